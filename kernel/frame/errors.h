@@ -1,0 +1,24 @@
+/// Reporting errors and warnings by number.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/frame/message_numbers.h"
+#include "kernel/geometry/numeric.h"
+
+namespace vexo {
+
+/// Shows and records a report: an error when the number is positive, a warning when it is negative.
+void reportNumber(int32_t number);
+
+inline void vexoer_(Message error) { reportNumber(codeOf(error)); }
+inline void warn(Message warning) { reportNumber(-codeOf(warning)); }
+
+/// The magnitude of an argument that should not be negative, with a warning if it was.
+template <typename Number>
+Number absOrWarn(Number value, Message warning) {
+  if (value < 0) warn(warning);
+  return magnitude(value);
+}
+
+}  // namespace vexo

@@ -1,0 +1,27 @@
+/// A guard for state that is changed for a while.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+namespace vexo {
+
+/// Puts a variable back as it was when the scope ends.
+template <typename T>
+class [[nodiscard]] ScopedValue {
+ public:
+  explicit ScopedValue(T& variable) : variable_(variable), saved_(variable) {}
+  ScopedValue(T& variable, std::type_identity_t<T> value)
+      : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
+  ScopedValue(const ScopedValue&) = delete;
+  ScopedValue& operator=(const ScopedValue&) = delete;
+  ~ScopedValue() { variable_ = std::move(saved_); }
+
+  const T& saved() const { return saved_; }
+
+ private:
+  T& variable_;
+  T saved_;
+};
+
+}  // namespace vexo

@@ -1,0 +1,81 @@
+/// How drawing routines reach the segment store, which lies behind a hook.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "kernel/state/scoped.h"
+#include "kernel/state/segment_state.h"
+
+namespace vexo {
+
+enum class StoreOp : int32_t {
+  Open = 1,
+  Extend = 2,
+  Close = 3,
+  Delete = 4,
+  Move = 5,
+  Draw = 6,
+  Reference = 7,
+  Arc = 8,
+  Text = 9,
+  Dot = 10,
+  Marker = 11,
+  Enquire = 12,
+  Attribute = 13,
+  Shift = 14,
+  Copy = 15,
+  NewFrame = 16,
+  LineAttributes = 17,
+  CharacterAttributes = 18,
+  Rename = 19,
+  Hit = 20,
+  Redraw = 21,
+  RectangleFill = 22,
+  PolygonFill = 23,
+  Font = 24,
+  TextBlock = 25,
+  TransformMode = 26,
+  BrokenLine = 29,
+  Facet = 30,
+  Material = 31,
+  Drag = 32,
+  SetTransform = 33,
+  EnquireTransform = 34,
+  FacetAttributes = 35,
+  PolygonFill3D = 36,
+  Tag = 38,
+  Matrix = 39,
+  Edit = 40,
+  Arc3D = 41,
+};
+
+/// A request carries its own operands, so posting one never disturbs a driver call. Each kind of request is built in
+/// one place, a record...() function beside the code that draws it.
+struct StoreRequest {
+  StoreOp op;
+  int32_t value = 0;  ///< the operand of a request that has just one: an item, style, flag or segment
+  std::span<const int32_t> ints;
+  std::span<const float> reals;
+  std::string_view text;
+};
+
+using StoreHook = void (*)(const StoreRequest&);
+
+inline void nullstorehook_(const StoreRequest&) {}
+inline StoreHook storehook_ = nullstorehook_;
+inline void setstorehook_(StoreHook hook) { storehook_ = hook; }
+inline void callstorehook_(const StoreRequest& request) { storehook_(request); }
+
+/// Posts the request if a store is recording.
+inline void record(const StoreRequest& request) {
+  if (segstorestate_.recording()) callstorehook_(request);
+}
+
+/// Held while a primitive that was recorded whole is drawn, so that its strokes are not recorded again.
+struct [[nodiscard]] RecordingSuppressed {
+  ScopedValue<bool> flag{segstorestate_.recordingSuppressed, true};
+};
+
+}  // namespace vexo
