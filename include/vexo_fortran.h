@@ -54,17 +54,86 @@ extern "C" {
  * Colours
  * ================================================================================================================== */
 
+/* vDefineRGB, vDefineHLS, vDefineHSV, vCiedef */
+void rgbdef_(const int* index, const float* red, const float* green, const float* blue);
+void hlsdef_(const int* index, const float* hue, const float* lightness, const float* saturation);
+void hsvdef_(const int* index, const float* hue, const float* saturation, const float* value);
+void ciedef_(const int* index, const float* x, const float* y, const float* z);
+/* vEnqRGB, vEnqHLS, vEnqHSV */
+void rgbenq_(const int* index, float* red, float* green, float* blue);
+void hlsenq_(const int* index, float* hue, float* lightness, float* saturation);
+void hsvenq_(const int* index, float* hue, float* saturation, float* value);
+/* vSetColourInfo, vEnqColourInfo */
+void colset_(const int* count, const int* mode);
+void colinf_(int* count, int* mode);
+/* vTrueCol */
+void trucol_(const float* red, const float* green, const float* blue, int* colour);
+
 /* ==================================================================================================================
  * Arcs and markers
  * ================================================================================================================== */
+
+/* vDrawArcTo2D, vDrawArcBy2D, vIrcto2, vIrcby2; a direction above 0 is anticlockwise */
+void arcto2_(const float* xc, const float* yc, const float* xe, const float* ye, const int* direction);
+void arcby2_(const float* dxc, const float* dyc, const float* dxe, const float* dye, const int* direction);
+void ircto2_(const float* xc, const float* yc, const float* xe, const float* ye, const int* direction);
+void ircby2_(const float* dxc, const float* dyc, const float* dxe, const float* dye, const int* direction);
+/* vSetArcIncrement, vSetArcTolerance */
+void arcinc_(const int* chords);
+void arctol_(const float* tolerance);
+/* vSetArcMode, but the other way round: 0 always draws chords, any other value allows the device's arcs */
+void arcswi_(const int* mode);
+/* vEnqArcState */
+void arcenq_(int* mode, int* increment, float* tolerance);
+/* vDrawMarker */
+void marker_(const int* marker);
+/* vDrawPolymarkerTo2D, vDrawPolymarkerBy2D */
+void symto2_(const float* x, const float* y, const int* count, const int* marker);
+void symby2_(const float* dx, const float* dy, const int* count, const int* marker);
 
 /* ==================================================================================================================
  * Curves
  * ================================================================================================================== */
 
+/* vDrawAkimaTo2D, vDrawAkimaBy2D */
+void akito2_(const float* x, const float* y, const int* count, const int* start, const int* end);
+void akiby2_(const float* dx, const float* dy, const int* count, const int* start, const int* end);
+/* vDrawCurveTo2D, vDrawCurveBy2D */
+void curto2_(const float* x, const float* y, const int* count, const int* start, const int* end);
+void curby2_(const float* dx, const float* dy, const int* count, const int* start, const int* end);
+/* vDrawSplineTo2D, vDrawSplineBy2D */
+void splto2_(const float* x, const float* y, const int* count, const int* start, const int* end);
+void splby2_(const float* dx, const float* dy, const int* count, const int* start, const int* end);
+/* vSetSplineTension, vEnqSplineTension */
+void splten_(const float* tension);
+void tenenq_(float* tension);
+/* vSetCurveAttribs2D, vEnqCurveAttribs2D */
+void curset_(const float* startDx, const float* startDy, const float* endDx, const float* endDy, const float* beforeX,
+             const float* beforeY, const float* afterX, const float* afterY);
+void curenq_(float* startDx, float* startDy, float* endDx, float* endDy, float* beforeX, float* beforeY, float* afterX,
+             float* afterY);
+/* vDrawBezierTo2D, vDrawBezierBy2D */
+void bezto2_(const float* x, const float* y, const int* count);
+void bezby2_(const float* dx, const float* dy, const int* count);
+/* vElevateBezier2D, vReduceBezier2D */
+void bezel2_(float* x, float* y, int* count);
+void bezre2_(float* x, float* y, int* count);
+
 /* ==================================================================================================================
  * Point capture and interpolation
  * ================================================================================================================== */
+
+/* vDefinePointWorkspace */
+void pntbuf_(const int* words);
+/* vSetPointMode, vEnqPointMode; 1 captures before the transformation and 2 after it */
+void pntswi_(const int* mode);
+void pntenq_(int* mode);
+/* vReturnInternalPoints2D; the polylines follow one another in x and y, and lengths receives their point counts */
+void pt2enq_(int* lengths, const int* maxLines, float* x, float* y, const int* maxPoints, int* pointCount,
+             int* lineCount);
+/* vInterpolateData2D; a mode other than 1 or 2 is overwritten with 1 */
+void pt2int_(int* mode, const float* value, float* results, const int* maxResults, int* resultCount, const float* x,
+             const float* y, const int* count);
 
 /* ==================================================================================================================
  * Transformations

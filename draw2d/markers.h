@@ -1,0 +1,19 @@
+/// Markers and dots at the current point.
+#pragma once
+
+#include <cstdint>
+
+namespace vexo {
+
+/// Draws a marker: 0 is a dot, 1 to 23 a figure, and the rest 1000 * font + character. Nothing is recorded, and
+/// the current point stays.
+void markerout_(int32_t marker);
+
+/// Draws a filled circle. Nothing is recorded, and the current point stays.
+void dotout_(float radius);
+
+/// These record what they draw.
+void drawMarker(int32_t marker);
+void drawDot(float radius);
+
+}  // namespace vexo
