@@ -1,0 +1,26 @@
+/// The text engine: derives the character frame, measures characters and draws them, through the device
+/// where it can and as strokes where it cannot.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vexo {
+
+/// Derives `chargeometry_`, `hardchars` and the font metrics again if an attribute has changed.
+void updatecharattributes_();
+
+/// Selects the device's character size number `size`, upright or turned through 90 degrees, and records that.
+void hardwarecharsize_(int32_t size, bool turned);
+
+/// The same without recording. With `keep`, and no attribute changed, the device is not asked again.
+void setuphardwarechars_(int32_t size, bool turned, bool keep);
+
+/// The length of `text` along the string, in the frame last derived. Escapes are not decoded.
+float stringwidth_(std::string_view text);
+
+/// Draws up to 255 characters at the current point, which moves to their end. Escapes are not decoded and
+/// nothing is recorded. `text` may lie in `drivertext_`: that, `ipar1` and `ipar2` are left as they were.
+void charsout_(std::string_view text);
+
+}  // namespace vexo
