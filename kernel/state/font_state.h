@@ -33,8 +33,8 @@ struct GlyphMetrics {
 struct FontState {
   // Set by the program.
   int32_t fontnumber = 0;
-  int32_t fontform = 0;   ///< 0 the font's glyphs; 1 to 7 the built-in shapes (odd), boxes (above 1) or both
-  int32_t spacing = 0;    ///< 1 fixed, 0 proportional
+  int32_t fontform = 0;  ///< 0 the font's glyphs; 1 to 7 the built-in shapes (odd), boxes (above 1) or both
+  int32_t spacing = 0;   ///< 1 fixed, 0 proportional
   int32_t weight = kWeightNotSet;
   int32_t zerostyle = 0;  ///< the built-in zero: 0 plain, 1 crossed, 2 with a tick
   int32_t fillstyle = 1;  ///< outline fonts: 1 filled, 2 filled and outlined, else outlined
@@ -55,13 +55,13 @@ struct FontState {
   int32_t savedstringfont = 0;  ///< font to keep after the string; 0 none
 
   // Set by `selectfont_` and `loadfont_`. Lengths are in glyph units.
-  int32_t effectivefont = 0;  ///< the font really used
-  bool fixedpitch = false;    ///< of the device's font
-  bool proportional = false;  ///< the glyphs are outlines, which can be filled
-  float emsize = 6;           ///< one character width, and one character height
-  float descent = 2;          ///< reach below the baseline
-  float ascent = 0;           ///< reach of accents above `emsize`
-  float underdepth = 2.4f;    ///< depth of the underscore below the baseline
+  int32_t effectivefont = 0;                       ///< the font really used
+  bool fixedpitch = false;                         ///< of the device's font
+  bool proportional = false;                       ///< the glyphs are outlines, which can be filled
+  float emsize = 6;                                ///< one character width, and one character height
+  float descent = 2;                               ///< reach below the baseline
+  float ascent = 0;                                ///< reach of accents above `emsize`
+  float underdepth = 2.4f;                         ///< depth of the underscore below the baseline
   std::array<GlyphMetrics, kGlyphCount> glyphs{};  ///< by `glyphIndex`; not used by font 0
 };
 inline FontState fontstate_;

@@ -133,8 +133,8 @@ constexpr void forEachPoint(const GlyphSource& glyph, Visitor visit) {
   const std::string_view text = glyph.strokes;
   bool starts = true;
   for (size_t at = 0; at < text.size();) {
-    visit(GlyphPoint{static_cast<float>(text[at] - '0'),
-                     static_cast<float>(text[at + 1] - '0' - glyph.lowering), starts});
+    visit(GlyphPoint{static_cast<float>(text[at] - '0'), static_cast<float>(text[at + 1] - '0' - glyph.lowering),
+                     starts});
     starts = text.substr(at + 2).starts_with(',');
     at += starts ? 4 : 3;
   }

@@ -20,7 +20,7 @@ inline constexpr int kFontTypesRecord = 3;
 inline constexpr int kFirstFontRecord = 5;
 using FontTable = std::array<int32_t, 2 * kFontRecordWords>;  ///< the index or the types; font k at k - 1
 
-inline constexpr int kFontTypesMarkEntry = 200;  ///< of the index
+inline constexpr int kFontTypesMarkEntry = 200;   ///< of the index
 inline constexpr int32_t kFontTypesMark = 50902;  ///< says that the records of types are there
 
 inline constexpr int kFontHeaderRecords = 3;
@@ -34,9 +34,7 @@ struct Halves {
   bool operator==(const Halves&) const = default;
 };
 
-constexpr Halves unpackhalves_(int32_t word) {
-  return {static_cast<int16_t>(word >> 16), static_cast<int16_t>(word)};
-}
+constexpr Halves unpackhalves_(int32_t word) { return {static_cast<int16_t>(word >> 16), static_cast<int16_t>(word)}; }
 
 constexpr int32_t packHalves(Halves halves) { return halves.high * 65536 + static_cast<uint16_t>(halves.low); }
 
