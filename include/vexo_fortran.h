@@ -155,6 +155,103 @@ void pt2int_(int* mode, const float* value, float* results, const int* maxResult
  * Text and numbers
  * ================================================================================================================== */
 
+/* vDisplayStr */
+void chastr_(const char* string, int length);
+/* vAscii */
+void ascii_(const int* codes, const int* n);
+/* vDisplayAsciiChar */
+void chaasc_(const int* code);
+/* vStrcen */
+void strcen_(const char* character, int length);
+/* vFitCharStr */
+void chafit_(const char* string, const float* x1, const float* y1, const float* x2, const float* y2, const int* mode,
+             int length);
+/* vDisplayStrPolylineTo2D */
+void chato2_(const float* x, const float* y, const int* n, const char* string, int length);
+/* vDisplayStrPolylineBy2D */
+void chaby2_(const float* dx, const float* dy, const int* n, const char* string, int length);
+/* vReturnStrInfo */
+void strinf_(const char* string, float* width, int* lines, float* height, float* top, int* count, int length);
+/* vStartTextBlock */
+void chabeg_(const float* x, const float* y);
+/* vMoveToNextLine */
+void chanxt_(void);
+/* vSetInterlineSpace */
+void chails_(const float* factor);
+/* vEnqTextBlockAttribs */
+void tbkenq_(float* x, float* y, float* interline);
+/* vSetCharSize */
+void chasiz_(const float* width, const float* height);
+/* vSetCharSizePoint */
+void chapnt_(const float* points);
+/* vSetStrAngle */
+void chaang_(const float* angle);
+/* vSetItalicAngle */
+void italic_(const float* angle);
+/* vSetHardChars */
+void harcha_(void);
+/* vSetMixedChars */
+void mixcha_(void);
+/* vSetSoftChars */
+void sofcha_(void);
+/* vSetHardCharSize */
+void chahar_(const int* size, const int* turned);
+/* vSetCharTransformMode */
+void chaswi_(const int* mode);
+/* vEnqCharAttribs */
+void chaenq_(int* mode, float* width, float* height, int* hardSize, float* italicAngle, float* stringAngle);
+/* vEnqCharTransform */
+void chatra_(const float* x, const float* y, float* xt, float* yt);
+/* vSetStrJustify */
+void chajus_(const int* justification);
+/* vEnqStrJustify */
+void jusenq_(int* justification);
+/* vSetStrUnderscore */
+void chaund_(const int* underscore);
+/* vEnqStrUnderscore */
+void undenq_(int* underscore);
+/* vSetStrExponent */
+void chaexi_(const float* width, const float* height, const float* raise, const float* drop);
+/* vEnqStrExponent */
+void exienq_(float* width, float* height, float* raise, float* drop);
+/* vDefineNullChar */
+void chanul_(const int* style);
+/* vSetEscapeChar */
+void stresc_(const char* character, int length);
+/* vEnqEscapeChar */
+void stresq_(char* character, int length);
+/* vSetCharFont */
+void chafnt_(const int* font);
+/* vSetFontForm */
+void fntrep_(const int* form);
+/* vSetFontSpacing */
+void fntspa_(const int* spacing);
+/* vSetFontFillStyle */
+void fntsty_(const int* fill, const int* fgfill, const int* fgline, const int* bgfill, const int* bgline);
+/* vSetFontWeight */
+void fntwgt_(const int* weight);
+/* vEnqFontStyle */
+void fntenq_(int* font, int* fill, int* fgfill, int* fgline, int* bgfill, int* bgline, int* weight, int* spacing,
+             int* form);
+/* vEnqHardFontList; the rest of the n entries are set to -1 */
+void fntlis_(int* list, const int* n, int* count);
+/* vDisplayInteger */
+void chaint_(const int* value, const int* width);
+/* vDisplayRealFixed */
+void chafix_(const float* value, const int* width, const int* decimals);
+/* vDisplayRealExponent */
+void chaexp_(const float* value, const int* width, const int* decimals);
+/* vDisplayRealFloat */
+void chaflo_(const float* value, const int* width);
+/* vConvertInteger */
+void strint_(const int* value, const int* width, char* string, int length);
+/* vConvertRealFixed */
+void strfix_(const float* value, const int* width, const int* decimals, char* string, int length);
+/* vConvertRealExponent */
+void strexp_(const float* value, const int* width, const int* decimals, char* string, int length);
+/* vConvertRealFloat */
+void strflo_(const float* value, const int* width, char* string, int length);
+
 /* ==================================================================================================================
  * Pixels and images
  * ================================================================================================================== */
