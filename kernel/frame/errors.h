@@ -11,6 +11,9 @@ namespace vexo {
 /// Shows and records a report: an error when the number is positive, a warning when it is negative.
 void reportNumber(int32_t number);
 
+/// Told of every report once it has been recorded, whether or not it was shown.
+inline void (*reportObserver)(int32_t number) = nullptr;
+
 inline void vexoer_(Message error) { reportNumber(codeOf(error)); }
 inline void warn(Message warning) { reportNumber(-codeOf(warning)); }
 
