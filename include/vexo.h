@@ -14,17 +14,198 @@ extern "C" {
  * Types and constants
  * ================================================================================================================== */
 
+typedef struct VPoint2D {
+  float x, y;
+} VPoint2D;
+
+typedef struct VPoint3D {
+  float x, y, z;
+} VPoint3D;
+
+typedef struct VLimits2D {
+  float xmin, xmax, ymin, ymax;
+} VLimits2D;
+
+typedef struct VLimits3D {
+  float xmin, xmax, ymin, ymax, zmin, zmax;
+} VLimits3D;
+
+/* Element [i][j] is in row i and column j. Points are column vectors, so the last column holds the shift. */
+typedef float VMatrix2D[2][3];
+typedef float VMatrix3D[4][4];
+
+/* Each component runs from 0 to 1. */
+typedef struct VColour {
+  float red, green, blue;
+} VColour;
+
+/* One polyline or polygon of a set. */
+typedef struct VPolyline2D {
+  int count;
+  VPoint2D* points;
+} VPolyline2D;
+
+typedef struct VPolyline3D {
+  int count;
+  VPoint3D* points;
+} VPolyline3D;
+
+/* A file on one of the library's numbered units, as vFopen returns it. It is not a FILE*. A null stream is unit 0: the
+ * console or the routine's default. A stream that has been closed is treated as a unit out of range. */
+typedef struct VStreamNode* VStream;
+
+/* Named values of parameters. The small code that each stands for is accepted as well. */
+enum {
+  /* The direction of an arc (0 and 1), and the winding of front faces in the shading mode (1 and 0). */
+  V_CLOCKWISE = 32760,
+  V_ANTICLOCKWISE = 32759,
+  /* The side of the current transformation onto which a new matrix is multiplied: right (0) or left (1). */
+  V_POSTMULTIPLY = 32748,
+  V_PREMULTIPLY = 32747,
+  /* Where points are captured (1 and 2). */
+  V_POINTS_BEFORE_TRANSFORM = 32748,
+  V_POINTS_AFTER_TRANSFORM = 32747,
+  /* The depth modes of vSetDepthMode (0 to 7). */
+  V_DEPTH_MODE_0 = 32751,
+  V_DEPTH_MODE_1 = 32755,
+  V_DEPTH_MODE_2 = 32754,
+  V_DEPTH_MODE_3 = 32758,
+  V_DEPTH_MODE_4 = 32749,
+  V_DEPTH_MODE_5 = 32756,
+  V_DEPTH_MODE_6 = 32757,
+  V_DEPTH_MODE_7 = 32750
+};
+
+/* Keys of the option lists that end some routines' arguments. A key is followed by its value, and 0 ends the list. */
+enum {
+  /* vExecuteSysCommand */
+  V_COMMAND_PROCESS = 32655,
+  V_COMMAND_WAIT = 32656,
+  V_COMMAND_WINDOW = 32657,
+  /* vDrawShadedPolylineTo3D */
+  V_NORMALS = 32695
+};
+
 /* ==================================================================================================================
  * Library life cycle and workspace
  * ================================================================================================================== */
+
+/* Opens the library: sets every default and reads the support files. Any other routine does this too when the library
+ * is closed. Called on an open library it starts afresh, and a device that is open is abandoned without being ended. */
+void vOpenVexo(void);
+
+/* Closes the open segment, the picture, the device and the library in turn, and frees the work array. A device's file
+ * is complete only after this or vCloseDevice. */
+void vCloseVexo(void);
+
+/* Gives the library a work array of the given number of 32-bit words, from which it takes the polygon, point and
+ * segment workspaces and the room for software fills. The array only grows, keeping its contents; 0 frees it. When
+ * there is not enough memory nothing changes. Errors: 19 a negative size, 149 the array is in use and cannot be freed.
+ */
+void vSetWorkspaceLimit(int words);
+
+/* Returns the last usable word of the work array, 0 when there is none, and stores it too unless words is null. */
+int vEnqWorkspaceLimit(int* words);
+
+/* Pushes the drawing state onto a stack: colours, line and text attributes, transformations, viewport, window and
+ * mask, but not lights, materials or textures. Error 201: the scratch file cannot be written. */
+void vSaveVexoState(void);
+
+/* Pops the state that was saved last; the current device keeps its own settings. Mode 1 keeps the saved viewport, and
+ * any other scales it to the current paper. Errors: 200 nothing is saved, 201 the scratch file cannot be read. */
+void vRestoreVexoState(int mode);
+
+typedef struct VVexoState {
+  int state;    /* 0 closed, 1 open, 2 device nominated, 3 device open, 4 picture started, 5 segment open */
+  int words[3]; /* the state words 1, 3 and 2 of the companion libraries */
+} VVexoState;
+
+/* Enquires the library's state. Since the enquiry opens the library, the state is never 0. */
+void vEnqVexoState(VVexoState* state);
+
+typedef struct VImpAttribs {
+  float mostNegativeReal, largestReal, smallestPositiveReal, relativePrecision;
+  int wordsPerReal;
+  int smallestInteger, largestInteger;
+  int bytesPerInteger, bitsPerInteger, allBitsMask;
+  int count;              /* reserved; 1000 */
+  int recordLengthFactor; /* bytes in a word of a direct-access record */
+  int lowestUnit, highestUnit;
+  int deviceUnit, savedDrawingUnit; /* NDEVIC and NSAVDF */
+  int inputUnit, outputUnit;
+  int errorUnit, messageUnit, segmentUnit, fontUnit; /* NFERTR, NFMESS, NFSDF and NFFONT; -1 is any free unit */
+  int iconUnit, stateUnit;                           /* NFICON and NFSTAT */
+  int platformCode;
+  int reserved;
+  int characterSet;
+  char directorySeparator;
+} VImpAttribs;
+
+/* Enquires the machine constants and the unit numbers. It does not open the library, so call it after vOpenVexo to see
+ * the units that VEXO.CON sets. */
+void vEnqImpAttribs(VImpAttribs* attributes);
 
 /* ==================================================================================================================
  * Errors and tracing
  * ================================================================================================================== */
 
+/* Sends messages to a stream; null is standard output. Error 133: the stream is not valid. */
+void vSetErrorFile(VStream stream);
+
+/* Selects what is shown: below 0 nothing, 0 errors, above 0 errors and warnings (the default). What is not shown is
+ * still counted and recorded. */
+void vSetErrorMode(int mode);
+
+/* Sets how many errors are tolerated (10 by default, -1 for any number) and zeroes their count. The first call after
+ * the limit is passed closes the library and ends the program with status 1. Warnings do not count.
+ * Warning 140: a limit below -1, for which 10 is used. */
+void vSetMaxErrorLimit(int limit);
+
+/* Starts (non-zero) or stops (0) a counter of errors and warnings, which vEnqNumberOfErrors reads. */
+void vSetErrorTrap(int on);
+
+/* Enquires the number of errors and warnings since the trap was set; -1 while it is off. */
+void vEnqNumberOfErrors(int* count);
+
+/* Enquires the last n reports, newest first, with warnings as negative numbers. Twelve are kept; the rest of the array
+ * is set to 0. count receives the number of errors so far. Warning 141: n is negative. */
+void vEnqLastErrors(int* numbers, int n, int* count);
+
 /* ==================================================================================================================
  * Device control
  * ================================================================================================================== */
+
+/* Brings the picture up to date and leaves a terminal ready for the program's own text. */
+void vSetAlphaMode(void);
+
+/* As vSetAlphaMode, with the text cursor at (x, y) in picture coordinates. Messages call it vSetAlphaPos. */
+void vChapos(float x, float y);
+
+/* Show (non-zero) or hide (0) the picture and the dialogue area, on a device that can. */
+void vSetGraphicsVis(int visible);
+void vSetDialogueVis(int visible);
+
+/* Places a terminal's dialogue area by character cells. Messages call it vSetDialogueAreaByChar.
+ * Warnings: 160 a negative position, 161 a negative size; the magnitudes are used. */
+void vDiastc(int column, int row, int columns, int rows);
+
+/* Places the dialogue area by x, y, width and height in picture coordinates. Messages call it vSetDialogueAreaByPos.
+ * Warning 162: a negative value; its magnitude is used. */
+void vDiastp(const float area[4]);
+
+/* Enquires the dialogue area by cells (-1 when not set) and by position (0 when not set). Messages call it
+ * vEnqDialoguePos. */
+void vDseenq(int* column, int* row, int* columns, int* rows, float area[4]);
+
+/* Sets the dialogue area's attribute word and its two colours. Messages call it vSetDialogueAttribs.
+ * Warning 163: a negative value; its magnitude is used. */
+void vDiaatt(int attribute, int firstColour, int secondColour);
+
+/* Enquires both visibilities and the values of vDiaatt (-1 when not set). Messages call it vEnqDialogueAttribs. */
+void vDatenq(int* dialogueVisible, int* graphicsVisible, int* attribute, int* firstColour, int* secondColour);
+
+/* Clears the dialogue area. Messages call it vClearDialogueArea. */
+void vDiacle(void);
 
 /* ==================================================================================================================
  * Vector file devices
@@ -125,6 +306,115 @@ extern "C" {
 /* ==================================================================================================================
  * Files, streams and system services
  * ================================================================================================================== */
+
+/* These routines report failure through their results, not as numbered errors. Trailing blanks of a name do not count.
+ *
+ * A routine that takes a buffer and its size cuts its text to fit and returns null. Given a null buffer it returns a
+ * string of at most 255 characters instead, which the caller releases with free. */
+
+/* Opens a text file on a free unit. Modes "r" and "r+" need an existing file; "w" and "w+" create one or write over
+ * it from the start. Returns null on failure, and for the append and binary modes. */
+VStream vFopen(const char* name, const char* mode);
+
+/* Closes a stream, after which its handle is no longer valid. Returns 0, or -1 on failure. */
+int vFclose(VStream stream);
+
+/* Writes whole lines: a newline is added when the text does not end in one, and an empty line is written as one blank.
+ * Returns 0, or -1 on failure. */
+int vFputs(const char* text, VStream stream);
+
+/* Formats at most 131 characters as printf does and writes them with vFputs. Returns their number, not counting a
+ * final newline, or -1 on failure. */
+int vFprintf(VStream stream, const char* format, ...);
+
+/* Formats at most 143 characters as printf does and draws them with vDisplayStr. */
+void vPrintf(const char* format, ...);
+
+/* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit.
+ * status: 0 unknown, 1 or 4 old, 2 new, 3 scratch. access: 0 sequential, 1 direct. form: 0 formatted, 1 unformatted.
+ * recordLength, for direct access, counts characters when formatted and 32-bit words when not.
+ * *result: 0 opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */
+void vGfopnf(int* unit, const char* name, int status, int access, int form, int recordLength, int* result);
+
+/* Returns the length of a string without its trailing blanks. */
+int vTrueLen(const char* string);
+
+/* Copies a file, unless the target exists. Returns 0 or an errno value. */
+int vCopyFile(const char* from, const char* to);
+
+/* Renames a file, unless the target exists. Returns 0 or -1. */
+int vRenameFile(const char* from, const char* to);
+
+/* Deletes a file, but never a directory. Returns 0 or -1. */
+int vRemoveFile(const char* name);
+
+/* Creates a directory. Returns 0 or -1. */
+int vMakeDir(const char* name);
+
+/* Removes an empty directory. Returns 0 or an errno value. */
+int vRemoveDir(const char* name);
+
+/* Changes the working directory. Returns 0 or -1. */
+int vSetWorkingDir(const char* name);
+
+/* Enquires the working directory. */
+char* vEnqWorkingDir(char* buffer, int size);
+
+/* Lists the working directory, "." and ".." included, in ascending order of name. *n gives the number of buffers in
+ * names, each of size bytes, and receives the number filled. Returns 0, an errno value, or -1 when out of memory. */
+int vGetDirList(int* n, char** names, int size);
+
+/* As vGetDirList, for the names that match a pattern such as "plot??.eps", which may follow a directory; "*.*" and an
+ * empty pattern match every name. For each it also gives the attributes (the sum of 1 read-only, 2 hidden,
+ * 16 directory and 32 any other file), the time of the last write for vReturnDirDate, and the size in bytes.
+ * When nothing matches *n is 0 and the result ENOENT. */
+int vGetFullDirList(const char* pattern, int* n, char** names, int* attributes, int* times, int* sizes, int size);
+
+/* Splits a time from vGetFullDirList into the local year, month and day, and hours, minutes and seconds. A year before
+ * 1980 is given 100 years later. */
+void vReturnDirDate(int time, int date[3], int clock[3]);
+
+/* Starts a program, found on the PATH. No shell is involved: the command is only split at blanks outside double
+ * quotes. Options, ended by 0:
+ *   V_COMMAND_WAIT, int       1 waits until the program has ended
+ *   V_COMMAND_PROCESS, int*   receives the process identifier; 0 after waiting or a failure
+ *   V_COMMAND_WINDOW, int     -1 hidden, 0 normal, 4 maximised, 8 minimised; it has no effect on Linux
+ * Returns 0 when the program started, whatever its exit status, or an errno value. Messages call it SYSEXE. */
+int vExecuteSysCommand(const char* command, ...);
+
+/* Enquires an environment variable; one that is not set is empty. */
+char* vEnqSysEnviron(const char* name, char* buffer, int size);
+
+/* Enquires the user's login name, or "unknown". */
+char* vEnqSysUsername(char* buffer, int size);
+
+/* Enquires the local day, month and year. */
+void vEnqSysDate(int date[3]);
+
+/* Enquires the local hours, minutes, seconds and milliseconds. */
+void vEnqSysTime(int time[4]);
+
+/* Enquires the local date and time as 24 characters, such as "Sun Mar  7 14:05:09 2004". */
+char* vEnqSysDateStr(char* buffer, int size);
+
+/* Sets the priority of the process: -2 idle, 0 (or -1) normal, 1 high, 2 highest. Raising it needs a privilege,
+ * without which nothing changes. Warning 225: any other code, for which normal is used. */
+void vSetSysPriority(int code);
+
+/* Enquires the priority. *code stays as it is when the process's niceness is none of the four. */
+void vEnqSysPriority(int* code);
+
+/* Waits for the given number of milliseconds. */
+void vTimeDelay(int milliseconds);
+
+/* Rings the terminal's bell. Every type of sound is the same on Linux. */
+void vPlaySound(int type);
+
+/* Seeds the library's random numbers, which are otherwise seeded from the clock when it opens. */
+void vSetRandSeed(int seed);
+
+/* Gives the next random number, one of 32768 steps from 0 to 1 inclusive. */
+void vGetRand(float* value);
 
 #ifdef __cplusplus
 }

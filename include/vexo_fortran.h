@@ -14,6 +14,25 @@ extern "C" {
  * Library life cycle and workspace
  * ================================================================================================================== */
 
+/* The work array that vSetWorkspaceLimit makes: words 1 to size, seen as reals or as integers. All 0 without one. */
+typedef struct VexoWork {
+  float* reals;
+  int* integers;
+  int size;
+} VexoWork;
+extern VexoWork vexowork;
+
+/* Limits the library to words first to last of the work array; vSetWorkspaceLimit gives it all of them.
+ * Errors: 19 the limits are out of order or outside the array, 149 they would cut off a buffer in use. */
+void buflim_(const int* first, const int* last);
+/* vEnqWorkspaceLimit, with the first word as well */
+void buflnq_(int* first, int* last);
+/* Announces that the work array may be limited. That is always so, and a program need not call it. Returns 0. */
+int vexows_(void);
+/* A word of the work array, as a real or as an integer; 0 for a word outside it. */
+float vfwsgr_(const int* word);
+int vfwsgi_(const int* word);
+
 /* ==================================================================================================================
  * Errors and tracing
  * ================================================================================================================== */
@@ -287,6 +306,53 @@ void strflo_(const float* value, const int* width, char* string, int length);
 /* ==================================================================================================================
  * Files, streams and system services
  * ================================================================================================================== */
+
+/* Opens a text file on a free unit of the library, and gives the unit, or 0 on failure.
+ * status: 0 unknown, 1 or 4 old, 2 new, 3 scratch. */
+void filopn_(const char* name, const int* status, int* unit, int nameLength);
+/* vFclose; status is the I/O status, 0 for success */
+void filcls_(const int* unit, int* status);
+/* Writes one line to a unit of the library; status is the I/O status, 0 for success. */
+void vcfwri_(const int* unit, int* status, const char* text, int textLength);
+/* vTrueLen */
+void trulen_(const char* string, int* length, int stringLength);
+/* vCopyFile, vRenameFile, vRemoveFile */
+void filcop_(const char* from, const char* to, int* status, int fromLength, int toLength);
+void filren_(const char* from, const char* to, int* status, int fromLength, int toLength);
+void fildel_(const char* name, int* status, int nameLength);
+/* vMakeDir, vRemoveDir, vSetWorkingDir */
+void dirmk_(const char* name, int* status, int nameLength);
+void dirdel_(const char* name, int* status, int nameLength);
+void dirset_(const char* name, int* status, int nameLength);
+/* vEnqWorkingDir; all blanks when the name does not fit */
+void direnq_(char* name, int nameLength);
+/* vGetDirList, vGetFullDirList; names is a character array, and count its size on entry */
+void dirlis_(char* names, int* count, int* status, int nameLength);
+void dirful_(const char* pattern, char* names, int* attributes, int* times, int* sizes, int* count, int* status,
+             int patternLength, int nameLength);
+/* vReturnDirDate */
+void dirdat_(const int* time, int* year, int* month, int* day, int* hours, int* minutes, int* seconds);
+/* vExecuteSysCommand; syscom_ does not wait */
+void sysexe_(const char* command, const int* windowMode, const int* wait, int* process, int* status, int commandLength);
+void syscom_(const char* command, int* status, int commandLength);
+/* vEnqSysEnviron, vEnqSysUsername */
+void sysenv_(const char* name, char* value, int nameLength, int valueLength);
+void sysnam_(char* name, int nameLength);
+/* vEnqSysDate, vEnqSysDateStr */
+void sysdat_(int* day, int* month, int* year);
+void sysdas_(char* text, int textLength);
+/* vEnqSysTime, with and without the milliseconds */
+void systtm_(int* hours, int* minutes, int* seconds, int* milliseconds);
+void systim_(int* hours, int* minutes, int* seconds);
+/* vSetSysPriority, vEnqSysPriority */
+void setpri_(const int* code);
+void syspri_(int* code);
+/* vTimeDelay, vPlaySound */
+void vdelay_(const int* milliseconds);
+void vsound_(const int* type);
+/* vSetRandSeed, vGetRand */
+void setran_(const int* seed);
+void getran_(float* value);
 
 /* ==================================================================================================================
  * GUI bindings

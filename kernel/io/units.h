@@ -1,0 +1,40 @@
+/// Opening and closing numbered units; their records are read and written by platform/units.h.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/units.h"
+
+namespace vexo {
+
+using platform::CloseMode;
+using platform::FileAccess;
+using platform::FileForm;
+using platform::FileStatus;
+
+inline constexpr int kAnyFreeUnit = -1;
+
+/// Results of vfopnf_ besides 0 and the positive I/O statuses.
+inline constexpr int kFileMissingOrPresent = -1;  ///< an old file is missing, or a new one exists
+inline constexpr int kNoFreeUnit = -2;
+
+/// Whether a number lies between the lowest and the highest unit number.
+bool isValidUnit(int unit);
+
+/// The highest unit that is not connected and holds no byte stream.
+std::optional<int> findFreeUnit();
+
+/// Opens a file on a unit; a negative unit is replaced by a free one. Trailing blanks of the name
+/// do not count. The record length, which only direct access uses, is in words for an unformatted
+/// file and in characters for a formatted one. Returns 0 when the file is open.
+int vfopnf_(int& unit, std::string_view name, FileStatus status, FileAccess access = FileAccess::Sequential,
+            FileForm form = FileForm::Formatted, int recordLength = 80);
+
+/// Returns the I/O status.
+int vfclf_(int unit, CloseMode mode = CloseMode::Keep);
+
+/// The file status for a code given by a program: 0 unknown, 1 or 4 old, 2 new, 3 scratch.
+std::optional<FileStatus> fileStatusOfCode(int code);
+
+}  // namespace vexo

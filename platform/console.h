@@ -1,0 +1,16 @@
+/// The console on which the library shows its messages.
+#pragma once
+
+#include <string_view>
+
+namespace vexo::platform {
+
+/// From now on messages go to this unit; 0 is standard error.
+void registerconsole_(int errorUnit);
+
+/// Shows one line. A numbered message is followed by the name of the routine that detected it.
+void errormessage_(std::string_view routine, std::string_view text, int number);
+
+void destroyconsole_();
+
+}  // namespace vexo::platform

@@ -1,0 +1,209 @@
+#include "platform/units.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files.h"
+
+// Last, because it defines abs, min and max as macros.
+#include <f2c.h>
+#undef abs
+#undef min
+#undef max
+
+namespace {
+
+constexpr int kUnitCount = 100;
+
+/// libf2c ignores failed writes and has no way to ask for a unit's stream, so we look into its
+/// unit table. Only the leading members are used.
+struct UnitEntry {
+  std::FILE* stream;
+  char* name;  ///< from malloc
+  char rest[48];
+};
+
+}  // namespace
+
+// f2c.h declares the argument blocks but none of the routines.
+extern "C" {
+extern std::byte f__units[];
+extern flag f__init;
+void f_init();
+void f_exit();
+integer f_open(olist*);
+integer f_clos(cllist*);
+integer f_rew(alist*);
+integer s_wsfe(cilist*);
+integer e_wsfe();
+integer s_rsfe(cilist*);
+integer e_rsfe();
+integer do_fio(ftnint* count, char* data, ftnlen length);
+integer s_wdue(cilist*);
+integer e_wdue();
+integer s_rdue(cilist*);
+integer e_rdue();
+integer do_uio(ftnint* count, char* data, ftnlen length);
+}
+
+namespace vexo::platform {
+namespace {
+
+constexpr flag kReturnStatus = 1;
+constexpr int kBadUnitNumber = 101;  // libf2c's own codes
+constexpr int kUnitNotConnected = 114;
+constexpr int kNewFileExists = 128;
+constexpr size_t kLongestName = 255;  ///< f_open copies a name into a buffer of this size, unchecked
+
+/// Null for a number that is no unit.
+UnitEntry* entryOf(int unit) {
+  if (unit < 0 || unit >= kUnitCount) return nullptr;
+  if (!f__init) f_init();
+  return reinterpret_cast<UnitEntry*>(f__units) + unit;
+}
+
+/// libf2c predates const, and writes to none of its inputs.
+char* input(const char* text) { return const_cast<char*>(text); }
+
+std::string defaultFileName(int unit) { return "fort." + std::to_string(unit); }
+
+/// The status of everything written to a stream since this was last asked.
+int flushStatus(std::FILE* stream) {
+  if (std::fflush(stream) == 0 && !std::ferror(stream)) return 0;
+  std::clearerr(stream);
+  return errno > 0 ? errno : EIO;
+}
+
+void setName(UnitEntry& entry, char* name) {
+  std::free(entry.name);
+  entry.name = name;
+}
+
+int openNamed(olist& request, const std::string& name) {
+  request.ofnm = input(name.data());
+  request.ofnmlen = static_cast<ftnlen>(name.size());
+  const int status = f_open(&request);
+  // A failed open leaves its copy of the name behind.
+  if (status != 0) setName(*entryOf(request.ounit), nullptr);
+  return status;
+}
+
+/// Opens the file here and gives libf2c the short name that the system has for a descriptor.
+int openLongNamed(olist& request, const std::string& name, FileStatus status) {
+  const int create = status == FileStatus::Old ? 0 : O_CREAT;
+  int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC | create, 0666);
+  if (descriptor < 0) descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  request.osta = input("OLD");
+  const int result = openNamed(request, "/proc/self/fd/" + std::to_string(descriptor));
+  close(descriptor);
+  if (result == 0) setName(*entryOf(request.ounit), strdup(name.c_str()));
+  return result;
+}
+
+cilist transfer(int unit, const char* format, int record) {
+  return {kReturnStatus, unit, kReturnStatus, input(format), record};
+}
+
+/// One READ or WRITE statement with a single item.
+int statement(cilist control, integer (*start)(cilist*), decltype(do_fio)* item, integer (*end)(), const void* data,
+              size_t size) {
+  ftnint count = 1;
+  if (const int status = start(&control)) return status;
+  if (size > 0) {
+    char* bytes = input(static_cast<const char*>(data));
+    if (const int status = item(&count, bytes, static_cast<ftnlen>(size))) return status;
+  }
+  return end();
+}
+
+/// A Fortran main program would do this; it cuts rewritten files off after their last record.
+[[gnu::destructor]] void closeUnitsAtExit() { f_exit(); }
+
+}  // namespace
+
+int openUnit(int unit, std::string_view name, FileStatus status, FileAccess access, FileForm form, int recordBytes) {
+  constexpr const char* kStatusWords[] = {"UNKNOWN", "OLD", "NEW", "SCRATCH"};
+  const bool direct = access == FileAccess::Direct;
+  if (!entryOf(unit)) return kBadUnitNumber;
+  if (direct && recordBytes < 1) return EINVAL;
+
+  olist request{};
+  request.oerr = kReturnStatus;
+  request.ounit = unit;
+  request.osta = input(kStatusWords[static_cast<int>(status)]);
+  request.oacc = input(direct ? "DIRECT" : "SEQUENTIAL");
+  request.ofm = input(form == FileForm::Formatted ? "FORMATTED" : "UNFORMATTED");
+  request.orl = direct ? recordBytes : 0;
+
+  const std::string path = name.empty() ? defaultFileName(unit) : std::string(name);
+  if (status != FileStatus::Scratch && isDirectory(path)) return EISDIR;
+  if (status == FileStatus::New && fileExists(path)) return kNewFileExists;
+  if (const int closed = closeUnit(unit, CloseMode::Keep)) return closed;
+  if (status == FileStatus::Scratch) return f_open(&request);
+  return path.size() > kLongestName ? openLongNamed(request, path, status) : openNamed(request, path);
+}
+
+int closeUnit(int unit, CloseMode mode) {
+  const UnitEntry* entry = entryOf(unit);
+  if (!entry) return kBadUnitNumber;
+  if (!entry->stream) return 0;
+  // Asked to delete a nameless unit, libf2c would close the standard stream behind it.
+  const bool remove = mode == CloseMode::Delete && entry->name;
+  const bool failed = std::fflush(entry->stream) != 0 && !remove;
+  const int flushError = errno;
+  cllist request{kReturnStatus, unit, input(remove ? "DELETE" : "KEEP")};
+  const int status = f_clos(&request);
+  return failed ? flushError : status;
+}
+
+int rewindUnit(int unit) {
+  if (!entryOf(unit)) return kBadUnitNumber;
+  alist request{kReturnStatus, unit};
+  return f_rew(&request);
+}
+
+bool isUnitConnected(int unit) {
+  const UnitEntry* entry = entryOf(unit);
+  return entry && entry->stream;
+}
+
+std::string unitFileName(int unit) { return isUnitConnected(unit) && entryOf(unit)->name ? entryOf(unit)->name : ""; }
+
+int writeLine(int unit, std::string_view text) {
+  if (!entryOf(unit)) return kBadUnitNumber;
+  const int status = statement(transfer(unit, "(A)", 0), s_wsfe, do_fio, e_wsfe, text.data(), text.size());
+  return status != 0 ? status : flushStatus(entryOf(unit)->stream);
+}
+
+int readLine(int unit, std::span<char> field) {
+  std::ranges::fill(field, ' ');
+  if (!entryOf(unit)) return kBadUnitNumber;
+  // libf2c would create the default file in order to read it.
+  if (!isUnitConnected(unit) && !fileExists(defaultFileName(unit))) return kUnitNotConnected;
+  const int status = statement(transfer(unit, "(A)", 0), s_rsfe, do_fio, e_rsfe, field.data(), field.size());
+  const size_t last = std::string_view(field.data(), field.size()).find_last_not_of(' ');
+  if (last == std::string_view::npos) return status;
+  if (field[last] == '\r') field[last] = ' ';
+  // A last line with no line end arrives together with the end of the file.
+  return status == kEndOfFile ? 0 : status;
+}
+
+int readRecord(int unit, int record, std::span<std::byte> bytes) {
+  if (!isUnitConnected(unit)) return kUnitNotConnected;
+  return statement(transfer(unit, nullptr, record), s_rdue, do_uio, e_rdue, bytes.data(), bytes.size());
+}
+
+int writeRecord(int unit, int record, std::span<const std::byte> bytes) {
+  if (!isUnitConnected(unit)) return kUnitNotConnected;
+  const int status = statement(transfer(unit, nullptr, record), s_wdue, do_uio, e_wdue, bytes.data(), bytes.size());
+  return status != 0 ? status : flushStatus(entryOf(unit)->stream);
+}
+
+}  // namespace vexo::platform

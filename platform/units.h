@@ -1,0 +1,43 @@
+/// Fortran's numbered I/O units, over libf2c. No routine here stops the program: each returns an
+/// I/O status, which is 0 for success, kEndOfFile, or a positive system or libf2c error number.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexo::platform {
+
+inline constexpr int kEndOfFile = -1;
+
+enum class FileStatus { Unknown = 0, Old = 1, New = 2, Scratch = 3 };
+enum class FileAccess { Sequential = 0, Direct = 1 };
+enum class FileForm { Formatted = 0, Unformatted = 1 };
+enum class CloseMode { Keep = 0, Delete = 1 };
+
+/// Connects a unit, first closing what it was connected to. An empty name means "fort.<unit>"; a
+/// scratch file has no name. Only direct access uses the record length.
+int openUnit(int unit, std::string_view name, FileStatus status, FileAccess access, FileForm form, int recordBytes);
+
+/// Closing a unit that is not connected succeeds. The standard streams themselves stay open.
+int closeUnit(int unit, CloseMode mode);
+int rewindUnit(int unit);
+
+bool isUnitConnected(int unit);
+
+/// The whole name of the unit's file; empty for a scratch file, a standard stream or no file.
+std::string unitFileName(int unit);
+
+/// Writes one formatted record and hands it to the system, so that the status is final. A unit
+/// that is not connected is connected to "fort.<unit>".
+int writeLine(int unit, std::string_view text);
+
+/// Reads one formatted record, cut or blank-padded to the field. A CR at its end is dropped.
+int readLine(int unit, std::span<char> field);
+
+/// Transfer the start of a record (numbered from 1) of a direct-access unformatted file.
+int readRecord(int unit, int record, std::span<std::byte> bytes);
+int writeRecord(int unit, int record, std::span<const std::byte> bytes);
+
+}  // namespace vexo::platform
