@@ -1,0 +1,15 @@
+/// The mapping of transformed coordinates onto the picture, and the clip limits that follow from it.
+#pragma once
+
+#include "kernel/geometry/point.h"
+
+namespace vexo {
+
+/// Maps a user box onto a rectangle in device units; the limits of each may come in either order. Stored lengths are
+/// rescaled so that they keep their size on the device, and the clip limits and the window are established again.
+void setviewport_(Box3 userBox, Box2 picture);
+
+/// Sets the clip limits to the drawing limits, narrowed to the viewport's user box when that clips.
+void resetcliplimits_();
+
+}  // namespace vexo

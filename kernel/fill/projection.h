@@ -1,0 +1,19 @@
+/// Taking polygons from user coordinates to transformed coordinates.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/geometry/polygon_set.h"
+
+namespace vexo {
+
+/// A point through the transformation in force, not yet divided by w; w is 1 without perspective.
+Point4 transformpoint3_(Point3 point);
+
+/// Replaces `result` by the polygons as they are seen; those in a plane lie at the current z. What is behind the eye is
+/// cut off, and a polygon with a vertex that is not finite is dropped. When the result would pass `room` words, reports
+/// error 136, keeps the polygons that fit and returns false.
+bool projectPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& result);
+bool projectPolygons(const PolygonSet3& polygons, int64_t room, PolygonSet& result);
+
+}  // namespace vexo

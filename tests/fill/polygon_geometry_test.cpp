@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "kernel/geometry/polygon.h"
+#include "kernel/geometry/polygon_clip.h"
+#include "kernel/geometry/segment_clip.h"
+#include "tests/fill/areas.h"
+
+namespace vexo::test {
+namespace {
+
+Outlines clipped(const Outline& subject, const Outline& region, Keep keep) {
+  PolygonSet input;
+  PolygonSet result;
+  input.add(subject);
+  clipPolygon(input[0], region, keep, result);
+  Outlines outlines;
+  for (const PolygonView polygon : result) outlines.emplace_back(polygon.vertices.begin(), polygon.vertices.end());
+  return outlines;
+}
+
+TEST(PolygonClip, GivesTheTrueIntersectionAndDifference) {
+  for (const float grid : {0.0f, 2.5f, 10.0f / 3}) {
+    RandomShapes random(10, grid);
+    for (int trial = 0; trial < 1500; ++trial) {
+      const Outline subject = random.polygon();
+      const Outline region = random.polygon();
+      const Outlines inside = clipped(subject, region, Keep::Inside);
+      const Outlines outside = clipped(subject, region, Keep::Outside);
+      for (int sample = 0; sample < 30; ++sample) {
+        const double x = random.uniform();
+        const double y = random.uniform();
+        if (nearAnEdge({subject, region}, x, y, 1e-4)) continue;
+        const bool inSubject = encloses(subject, x, y);
+        const bool inRegion = encloses(region, x, y);
+        ASSERT_EQ(enclosingCount(inside, x, y) % 2, inSubject && inRegion) << grid << " " << trial;
+        ASSERT_EQ(enclosingCount(outside, x, y) % 2, inSubject && !inRegion) << grid << " " << trial;
+      }
+    }
+  }
+}
+
+// A sliver or a bridge of no width has no area, yet a device would show it as a hairline.
+TEST(PolygonClip, LeavesCleanOutlines) {
+  const Outline square = rectangle(0, 10, 0, 10);
+  const Outline arch = {{2, 5}, {2, 12}, {8, 12}, {8, 5}, {6, 5}, {6, 10}, {4, 10}, {4, 5}};
+  struct Case {
+    const char* name;
+    Outline subject;
+    Keep keep;
+    std::vector<size_t> vertexCounts;
+  };
+  for (const auto& [name, subject, keep, vertexCounts] : std::vector<Case>{
+           {"corner", rectangle(5, 15, 5, 15), Keep::Inside, {4}},
+           {"L", rectangle(5, 15, 5, 15), Keep::Outside, {6}},
+           {"hole", rectangle(-5, 15, -5, 15), Keep::Outside, {4, 4}},
+           {"neighbour on the left", rectangle(-5, 0, 2, 8), Keep::Inside, {}},
+           {"neighbour on the right", rectangle(10, 15, 2, 8), Keep::Outside, {4}},
+           {"equal", square, Keep::Inside, {4}},
+           {"equal, masked", square, Keep::Outside, {}},
+           {"legs of an arch", arch, Keep::Inside, {4, 4}},
+           {"tip under the mask", {{5, 5}, {15, 8}, {15, 2}}, Keep::Outside, {4}},
+           {"window in the empty corner", {{-1, 30}, {30, 30}, {30, -1}}, Keep::Inside, {}},
+           {"far-off vertices", {{-1e30f, -1e30f}, {1e30f, 1e30f}, {1e30f, -1e30f}}, Keep::Inside, {3}}}) {
+    std::vector<size_t> counts;
+    for (const Outline& outline : clipped(subject, square, keep)) {
+      counts.push_back(outline.size());
+      EXPECT_LT(signedArea(outline), 0) << name;
+    }
+    EXPECT_EQ(counts, vertexCounts) << name;
+  }
+}
+
+std::vector<Segment2> piecesOf(Segment2 line, const Outlines& region, Keep keep) {
+  SegmentClipper clipper;
+  clipper.start(line);
+  for (const Outline& outline : region) clipper.cover(outline);
+  const auto pieces = clipper.pieces(keep);
+  return {pieces.begin(), pieces.end()};
+}
+
+TEST(SegmentClip, CoversEachPointOfAUnionOnce) {
+  for (const float grid : {0.0f, 2.5f}) {
+    RandomShapes random(10, grid);
+    for (int trial = 0; trial < 3000; ++trial) {
+      const Outlines region = {random.polygon(), random.polygon()};
+      const Segment2 line{random.point(), random.point()};
+      const double t = random.uniform() / 10;
+      const double x = line.from.x + t * (line.to.x - line.from.x);
+      const double y = line.from.y + t * (line.to.y - line.from.y);
+      const bool onEdge = nearAnEdge(region, x, y, 1e-6);
+      if (!onEdge && nearAnEdge(region, x, y, 1e-3)) continue;
+      const bool inside = onEdge || enclosingCount(region, x, y) > 0;
+      for (const Keep keep : {Keep::Inside, Keep::Outside}) {
+        const auto hits = std::ranges::count_if(piecesOf(line, region, keep), [&](Segment2 piece) {
+          return distanceToSegment(piece.from, piece.to, x, y) < 1e-5;
+        });
+        ASSERT_EQ(hits, inside == (keep == Keep::Inside)) << grid << " " << trial;
+      }
+    }
+  }
+}
+
+TEST(SegmentClip, StaysExactWithFarOffEnds) {
+  const auto pieces = piecesOf({{1e30f, 1e30f}, {-1e30f, -1e30f}}, {rectangle(2, 8, 0, 6)}, Keep::Inside);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_FLOAT_EQ(pieces[0].from.x, 6);
+  EXPECT_FLOAT_EQ(pieces[0].to.y, 2);
+}
+
+TEST(Convexity, IsIndependentOfFirstVertexAndSense) {
+  for (auto [outline, convex] :
+       std::vector<std::pair<Outline, bool>>{{{{0, 0}, {4, 0}, {1, 3}}, true},
+                                             {{{0, 0}, {2, 0}, {4, 0}, {4, 4}, {4, 4}, {0, 4}, {0, 0}}, true},
+                                             {{{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}, false},
+                                             {{{0, 0}, {4, 4}, {4, 0}, {0, 4}}, false},
+                                             {{{0, 0}, {6, 0}, {4, 0}, {4, 4}, {0, 4}}, false},
+                                             {{{0, 10}, {6, -8}, {-9, 3}, {9, 3}, {-6, -8}}, false}}) {
+    for (size_t turn = 0; turn < 2 * outline.size(); ++turn) {
+      if (turn == outline.size()) std::ranges::reverse(outline);
+      std::ranges::rotate(outline, outline.begin() + 1);
+      EXPECT_EQ(isConvex(outline), convex) << outline.size() << " vertices, turn " << turn;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vexo::test
