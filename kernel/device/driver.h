@@ -56,6 +56,10 @@ inline Point2 devicePoint() { return {vexo10_.xpos, vexo10_.ypos}; }
 
 /// The text operand of StringCharacters and StringLength.
 inline std::string_view stringOperand() { return drivertext_.range(vexo10_.ipar1, vexo10_.ipar2); }
+inline void setStringOperand(std::string_view text) {
+  vexo10_.ipar1 = 1;
+  vexo10_.ipar2 = drivertext_.assign(text);
+}
 /// The title operand of InitialiseDevice, DeviceTitle and AuxOpen.
 inline std::string_view titleOperand() { return drivertext_.range(1, drivercall_.naux2); }
 

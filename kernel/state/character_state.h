@@ -44,7 +44,7 @@ inline CharAttributes charattribs_;
 /// What is still to be derived, and how hardware characters of the wrong shape are centred in their cells.
 struct CharUpdate {
   CharState charstate = CharState::UpToDate;
-  RequestedCharMode reqcharmode = CharMode::Mixed;
+  RequestedCharMode reqcharmode = RequestedCharMode::Mixed;
   float hwcharwidth = 0;  ///< the fixed hardware size chosen, in transformed coordinates
   float hwcharheight = 0;
   Point2 hwoffset;  ///< added to the origin in the states Unslanted and FixedSize

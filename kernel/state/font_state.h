@@ -63,6 +63,8 @@ struct FontState {
   float ascent = 0;                                ///< reach of accents above `emsize`
   float underdepth = 2.4f;                         ///< depth of the underscore below the baseline
   std::array<GlyphMetrics, kGlyphCount> glyphs{};  ///< by `glyphIndex`; not used by font 0
+
+  int32_t weightOrNormal() const { return weight == kWeightNotSet ? 0 : weight; }
 };
 inline FontState fontstate_;
 

@@ -13,7 +13,6 @@
 namespace vexo {
 
 inline constexpr int kFontRecordWords = 103;
-using FontRecord = std::array<int32_t, kFontRecordWords>;
 
 inline constexpr int kFontIndexRecord = 1;
 inline constexpr int kFontTypesRecord = 3;
@@ -49,10 +48,12 @@ struct FontType {
   bool outline;
 };
 
-/// An unknown type has the proportions of type 1, which are those of the built-in font.
+inline constexpr FontType kBuiltinFontType{6, 2, 0, false};
+
+/// An unknown type has the proportions of type 1.
 constexpr FontType fontType(int32_t type) {
   constexpr std::array<FontType, 14> kTypes{{
-      {6, 2, 0, false},
+      kBuiltinFontType,
       {21, 7, 6, false},
       {21, 12, 5, false},
       {15, 5, 4, true},
