@@ -179,7 +179,6 @@ struct DeviceBlock {
 
   // The transformation.
   Matrix4 composite;
-  Matrix4 inversecomposite;
   bool transon = false;
   TransformDimension transdim = TransformDimension::Identity;
   bool perspective = false;

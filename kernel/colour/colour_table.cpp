@@ -1,0 +1,82 @@
+#include "kernel/colour/colour_table.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "kernel/device/driver.h"
+#include "kernel/geometry/numeric.h"
+
+namespace vexo {
+namespace {
+
+bool showsOnlyGreys() { return vexo46_.colourMode < 0; }
+
+Rgb greyOf(Rgb colour) {
+  const float grey = (colour.red + colour.green + colour.blue) / 3;
+  return {grey, grey, grey};
+}
+
+uint8_t byteOf(float intensity) { return static_cast<uint8_t>(std::clamp(nint(255 * intensity), 0, 255)); }
+
+/// Both colour operations take the index in ival and the intensities in vexo46_.
+bool offerForIndex(DriverOp op, int32_t index) {
+  vexo10_.ival = index;
+  return offer(op);
+}
+
+/// The first of the defined indexes that come closest.
+int32_t nearestIndex(int32_t colour) {
+  int32_t nearest = 0;
+  int32_t least = std::numeric_limits<int32_t>::max();
+  for (int32_t index = 0; index <= colourtable_.highestDefined && least > 0; ++index) {
+    const Rgb& entry = colourtable_.entries[index];
+    const int32_t distance = magnitude(byteOf(entry.red) - redOf(colour)) +
+                             magnitude(byteOf(entry.green) - greenOf(colour)) +
+                             magnitude(byteOf(entry.blue) - blueOf(colour));
+    if (distance < least) {
+      least = distance;
+      nearest = index;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+void definecolour_(int32_t index, Rgb colour) {
+  if (!vexo46_.definable()) return;
+  vexo46_.rgb = showsOnlyGreys() ? greyOf(colour) : colour;
+  if (isColourIndex(index)) colourtable_.entries[index] = vexo46_.rgb;
+  if (!offerForIndex(DriverOp::ColourDefine, index)) return;
+
+  colourtable_.highestDefined = std::clamp(index, colourtable_.highestDefined, kColourTableSize - 1);
+  if (offerForIndex(DriverOp::ColourEnquire, index) && isColourIndex(index)) colourtable_.entries[index] = vexo46_.rgb;
+}
+
+void readdevicecolours_() {
+  const int32_t last = std::min(vexo46_.colourCount, kColourTableSize - 1);
+  for (int32_t index = 0; index <= last && offerForIndex(DriverOp::ColourEnquire, index); ++index) {
+    if (showsOnlyGreys()) {
+      vexo46_.rgb = greyOf(vexo46_.rgb);
+      offerForIndex(DriverOp::ColourDefine, index);
+    }
+    colourtable_.entries[index] = vexo46_.rgb;
+  }
+}
+
+int32_t devicecolour_(int32_t colour) {
+  if (isTrueColour(colour)) return vexo46_.takesTrueColour() ? colour : nearestIndex(colour);
+  if (!vexo46_.takesTrueColour()) return colour;
+  return isColourIndex(colour) ? packtruecolour_(colourtable_.entries[colour]) : trueColour(0, 0, 0);
+}
+
+int32_t packtruecolour_(Rgb colour) {
+  const uint8_t red = byteOf(colour.red);
+  const uint8_t green = byteOf(colour.green);
+  const uint8_t blue = byteOf(colour.blue);
+  if (vexo46_.colourMode >= 1) return trueColour(red, green, blue);
+  const auto grey = static_cast<uint8_t>((red + green + blue) / 3);
+  return trueColour(grey, grey, grey);
+}
+
+}  // namespace vexo
