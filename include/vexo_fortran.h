@@ -104,7 +104,10 @@ void arctol_(const float* tolerance);
 void arcswi_(const int* mode);
 /* vEnqArcState */
 void arcenq_(int* mode, int* increment, float* tolerance);
+/* vDot */
+void dot_(const float* radius);
 /* vDrawMarker */
+void symbol_(const int* marker);
 void marker_(const int* marker);
 /* vDrawPolymarkerTo2D, vDrawPolymarkerBy2D */
 void symto2_(const float* x, const float* y, const int* count, const int* marker);

@@ -42,6 +42,10 @@ enum class StyleEscape {
   Bold,
 };
 
+constexpr bool opensScript(StyleEscape style) {
+  return style == StyleEscape::Overscript || style == StyleEscape::Superscript || style == StyleEscape::Subscript;
+}
+
 /// The slant, in degrees, that the two slant escapes give.
 inline constexpr float kEscapeSlant = 15;
 

@@ -24,4 +24,11 @@ Number absOrWarn(Number value, Message warning) {
   return magnitude(value);
 }
 
+/// An argument that should lie in a range; one that does not gives a warning and counts as `lowest`.
+inline int32_t inRangeOrWarn(int32_t value, int32_t lowest, int32_t highest, Message warning) {
+  if (value >= lowest && value <= highest) return value;
+  warn(warning);
+  return lowest;
+}
+
 }  // namespace vexo

@@ -38,6 +38,7 @@ constexpr Point2 operator*(float f, Point2 p) { return p * f; }
 constexpr Point2 operator/(Point2 p, float f) { return {p.x / f, p.y / f}; }
 constexpr float dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float cross(Point2 a, Point2 b) { return a.x * b.y - a.y * b.x; }
+inline float length(Point2 p) { return __builtin_hypotf(p.x, p.y); }
 
 constexpr Point3 operator+(Point3 a, Point3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Point3 operator-(Point3 a, Point3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

@@ -1,0 +1,51 @@
+#include "draw2d/text/string_pen.h"
+
+#include <cmath>
+#include <optional>
+
+#include "kernel/frame/errors.h"
+#include "kernel/state/character_state.h"
+#include "kernel/state/device_block.h"
+#include "kernel/state/font_state.h"
+#include "kernel/stroke/current_point.h"
+#include "kernel/text/text.h"
+#include "kernel/transform/transform.h"
+
+namespace vexo {
+
+bool textIsTransformed() { return vexo10_.hardchars == CharacterMode::Transformed; }
+
+Point2 stringposition_() { return (textIsTransformed() ? vexo10_.ucur : vexo10_.tcur).xy(); }
+
+void movePenTo(Point2 position) {
+  std::optional<TransformOff> untransformed;
+  if (!textIsTransformed()) untransformed.emplace();
+  movedraw_(withZ(position, vexo10_.ucur.z), Pen::Up);
+}
+
+void stringoffsetmove_(Point2 offset) { movePenTo(stringposition_() + chargeometry_.turn(offset)); }
+
+Point2 stepTextBlock() {
+  updatecharattributes_();
+  if (!fontstate_.textblock) {
+    warn(Message::NoTextBlock);
+    startTextBlock(stringposition_());
+  }
+  const float pitch = chargeometry_.geoheight * fontstate_.interline;
+  fontstate_.blockx += chargeometry_.geosin * pitch;
+  fontstate_.blocky -= chargeometry_.geocos * pitch;
+  return {fontstate_.blockx, fontstate_.blocky};
+}
+
+void startTextBlock(Point2 origin) {
+  fontstate_.textblock = true;
+  fontstate_.blockx = origin.x;
+  fontstate_.blocky = origin.y;
+}
+
+float directionOf(Point2 step, float tolerance) {
+  if (std::abs(step.x) < tolerance) return step.y < 0 ? 270 : 90;
+  return std::atan(step.y / step.x) * 180 / kLayoutPi + (step.x < 0 ? 180.0f : 0.0f);
+}
+
+}  // namespace vexo
