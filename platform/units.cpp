@@ -71,8 +71,6 @@ UnitEntry* entryOf(int unit) {
 /// libf2c predates const, and writes to none of its inputs.
 char* input(const char* text) { return const_cast<char*>(text); }
 
-std::string defaultFileName(int unit) { return "fort." + std::to_string(unit); }
-
 /// The status of everything written to a stream since this was last asked.
 int flushStatus(std::FILE* stream) {
   if (std::fflush(stream) == 0 && !std::ferror(stream)) return 0;
@@ -128,6 +126,8 @@ int statement(cilist control, integer (*start)(cilist*), decltype(do_fio)* item,
 
 }  // namespace
 
+std::string defaultFileName(int unit) { return "fort." + std::to_string(unit); }
+
 int openUnit(int unit, std::string_view name, FileStatus status, FileAccess access, FileForm form, int recordBytes) {
   constexpr const char* kStatusWords[] = {"UNKNOWN", "OLD", "NEW", "SCRATCH"};
   const bool direct = access == FileAccess::Direct;
@@ -142,11 +142,13 @@ int openUnit(int unit, std::string_view name, FileStatus status, FileAccess acce
   request.ofm = input(form == FileForm::Formatted ? "FORMATTED" : "UNFORMATTED");
   request.orl = direct ? recordBytes : 0;
 
-  const std::string path = name.empty() ? defaultFileName(unit) : std::string(name);
+  const std::string path(name);
   if (status != FileStatus::Scratch && isDirectory(path)) return EISDIR;
   if (status == FileStatus::New && fileExists(path)) return kNewFileExists;
   if (const int closed = closeUnit(unit, CloseMode::Keep)) return closed;
   if (status == FileStatus::Scratch) return f_open(&request);
+  // A file that UNKNOWN creates counts as written, and closing the unit would empty it of what others wrote by name.
+  if (status == FileStatus::Unknown && !fileExists(path)) request.osta = input("NEW");
   return path.size() > kLongestName ? openLongNamed(request, path, status) : openNamed(request, path);
 }
 

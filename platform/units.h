@@ -16,8 +16,11 @@ enum class FileAccess { Sequential = 0, Direct = 1 };
 enum class FileForm { Formatted = 0, Unformatted = 1 };
 enum class CloseMode { Keep = 0, Delete = 1 };
 
-/// Connects a unit, first closing what it was connected to. An empty name means "fort.<unit>"; a
-/// scratch file has no name. Only direct access uses the record length.
+/// "fort.<unit>", the file of a unit that is used without being given a name.
+std::string defaultFileName(int unit);
+
+/// Connects a unit, first closing what it was connected to. A scratch file needs no name, and only direct access uses
+/// the record length.
 int openUnit(int unit, std::string_view name, FileStatus status, FileAccess access, FileForm form, int recordBytes);
 
 /// Closing a unit that is not connected succeeds. The standard streams themselves stay open.
@@ -30,7 +33,7 @@ bool isUnitConnected(int unit);
 std::string unitFileName(int unit);
 
 /// Writes one formatted record and hands it to the system, so that the status is final. A unit
-/// that is not connected is connected to "fort.<unit>".
+/// that is not connected is connected to its default file.
 int writeLine(int unit, std::string_view text);
 
 /// Reads one formatted record, cut or blank-padded to the field. A CR at its end is dropped.

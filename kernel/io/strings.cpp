@@ -1,5 +1,8 @@
 #include "kernel/io/strings.h"
 
+#include "kernel/frame/entry_check.h"
+#include "vexo_fortran.h"
+
 namespace vexo {
 
 std::optional<int32_t> texttointeger_(std::string_view text) {
@@ -16,3 +19,10 @@ std::optional<int32_t> texttointeger_(std::string_view text) {
 }
 
 }  // namespace vexo
+
+using namespace vexo;
+
+void trulen_(const char* string, int* length, int stringLength) {
+  vexosc_(RoutineClass::AnyState, "vTrueLen");
+  *length = vflen_(fortranString(string, stringLength));
+}

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "kernel/state/library_state.h"
 #include "platform/units.h"
 
 namespace vexo {
@@ -13,19 +14,14 @@ using platform::FileAccess;
 using platform::FileForm;
 using platform::FileStatus;
 
-inline constexpr int kAnyFreeUnit = -1;
-
 /// Results of vfopnf_ besides 0 and the positive I/O statuses.
 inline constexpr int kFileMissingOrPresent = -1;  ///< an old file is missing, or a new one exists
 inline constexpr int kNoFreeUnit = -2;
 
-/// Whether a number lies between the lowest and the highest unit number.
-bool isValidUnit(int unit);
-
 /// The highest unit that is not connected and holds no byte stream.
 std::optional<int> findFreeUnit();
 
-/// Opens a file on a unit; a negative unit is replaced by a free one. Trailing blanks of the name
+/// Opens a file on a unit; a negative unit (kAnyUnit) is replaced by a free one. Trailing blanks of the name
 /// do not count. The record length, which only direct access uses, is in words for an unformatted
 /// file and in characters for a formatted one. Returns 0 when the file is open.
 int vfopnf_(int& unit, std::string_view name, FileStatus status, FileAccess access = FileAccess::Sequential,
