@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "draw2d/point_output.h"
+
 namespace vexo {
 
 /// Draws a marker: 0 is a dot, 1 to 23 a figure, and the rest 1000 * font + character. Nothing is recorded, and
@@ -15,5 +17,8 @@ void dotout_(float radius);
 /// These record what they draw.
 void drawMarker(int32_t marker);
 void drawDot(float radius);
+
+/// Moves to each point and draws a marker there. A negative count or marker is reported.
+void drawPolymarker(const CoordinateArrays& points, int32_t count, Addressing addressing, int32_t marker);
 
 }  // namespace vexo

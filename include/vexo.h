@@ -239,17 +239,182 @@ void vDiacle(void);
  * Colours
  * ================================================================================================================== */
 
+/* A colour is an index into a table of 1024 entries, or a value from vTrueCol. Nominating a device resets the table.
+ *
+ * The definitions below take components from 0 to 1, and clamp any other with warning 59. A device with fixed colours
+ * ignores them. A negative index defines nothing, but an enquiry with a negative index then returns that colour, which
+ * converts between the models. */
+
+/* Defines a colour by its red, green and blue. */
+void vDefineRGB(int index, float red, float green, float blue);
+
+/* Defines a colour by hue (degrees, any number of turns: red 0, green 120, blue 240), lightness and saturation. */
+void vDefineHLS(int index, float hue, float lightness, float saturation);
+
+/* Defines a colour by hue (as for vDefineHLS), saturation and value. */
+void vDefineHSV(int index, float hue, float saturation, float value);
+
+/* Defines a colour by its CIE X, Y and Z. Warning 59 if red, green and blue cannot mix it. A negative index does
+ * nothing. */
+void vCiedef(int index, float x, float y, float z);
+
+/* Returns the colour that the device really shows for an index. */
+void vEnqRGB(int index, VColour* colour);
+
+/* The same as hue (0 to below 360; 0 for a grey), lightness and saturation. */
+void vEnqHLS(int index, float values[3]);
+
+/* The same as hue, saturation and value. */
+void vEnqHSV(int index, float values[3]);
+
+/* Lowers the colour count and colour mode (see vEnqColourInfo) below the device's own; 0 restores the device's value. A
+ * negative mode asks for greys. Call it after nominating the device and before drawing on it. */
+void vSetColourInfo(int count, int mode);
+
+/* Returns the highest colour index in use, and the colour mode. By its magnitude: up to 1 the colours are fixed, from 2
+ * they can be defined, and from 4 the device takes true colours. A negative mode shows only greys. */
+void vEnqColourInfo(int* count, int* mode);
+
+/* Returns the true-colour value of three intensities, each clamped to 0 to 1. While the colour mode is below 1 it is a
+ * grey. */
+int vTrueCol(float red, float green, float blue);
+
 /* ==================================================================================================================
  * Arcs and markers
  * ================================================================================================================== */
+
+/* Draws an arc from the current point about the centre (xc, yc), until it meets the ray from the centre through
+ * (xe, ye); the current point ends there, on the circle. When that ray passes through the start, the whole circle is
+ * drawn. The direction is V_CLOCKWISE (or 0 or less) or V_ANTICLOCKWISE (or another positive value). With a radius of 0
+ * nothing happens. Error 41: the end point is the centre, or a coordinate is not finite. */
+void vDrawArcTo2D(float xc, float yc, float xe, float ye, int direction);
+
+/* The same with both points given as offsets from the current point. */
+void vDrawArcBy2D(float dxc, float dyc, float dxe, float dye, int direction);
+
+/* These move along the arc without drawing. The direction is 0 for clockwise and 1 for anticlockwise; the named
+ * constants do not apply. */
+void vIrcto2(float xc, float yc, float xe, float ye, int direction);
+void vIrcby2(float dxc, float dyc, float dxe, float dye, int direction);
+
+/* Draws arcs with this many chords (3 to 32000) to a full circle. It is also the number of lines for each point of an
+ * Akima curve, spline or Bezier curve, otherwise 15. Any other value returns to the default tolerance. */
+void vSetArcIncrement(int chords);
+
+/* Draws arcs, and the curves of vDrawCurveTo2D, with chords that stray no more than this from them. It is at least half
+ * the device's resolution; 0 or less selects the default. Cancels the arc increment. */
+void vSetArcTolerance(float tolerance);
+
+/* 1 always draws arcs as chords; 0, the default, lets a device that can draw arcs do so. */
+void vSetArcMode(int mode);
+
+/* Returns the arc mode (the other way round from vSetArcMode: 1 while the device may draw arcs), the increment (0 while
+ * the tolerance applies) and the tolerance. */
+void vEnqArcState(int* mode, int* increment, float* tolerance);
+
+/* Draws a filled circle at the current point. Warning 97: the radius is negative, and its magnitude is used. Dots and
+ * markers are never cut: one that a window or mask would cut is left out. Warnings 21 to 26: it reaches beyond the
+ * drawing area. Warning 150: the current point is behind the eye. */
+void vDot(float radius);
+
+/* Draws a marker centred on the current point, scaled by the character size: 0 a dot, 1 and 2 triangles pointing up and
+ * down, 3 a plus, 4 a cross, 5 a square, 6 a diamond, 7 an octagon, 8 an asterisk, 9 to 23 the device's own figures (or
+ * else the asterisk), and from 24 on the character code + 1000 * font. Warning 69: the marker is negative, and its
+ * magnitude is used. Other warnings as for vDot. */
+void vDrawMarker(int marker);
+
+/* Draws a marker (see vDrawMarker) at each point, and leaves the current point at the last. Error 42: the count is
+ * negative. Warning 69: the marker is negative, and its magnitude is used. */
+void vDrawPolymarkerTo2D(int count, const VPoint2D* points, int marker);
+
+/* The same with each point an offset from the one before, the first from the current point. */
+void vDrawPolymarkerBy2D(int count, const VPoint2D* offsets, int marker);
 
 /* ==================================================================================================================
  * Curves
  * ================================================================================================================== */
 
+/* Curves are drawn as lines, and leave the current point at their end. A To routine first moves to its first point. A
+ * By routine starts at the current point and takes each point as an offset from the one before. A count of 0 draws
+ * nothing, and a negative one is error 42.
+ *
+ * start and end say what shapes each end of a curve through points: 0 nothing, 1 the direction and -1 the point beyond
+ * it that vSetCurveAttribs2D has set. A direction that was not imposed is replaced by the one that the curve took. */
+
+/* Draws a curve through the points by Akima's method, which does not overshoot at a step or a corner. It is a function
+ * y(x) if x rises by at least 0.005 at every step. It closes smoothly if both ends are free and within 0.005 of each
+ * other. Error 172: the count is 1 or 2. */
+void vDrawAkimaTo2D(int count, const VPoint2D* points, int start, int end);
+void vDrawAkimaBy2D(int count, const VPoint2D* offsets, int start, int end);
+
+/* Draws a cubic spline through the points, under the current tension. An imposed direction is a derivative: its length
+ * matters. Otherwise as vDrawAkimaTo2D, except that a spline under tension is never a function. */
+void vDrawSplineTo2D(int count, const VPoint2D* points, int start, int end);
+void vDrawSplineBy2D(int count, const VPoint2D* offsets, int start, int end);
+
+/* Draws a smooth curve through the points to the arc tolerance, skipping repeated ones. Error 43: all the points are
+ * the same, or one is not finite. Error 44: there are just two, without a point beyond or both directions, and a
+ * straight line is drawn. For vDrawCurveBy2D the points beyond the ends are offsets from those ends. */
+void vDrawCurveTo2D(int count, const VPoint2D* points, int start, int end);
+void vDrawCurveBy2D(int count, const VPoint2D* offsets, int start, int end);
+
+/* Sets the directions at the start and the end of curves (default 1, 0) and the points before the start and after the
+ * end (default 0, 0). */
+void vSetCurveAttribs2D(float startDx, float startDy, float endDx, float endDy, float beforeX, float beforeY,
+                        float afterX, float afterY);
+
+/* Returns them, as set or as the last curve left them. */
+void vEnqCurveAttribs2D(float* startDx, float* startDy, float* endDx, float* endDy, VPoint2D* before, VPoint2D* after);
+
+/* Sets the tension of 2D and 3D splines. The default is 0; more pulls them towards the straight lines between their
+ * points. -1.9999 or less is taken as 0. */
+void vSetSplineTension(float tension);
+
+/* Returns the spline tension. */
+void vEnqSplineTension(float* tension);
+
+/* Draws the one Bezier curve that has all the points as its control points. A single point draws nothing. */
+void vDrawBezierTo2D(int count, const VPoint2D* points);
+
+/* The same with the current point as the first control point. Warning 100: only the first 200 offsets are used. */
+void vDrawBezierBy2D(int count, const VPoint2D* offsets);
+
+/* Replaces control points by one more that give the same curve, and adds 1 to the count; the array must have the room.
+ * A count below 1 changes nothing. Error 100: the count is above 200. */
+void vElevateBezier2D(int* count, VPoint2D* points);
+
+/* Replaces control points by one fewer that give a similar curve with the same ends, and takes 1 from the count.
+ * Unreliable beyond about 20 points. A count below 3 changes nothing. Error 100: the count is above 200. */
+void vReduceBezier2D(int* count, VPoint2D* points);
+
 /* ==================================================================================================================
  * Point capture and interpolation
  * ================================================================================================================== */
+
+/* Reserves words of the workspace (see vSetWorkspaceLimit) for captured points, which take four each; resizes the
+ * block, keeping its points; or, with 0, releases it. Errors: 29 the size is negative, 39 there is no workspace, 38 it
+ * has no room, 30 the block cannot grow where it is, 31 the points held would not fit. */
+void vDefinePointWorkspace(int words);
+
+/* Starts capturing every point that is moved or drawn to: V_POINTS_BEFORE_TRANSFORM (or 1) in user coordinates,
+ * V_POINTS_AFTER_TRANSFORM (or 2) transformed but not clipped. Starting or changing the mode discards the points held.
+ * 0 stops, keeping them, and -1 only discards them. All but -1 also do vSetArcMode(1). Error 224: any other mode. A
+ * point that does not fit is error 38, and stops the capture. */
+void vSetPointMode(int mode);
+
+/* Returns one of the two named modes, 0 while capture is off, or -1 after it ran out of room. */
+void vEnqPointMode(int* mode);
+
+/* Returns the captured points as polylines, one for each move, that point into the points array. The result is the
+ * number of polylines that fitted whole. pointCount and lineCount receive the totals held, whatever the room. */
+int vReturnInternalPoints2D(int maxPoints, VPoint2D* points, int maxLines, VPolyline2D* lines, int* pointCount,
+                            int* lineCount);
+
+/* Finds where a polyline crosses the line x = value (mode 1) or y = value (mode 2), stores the other coordinate of each
+ * crossing in results, and returns how many it stored. A segment includes its upper end and not its lower one. Errors:
+ * 42 the count is negative, 229 it is 1. Warnings: 230 any other mode is taken as 1, 231 there are more crossings than
+ * maxResults. */
+int vInterpolateData2D(int mode, float value, int count, const VPoint2D* points, int maxResults, float* results);
 
 /* ==================================================================================================================
  * Transformations

@@ -16,8 +16,6 @@ struct PointWorkspace {
   PointMode mode = PointMode::Off;
   int32_t count = 0;  ///< points held
   int32_t slot = 0;   ///< of the block in the work array's buffer table; 0 for none
-  int32_t start = 0;  ///< the block's first word
-  int32_t size = 0;   ///< words
 
   /// What a nomination does: the points go, the block stays.
   void stopAndDiscard() {

@@ -52,6 +52,8 @@ struct SegmentStoreState {
   constexpr bool active() const { return kind != StoreKind::None && !suspended; }
   constexpr bool recording() const { return active() && !recordingSuppressed; }
   constexpr bool hidesSegmentsFromDevice() const { return mode == SegmentMode::StoreOnly && !modeChangeWaiting; }
+  /// What is drawn now is only recorded.
+  constexpr bool withholdsDrawing() const { return hidesSegmentsFromDevice() && !openSegmentVisible; }
 };
 inline SegmentStoreState segstorestate_;
 
