@@ -48,11 +48,7 @@ struct FontState {
   float blockx = 0;            ///< start of its current line
   float blocky = 0;
   float interline = 2;  ///< line pitch in character heights
-
-  // Set by the escapes inside a string.
-  int32_t stringfont = 0;       ///< -1: back to the string's own font
-  bool newlineflag = false;     ///< the piece starts a new line
-  int32_t savedstringfont = 0;  ///< font to keep after the string; 0 none
+  int32_t stringfont = 0;  ///< stands for `fontnumber` while that is `kStringFontMark`
 
   // Set by `selectfont_` and `loadfont_`. Lengths are in glyph units.
   int32_t effectivefont = 0;                       ///< the font really used

@@ -5,11 +5,9 @@
 #include "kernel/device/driver.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
-#include "kernel/state/scoped.h"
 #include "kernel/store/store_request.h"
 #include "kernel/text/font_choice.h"
 #include "kernel/text/text.h"
-#include "kernel/text/text_run.h"
 
 namespace vexo {
 namespace {
@@ -153,7 +151,6 @@ CharacterMode settleWithDevice(RequestedCharMode mode) {
 }
 
 void selectExplicitSize(int32_t size, bool turned) {
-  const CharacterRangeKept keep;
   chargeometry_.geohwsize = size;
   charupdate_.charstate = CharState::ExplicitSize;
   vexo10_.hardchars = CharacterMode::Hardware;
@@ -177,7 +174,6 @@ void selectExplicitSize(int32_t size, bool turned) {
 
 void updatecharattributes_() {
   if (charupdate_.charstate != CharState::Changed) return;
-  const CharacterRangeKept keep;
   charupdate_.charstate = CharState::UpToDate;
   const RequestedCharMode mode = selectfont_();
   takeRequestedFrame();

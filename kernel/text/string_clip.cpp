@@ -6,6 +6,7 @@
 #include "kernel/clip/region_clip.h"
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
+#include "kernel/state/device_block.h"
 #include "kernel/text/text_run.h"
 
 namespace vexo {

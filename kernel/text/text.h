@@ -20,7 +20,7 @@ void setuphardwarechars_(int32_t size, bool turned, bool keep);
 float stringwidth_(std::string_view text);
 
 /// Draws up to 255 characters at the current point, which moves to their end. Escapes are not decoded and
-/// nothing is recorded. `text` may lie in `drivertext_`: that, `ipar1` and `ipar2` are left as they were.
+/// nothing is recorded.
 void charsout_(std::string_view text);
 
 }  // namespace vexo

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "kernel/state/character_state.h"
-#include "kernel/state/device_block.h"
 #include "kernel/state/font_state.h"
-#include "kernel/state/scoped.h"
 
 namespace vexo {
 
@@ -28,12 +26,6 @@ inline float advanceOf(char character) {
   if (fontstate_.effectivefont == 0) return chargeometry_.geowidth;
   return static_cast<float>(fontstate_.glyphs[glyphIndex(character)].advance()) * glyphUnit().x;
 }
-
-/// Callers keep their place in the character buffer in two operands that driver calls use too.
-struct [[nodiscard]] CharacterRangeKept {
-  ScopedValue<int32_t> first{vexo10_.ipar1};
-  ScopedValue<int32_t> last{vexo10_.ipar2};
-};
 
 /// Drops characters from both ends until the cells of those left lie inside the clip limits; false if none do.
 bool clipstring_(TextRun& run);
