@@ -47,7 +47,7 @@ struct FontState {
   bool textblock = false;      ///< a text block has been started
   float blockx = 0;            ///< start of its current line
   float blocky = 0;
-  float interline = 2;  ///< line pitch in character heights
+  float interline = 2;     ///< line pitch in character heights
   int32_t stringfont = 0;  ///< stands for `fontnumber` while that is `kStringFontMark`
 
   // Set by `selectfont_` and `loadfont_`. Lengths are in glyph units.

@@ -1,0 +1,97 @@
+// Measures a string, and sees it from the current point to the device.
+
+#include "kernel/device/driver.h"
+#include "kernel/frame/errors.h"
+#include "kernel/geometry/line_piece.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/line_state.h"
+#include "kernel/state/polygon_workspace.h"
+#include "kernel/state/scoped.h"
+#include "kernel/state/segment_state.h"
+#include "kernel/stroke/current_point.h"
+#include "kernel/text/font_choice.h"
+#include "kernel/text/text.h"
+#include "kernel/text/text_run.h"
+#include "kernel/transform/transform.h"
+
+namespace vexo {
+namespace {
+
+float widthByMetrics(std::string_view text) {
+  if (fontstate_.effectivefont == 0) return static_cast<float>(text.size()) * chargeometry_.geowidth;
+  int64_t units = 0;
+  for (const char character : text) units += fontstate_.glyphs[glyphIndex(character)].advance();
+  return static_cast<float>(units) * chargeometry_.geowidth / fontstate_.emsize;
+}
+
+/// The device agreed to the font and the size, and then declined the text. Its metrics do not fit the strokes.
+void strokeInDevicesPlace(TextRun& run) {
+  const ScopedValue deviceFont(fontstate_);
+  const ScopedValue mode(vexo10_.hardchars, CharacterMode::SoftwareByDevice);
+  loadfont_();
+  softwareCharsOut(run);
+}
+
+void drawRun(TextRun& run) {
+  if (vexo10_.hardchars != CharacterMode::Hardware) {
+    softwareCharsOut(run);
+  } else if (!hardwarecharsout_(run)) {
+    strokeInDevicesPlace(run);
+  }
+  if (fontstate_.underscore) underline(run);
+}
+
+void warnOfDepth(float z) {
+  if (vexo10_.windowmode != WindowMode::Off) return;
+  if (z < vexo10_.devicewindow.zmin) warn(Message::BeyondLowerZLimit);
+  if (z > vexo10_.devicewindow.zmax) warn(Message::BeyondUpperZLimit);
+}
+
+/// Only the starting point is transformed: the characters keep their size and angle on the paper.
+void drawUntransformed(TextRun run) {
+  if (vexo10_.perspective && clipstate_.lastPoint.w < kNearPlaneW) {
+    warn(Message::PointBehindEye);
+    return;
+  }
+  const Point3 end = withZ(run.at(run.length), run.start.z);
+  if (linestyles_.current.visible) {
+    warnOfDepth(run.start.z);
+    if (!segstorestate_.withholdsDrawing() && clipstring_(run)) {
+      const TransformOff untransformed;
+      drawRun(run);
+    }
+  }
+  vexo10_.tcur = end;
+  resynccurrentpoint_();
+  vexo10_.movepending = MovePending::Yes;
+  vexo10_.dashphase = DashPhase::Restart;
+}
+
+}  // namespace
+
+float stringwidth_(std::string_view text) {
+  const float width = widthByMetrics(text);
+  if (vexo10_.hardchars != CharacterMode::Hardware || text.empty()) return width;
+  setStringOperand(text);
+  return offer(DriverOp::StringLength) ? vexo10_.rval / vexo10_.resolution / viewport_.scale.x : width;
+}
+
+void charsout_(std::string_view text) {
+  if (vexo10_.windowmode == WindowMode::Outside) return;
+  updatecharattributes_();
+  if (text.empty()) return;
+
+  DriverText copy;  // the text may lie in the buffer that driver calls overwrite
+  text = copy.range(1, copy.assign(text));
+  const ScopedValue noCapture(polyworkspace_.suspendedInPolygon, true);
+
+  TextRun run{.text = text, .start = vexo10_.tcur, .length = stringwidth_(text)};
+  if (vexo10_.hardchars == CharacterMode::Transformed) {
+    run.start = vexo10_.ucur;
+    drawRun(run);
+  } else {
+    drawUntransformed(run);
+  }
+}
+
+}  // namespace vexo
