@@ -428,9 +428,115 @@ int vInterpolateData2D(int mode, float value, int count, const VPoint2D* points,
  * Fills and hatching
  * ================================================================================================================== */
 
+/* The fill routines share their first arguments.
+ *   fill      -1 draws the outline only, 0 fills solid, 1 to 256 hatch in that hatch style.
+ *   line      The line style (1 to 256) that gives the colour, and for hatches and outlines the width and dashes;
+ *             0 uses the current attributes. The current attributes are the same afterwards.
+ *   boundary  When not 0, the part of the window outside the polygons is filled instead.
+ * A style above 256 counts as 0. A point is inside when a ray from it crosses an odd number of edges, so a polygon
+ * within another is a hole. Polygons close by themselves, and one with a coordinate that is not finite is left out.
+ * The current point does not move. Nothing is filled while lines are invisible.
+ * Warnings: -88 fill is below -1, -89 line is negative; the absolute value is used. */
+
+typedef struct VHatchStyle {
+  float spacing; /* between lines; solid when no more than the line width */
+  float angle;   /* of the lines to the x axis */
+  float param1;  /* shifts a continuous dash pattern along the lines */
+  float param2;  /* shifts the lines sideways; with 0, one of them passes through the origin */
+  float param3;  /* the second angle: crossing lines run at angle + 90 - param3 */
+  int flag;      /* not 0 for cross-hatching */
+} VHatchStyle;
+
+/* With mode 0, the default, areas are left to the device where it can fill them. With any other mode the library draws
+ * every fill as lines, which look the same on all devices. */
+void vSetFillMode(int mode);
+
+/* Defines hatch style 1 to 256. Styles 1 to 8 begin 2 mm apart at 0, 90, -45 and 45 degrees, then crossed at 0 and 90,
+ * 45 and 135, -30 and 30, 60 and 120; 9 to 16 are the same 4 mm apart, and the rest repeat these. Hatches do not turn
+ * or scale with the transformation. Error 57: no such style. Warning -58: the spacing is negative, and fills solid. */
+void vDefineHatchStyle(int style, const VHatchStyle* hatch);
+
+/* Returns a hatch style, with its lengths in the present viewport's units. Error 57: no such style; all is 0. */
+void vEnqHatchStyle(int style, VHatchStyle* hatch);
+
+/* Fills the polygon from the current point through n further points. Error 151: more than 2048 vertices in all. */
+void vFillPolygonTo2D(int fill, int line, int boundary, int n, const VPoint2D* points);
+
+/* The same, with each point given as a step from the one before. */
+void vFillPolygonBy2D(int fill, int line, int boundary, int n, const VPoint2D* steps);
+
+/* Fills n polygons as one area. The current point is not a vertex, and empty polygons are skipped.
+ * Errors: 151 more than 2048 points in all, 182 a polygon's count is negative. */
+void vFillPolygonSet2D(int fill, int line, int boundary, int n, const VPolyline2D* polygons);
+
+/* Fills a rectangle, which the transformation acts on. */
+void vFillRect(int fill, int line, const VLimits2D* rectangle);
+
+/* Fills an upright rectangle, ignoring the transformation. Messages call it vFillPictureRect.
+ * Warnings -21 to -24: there is no window, and a corner lies off the drawing area. */
+void vRfill(int fill, int line, const VLimits2D* rectangle);
+
 /* ==================================================================================================================
  * Polygon workspace
  * ================================================================================================================== */
+
+/* Creates or resizes the polygon workspace, or with 0 releases it. A polygon takes 8 words and 2 for each vertex. The
+ * words come from the work array (vSetWorkspaceLimit), and fills, lists, windows and masks need some left over.
+ * Errors: 29 words is negative, 30 no room to grow, 31 less than is in use, 38 no room, 39 no work array. */
+void vDefinePolygonWorkspace(int words);
+
+/* Forgets all captured polygons, unless vSetPolygonMode has suspended capture outside a polygon. */
+void vClearPolygonWorkspace(void);
+
+/* Ends any polygon being captured and starts another. Until it ends, the end of every move and line, those of arcs and
+ * curves included, becomes a vertex, after transformation; so begin with a move. The lines are drawn as usual.
+ * Errors: 158 there is no polygon workspace; 16, from the drawing routine, it is full and vertices are lost. */
+void vStartPolygon(void);
+
+/* Ends the polygon being captured, and gives it the current identifier. */
+void vEndPolygon(void);
+
+/* Sets the identifier for the polygons that end from now on; several may share one. It starts as 0.
+ * Warning -36: it is negative, and its absolute value is used. */
+void vSetPolygonIdent(int ident);
+
+/* Mode 0 suspends capture and any other resumes it. Within a polygon, a suspension ends with that polygon.
+ * Error 158: there is no polygon workspace. */
+void vSetPolygonMode(int mode);
+
+/* Selects, by their n identifiers, the polygons to be filled, outlined and hit; with n = 0 all are selected.
+ * Errors: 34 n is negative, 38 no room for the list, 39 no work array. Warning -36: an identifier is negative. */
+void vSelectPolygons(const int* idents, int n);
+
+/* Confines drawing to the union of the polygons with these n identifiers; n = 0 switches the window off. If none of
+ * them is in view, nothing shows. They must not cross themselves, and may have about 500 vertices in all. After an
+ * error, a negative identifier, or with an empty workspace, the window is the whole viewport. Errors: those of
+ * vSelectPolygons, 134 no room to clip, 164 a polygon crosses itself, 165 too many vertices. Warning -131: a polygon
+ * lies outside the viewport and is left out. */
+void vSetPolygonWindow(const int* idents, int n);
+
+/* Keeps drawing out of the polygons with these n identifiers, as far as they lie within the present window's bounds;
+ * n = 0 removes the mask. Limits and messages are those of vSetPolygonWindow; after an error there is no mask. */
+void vSetPolygonMask(const int* idents, int n);
+
+/* Return the length of the selection, window or mask list, and at most max of its identifiers.
+ * Error 39: no work array. Warning -141: max is negative. */
+void vEnqPolygonList(int* idents, int max, int* length);
+void vEnqPolygonWindowList(int* idents, int max, int* length);
+void vEnqPolygonMaskList(int* idents, int max, int* length);
+
+/* Fills the selected polygons as one area, where they were captured; the arguments are those of all fill routines.
+ * Errors: 38 no room is left in the work array, 92 too little to hatch (5 words a vertex, and some more).
+ * Warnings: -92 some hatch lines were left out, -134 too little room to clip, so the area is drawn as lines. */
+void vFillSelectedPolygons(int fill, int line, int boundary);
+
+/* Draws the outlines of the selected polygons in line style 1 to 16, or with the current attributes for any other.
+ * Warning -89: line is negative, and its absolute value is used. */
+void vDrawPolygonBound(int line);
+
+/* Returns the identifier of the selected polygon whose outline is nearest to (x, y), in transformed coordinates, or -1
+ * when none is nearer than the aperture. Being inside is not a hit. Warning -137: the aperture is negative. */
+void vPolygonHit(int* ident, float x, float y, float aperture);
 
 /* ==================================================================================================================
  * Text and numbers

@@ -169,9 +169,71 @@ void pt2int_(int* mode, const float* value, float* results, const int* maxResult
  * Fills and hatching
  * ================================================================================================================== */
 
+/* vSetFillMode */
+void filswi_(const int* mode);
+/* vDefineHatchStyle */
+void hatdef_(const int* style, const float* spacing, const float* angle, const float* offsetAlong,
+             const float* offsetAcross, const float* secondAngle, const int* crossed);
+/* vEnqHatchStyle */
+void hatenq_(const int* style, float* spacing, float* angle, float* offsetAlong, float* offsetAcross,
+             float* secondAngle, int* crossed);
+/* vFillPolygonTo2D */
+void pofto2_(const int* fill, const int* line, const int* boundary, const float* x, const float* y, const int* n);
+/* vFillPolygonBy2D */
+void pofby2_(const int* fill, const int* line, const int* boundary, const float* dx, const float* dy, const int* n);
+/* vFillPolygonSet2D, with the points of all polygons in a row. A negative n is error 182. */
+void psfto2_(const int* fill, const int* line, const int* boundary, const int* n, const int* counts, const float* x,
+             const float* y);
+/* vFillRect, by opposite corners */
+void rtfill_(const int* fill, const int* line, const float* x1, const float* y1, const float* x2, const float* y2);
+/* vRfill, by opposite corners */
+void rfill_(const int* fill, const int* line, const float* x1, const float* y1, const float* x2, const float* y2);
+
+/* The last two are steps of the fill routines, with scratch areas given as word positions in the work array.
+ *
+ * Draws the lines of the last hatch pass, given five areas of edgeCount words and one of capacity words. The status
+ * becomes 92 when an area is not in the array and -92 when a line had more than capacity crossings; else it stays. */
+void vfgen_(const int* edges1, const int* edges2, const int* edges3, const int* edges4, const int* edges5,
+            const int* edgeCount, const int* crossings, const int* capacity, int* status);
+/* Clips the next count vertices of the fill that a driver is reading to the window. The result is rings of 7-word
+ * records from record capacity downwards: x and y, counted from points, and the next record, counted from links.
+ * Errors: 134 the records are too few or not in the array, 164 the polygon crosses itself. */
+void vfkgn_(const int* points, const int* links, const int* capacity, const int* count);
+
 /* ==================================================================================================================
  * Polygon workspace
  * ================================================================================================================== */
+
+/* vDefinePolygonWorkspace */
+void polbuf_(const int* words);
+/* vClearPolygonWorkspace */
+void polcle_(void);
+/* vStartPolygon */
+void polbeg_(void);
+/* vEndPolygon */
+void polend_(void);
+/* vSetPolygonIdent */
+void polidn_(const int* ident);
+/* vSetPolygonMode */
+void polswi_(const int* mode);
+/* vSelectPolygons */
+void polsel_(const int* idents, const int* n);
+/* vSetPolygonWindow */
+void polwin_(const int* idents, const int* n);
+/* vSetPolygonMask */
+void polmas_(const int* idents, const int* n);
+/* vEnqPolygonList */
+void pollis_(int* idents, const int* max, int* count);
+/* vEnqPolygonWindowList */
+void powlis_(int* idents, const int* max, int* count);
+/* vEnqPolygonMaskList */
+void pomlis_(int* idents, const int* max, int* count);
+/* vFillSelectedPolygons */
+void vfill_(const int* fill, const int* line, const int* boundary);
+/* vDrawPolygonBound */
+void polbnd_(const int* line);
+/* vPolygonHit */
+void polhit_(int* ident, const float* x, const float* y, const float* aperture);
 
 /* ==================================================================================================================
  * Text and numbers

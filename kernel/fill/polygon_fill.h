@@ -49,6 +49,9 @@ void rectfill_(FillStyle style, Box2 rectangle);
 /// clipped and masked. False when the caller must fill it. Safe to call while hatching.
 bool widelinefill_(std::span<const Point2> outline);
 
+/// Draws a closed outline (transformed coordinates) with the current line attributes, and leaves a move pending.
+void drawOutline(std::span<const Point2> vertices, float z);
+
 /// Makes the line attributes of a fill current. When it ends the former ones return, and a move is
 /// pending. It uses line style 0, so it cannot be nested.
 class FillAttributes {

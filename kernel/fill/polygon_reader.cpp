@@ -1,8 +1,8 @@
 #include "kernel/fill/polygon_reader.h"
 
-#include "kernel/fill/projection.h"
 #include "kernel/geometry/polygon.h"
 #include "kernel/state/clip_state.h"
+#include "kernel/transform/transform.h"
 
 namespace vexo {
 namespace {
@@ -80,7 +80,7 @@ PolygonShape nextpolygon3_() {
   static std::vector<Point2> seen;
   const int32_t count = polygonset3_.nextPolygon();
   seen.clear();
-  for (const Point3 vertex : polygonset3_.polygon.vertices) seen.push_back(transformpoint3_(vertex).xyz().xy());
+  for (const Point3 vertex : polygonset3_.polygon.vertices) seen.push_back(transformPoint(vertex).xyz().xy());
   return {count, isConvex(seen)};
 }
 

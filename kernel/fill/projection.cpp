@@ -1,29 +1,26 @@
 #include "kernel/fill/projection.h"
 
 #include "kernel/frame/errors.h"
+#include "kernel/geometry/line_piece.h"
 #include "kernel/geometry/polygon.h"
-#include "kernel/state/device_block.h"
+#include "kernel/transform/transform.h"
 
 namespace vexo {
 namespace {
 
-constexpr float kNearW = 0.001f;
-
-Point4 transformed(Point2 vertex) { return transformpoint3_(withZ(vertex, vexo10_.ucur.z)); }
-Point4 transformed(Point3 vertex) { return transformpoint3_(vertex); }
-
-bool behindEye(const Point4& p) { return p.w < kNearW; }
+Point4 transformed(Point2 vertex) { return transformpoint2_(vertex); }
+Point4 transformed(Point3 vertex) { return transformPoint(vertex); }
 
 Point2 nearPlaneCrossing(const Point4& a, const Point4& b) {
-  const double t = (double{kNearW} - a.w) / (double{b.w} - a.w);
-  const auto at = [t](double from, double to) { return static_cast<float>((from + (to - from) * t) / kNearW); };
+  const double t = (double{kNearPlaneW} - a.w) / (double{b.w} - a.w);
+  const auto at = [t](double from, double to) { return static_cast<float>((from + (to - from) * t) / kNearPlaneW); };
   return {at(a.x, b.x), at(a.y, b.y)};
 }
 
 /// Appends what an edge contributes to its outline: its start, and the place where it passes the eye.
 void perspectiveedge_(const Point4& from, const Point4& to, std::vector<Point2>& outline) {
-  if (!behindEye(from)) outline.push_back({from.x / from.w, from.y / from.w});
-  if (behindEye(from) != behindEye(to)) outline.push_back(nearPlaneCrossing(from, to));
+  if (!isBehindEye(from)) outline.push_back({from.x / from.w, from.y / from.w});
+  if (isBehindEye(from) != isBehindEye(to)) outline.push_back(nearPlaneCrossing(from, to));
 }
 
 template <class Point>
@@ -52,13 +49,6 @@ bool project(const BasicPolygonSet<Point>& polygons, int64_t room, PolygonSet& r
 }
 
 }  // namespace
-
-Point4 transformpoint3_(Point3 point) {
-  if (!vexo10_.transon || vexo10_.transdim == TransformDimension::Identity) return {point.x, point.y, point.z, 1};
-  Point4 image = vexo10_.composite * point;
-  if (!vexo10_.perspective) image.w = 1;
-  return image;
-}
 
 bool projectPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& result) {
   return project(polygons, room, result);

@@ -7,9 +7,6 @@
 
 namespace vexo {
 
-/// A point through the transformation in force, not yet divided by w; w is 1 without perspective.
-Point4 transformpoint3_(Point3 point);
-
 /// Replaces `result` by the polygons as they are seen; those in a plane lie at the current z. What is behind the eye is
 /// cut off, and a polygon with a vertex that is not finite is dropped. When the result would pass `room` words, reports
 /// error 136, keeps the polygons that fit and returns false.

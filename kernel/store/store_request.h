@@ -5,10 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "kernel/geometry/point.h"
 #include "kernel/state/scoped.h"
 #include "kernel/state/segment_state.h"
 
 namespace vexo {
+
+template <class Point>
+class BasicPolygonSet;
 
 enum class StoreOp : int32_t {
   Open = 1,
@@ -59,6 +63,8 @@ struct StoreRequest {
   std::span<const int32_t> ints;
   std::span<const float> reals;
   std::string_view text;
+  const BasicPolygonSet<Point2>* polygons = nullptr;   ///< of PolygonFill
+  const BasicPolygonSet<Point3>* polygons3 = nullptr;  ///< of PolygonFill3D
 };
 
 using StoreHook = void (*)(const StoreRequest&);

@@ -1,0 +1,100 @@
+#include "kernel/clip/viewport.h"
+
+#include <cmath>
+
+#include "kernel/clip/regions.h"
+#include "kernel/frame/errors.h"
+#include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/device_block.h"
+#include "kernel/state/device_description.h"
+#include "kernel/state/hatch_styles.h"
+#include "kernel/state/line_state.h"
+#include "kernel/transform/view.h"
+
+namespace vexo {
+namespace {
+
+/// Keeps the far edges of the user box just inside the picture, whatever the rounding.
+constexpr float kEdgeMargin = 1e-5f;
+
+Box2 ordered(const Box2& box) { return Box2::spanning(box.low(), box.high()); }
+
+Point2 scaleFor(const Box2& user, const Box2& picture) {
+  const Point2 scale = {picture.width() / (user.width() + user.width() * kEdgeMargin),
+                        picture.height() / (user.height() + user.height() * kEdgeMargin)};
+  if (viewport_.mode == ViewportMode::Stretched) return scale;
+  const float smaller = std::min(scale.x, scale.y);
+  return {smaller, smaller};
+}
+
+Point2 offsetFor(const Box2& user, const Box2& picture, Point2 scale) {
+  const Point2 offset = {picture.xmin - user.xmin * scale.x, picture.ymin - user.ymin * scale.y};
+  if (viewport_.mode != ViewportMode::Centred) return offset;
+  return offset +
+         Point2{picture.width() / 2 - user.width() * scale.x / 2, picture.height() / 2 - user.height() * scale.y / 2};
+}
+
+template <class... Lengths>
+void multiply(float factor, Lengths&... lengths) {
+  ((lengths *= factor), ...);
+}
+
+/// `ratio` is the old scale over the new.
+void rescaleStoredLengths(Point2 ratio) {
+  multiply(ratio.x, vexo10_.charwid, charattribs_.defcharwidth, charattribs_.charwidth, chargeometry_.geowidth);
+  multiply(ratio.y, vexo10_.charhgt, charattribs_.defcharheight, charattribs_.charheight, chargeometry_.geoheight);
+  multiply(ratio.y, devresolution_, linestyles_.realisedWidth, linestyles_.penWidth);
+  charupdate_.charstate = CharState::Changed;
+
+  // Lengths that have no direction follow the axis that changes less.
+  const float factor = ratio.x * ratio.y >= 1 ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
+  multiply(factor, vexo10_.arctoldefault, vexo10_.circletol, linestyles_.current.width);
+  if (dashstate_.kind != 0) dashstate_.repeat *= factor;
+  for (LineStyle& style : std::span(linestyles_.styles).subspan(1)) style.width *= factor;
+  for (BrokenLineStyle& style : brokenlines_.entries) multiply(factor, style.repeat, style.dash, style.dot);
+  for (HatchStyle& style : hatchstyles_.table) multiply(factor, style.spacing, style.offsetAlong, style.offsetAcross);
+}
+
+}  // namespace
+
+void setviewport_(Box3 userBox, Box2 picture) {
+  userBox = {ordered(userBox), std::min(userBox.zmin, userBox.zmax), std::max(userBox.zmin, userBox.zmax)};
+  picture = ordered(picture);
+  const Point2 scale = scaleFor(userBox, picture);
+  const Point2 offset = offsetFor(userBox, picture, scale);
+  if (!std::isnormal(scale.x) || !std::isnormal(scale.y) || !std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+    vexoer_(Message::BadViewport);
+    return;
+  }
+
+  rescaleStoredLengths({viewport_.scale.x / scale.x, viewport_.scale.y / scale.y});
+  viewport_.userBox = userBox;
+  viewport_.picture = picture;
+  viewport_.scale = scale;
+  viewport_.offset = offset;
+  viewport_.defined = true;
+  devicedelegation_.viewportPending = true;
+  sendviewingstate_(ViewingItems::Pending);
+
+  // The same limits mean another part of the device now, so they must be sent again.
+  sentClipLimits = {};
+  if (vexo10_.windowmode == WindowMode::Polygon) {
+    buildpolygonwindow_();
+    return;
+  }
+  resetcliplimits_();
+  if (vexo10_.windowmode == WindowMode::Rectangle)
+    clipstate_.limits = intersection(clipstate_.limits, vexo10_.windowrect);
+  windowregion_();
+}
+
+void resetcliplimits_() {
+  const Box3& device = vexo10_.devicewindow;
+  const Box2 drawable = Box2::spanning(devicetouser_(device.low()), devicetouser_(device.high()));
+  const Box3& user = viewport_.userBox;
+  clipstate_.limits = viewport_.clips ? Box3{intersection(drawable, Box2(user)), user.zmin, user.zmax}
+                                      : Box3{drawable, device.zmin, device.zmax};
+}
+
+}  // namespace vexo
