@@ -125,6 +125,18 @@ class PointSet : public Coordinates<Point> {
 using PointSet2D = PointSet<VPolyline2D, VPoint2D>;
 using PointSet3D = PointSet<VPolyline3D, VPoint3D>;
 
+/// The polylines of a set that have any points: the library would take a point for each of the others too.
+template <class Polyline>
+struct NonEmptyPolylines {
+  NonEmptyPolylines(const Polyline* all, int allCount) : lines(allCount) {
+    for (int i = 0; all && lines && i < allCount; ++i) {
+      if (all[i].count > 0) lines[count++] = all[i];
+    }
+  }
+  Temporary<Polyline> lines;
+  int count = 0;
+};
+
 /// A list of at most `max` integers: `enquire(int* list, int* count)` makes the call.
 template <class Enquire>
 void listResult(int* list, int max, int* count, Enquire enquire) {

@@ -231,9 +231,146 @@ void vDiacle(void);
  * Lines
  * ================================================================================================================== */
 
+/* The library keeps a current point, which starts at the origin. A move sets it; a line runs from it and leaves it at
+ * the line's end. "To" routines take a point and "By" routines an offset from the current point; the 2D routines keep
+ * its z. While no window is on, a line that ends beyond the drawing limits is clipped and gets a warning from 21 to 26.
+ * A line with an end that is not a finite number is left out. */
+void vMoveTo2D(float x, float y);
+void vMoveBy2D(float dx, float dy);
+void vDrawLineTo2D(float x, float y);
+void vDrawLineBy2D(float dx, float dy);
+
+/* Any of the four routines above: x, y is a point unless absolute is 0, and a line is drawn unless penDown is 0. */
+void vDraw2(float x, float y, int absolute, int penDown);
+
+/* Draws from the current point through count points, so move to the polyline's start first. Each offset of the "By"
+ * form is taken from the point before. Errors: 42 a negative count. */
+void vDrawPolylineTo2D(int count, const VPoint2D* points);
+void vDrawPolylineBy2D(int count, const VPoint2D* offsets);
+
+/* Draws count separate polylines, each from its own first point. One without points is skipped. */
+void vDrawPolylineSet2D(int count, const VPolyline2D* lines);
+
 /* ==================================================================================================================
  * Line attributes
  * ================================================================================================================== */
+
+/* The current line attributes apply to all that is drawn with lines: also arcs, curves, hatching and stroked text.
+ * Nominating a device resets them. Widths and dash lengths are in user units and are not transformed; a new viewport
+ * rescales them so that they keep their size on the device. Unless stated otherwise, a negative argument gets the
+ * warning given and its magnitude is used. */
+
+/* The colour is an index, or a true colour from vTrueCol. Indexes 1 to 10 start as black, red, orange, yellow, green,
+ * cyan, blue, magenta, brown and white; 0 is the background. Warnings: 46. */
+void vSetLineColour(int colour);
+void vEnqLineColour(int* colour);
+
+/* Width 0 is the thinnest line of the device. A width that is not finite is taken as 0. The enquiry returns the width
+ * that was asked for; vEnqSelectedPen returns the one in effect. Warnings: 47. */
+void vSetLineWidth(float width);
+void vEnqLineWidth(float* width);
+
+/* Multiplies every width on its way to the device; 1 at first. Warnings: 189 not positive, and 1 is used. */
+void vSetLineWidthScaling(float factor);
+void vEnqLineWidthScaling(float* factor);
+
+/* When the library builds wide lines from thin strokes or filled outlines: 0 never, 1 when the device cannot draw them
+ * (the default), 2 always. Warnings: 202 another mode, and 1 is used. */
+void vSetLineWidthMode(int mode);
+void vEnqLineWidthMode(int* mode);
+
+/* The ends of wide lines: 0 butt (the default), 1 square, 2 round. Square and round ends reach half the width beyond
+ * the end point. Higher values are the device's own. Warnings: 49. */
+void vSetLineEnd(int lineEnd);
+void vEnqLineEnd(int* lineEnd);
+
+/* While visible is 0, lines only move the current point and areas are not filled. */
+void vSetLineVis(int visible);
+void vEnqLineVis(int* visible);
+
+/* A dash pattern. Kind 0 is solid, 1 is a dash and a gap, 2 is dash, gap, dot, gap; the gaps share what the dash and
+ * the dot leave of the repeat. With a positive kind each line is fitted with whole repeats, at least one, so that it
+ * begins and ends with a dash. With a negative kind the pattern runs on round corners until the next move. */
+typedef struct VBrokenLine {
+  int kind;
+  float length1; /* the repeat */
+  float length2; /* the dash */
+  float length3; /* the dot, for kinds 2 and -2 */
+} VBrokenLine;
+
+/* Selects a broken-line style: 0 is solid, and 1 to 256 start as sixteen patterns repeated. Higher styles are the
+ * device's own, and solid where it has none. The enquiry returns -1 after vDashed. Warnings: 45. */
+void vSetBrokenLine(int style);
+void vEnqBrokenLine(int* style);
+
+/* Defines broken-line style 1 to 256; the current style changes at once. Errors: 52 another style. Warnings: 70 a
+ * negative length; 51 a kind outside -2 to 2 and 50 dash and dot longer than the repeat, which both change nothing. */
+void vDefineBrokenLineStyle(int style, const VBrokenLine* definition);
+
+/* Returns the definition of a style, all zeros for a solid one. Errors: 52 a style outside 1 to 256. */
+void vEnqBrokenLineStyle(int style, VBrokenLine* definition);
+
+/* Defines a pattern without a number and selects it; a segment does not record this. Warnings as for
+ * vDefineBrokenLineStyle. vDasenq returns that pattern. */
+void vDashed(const VBrokenLine* definition);
+void vDasenq(VBrokenLine* definition);
+
+/* Makes the kinds of styles 1 to 256 all positive (fitted) or all negative (continuous), by the sign; 0 does nothing.
+ */
+void vSwitchBrokenLineStyles(int sign);
+
+/* Mode 0, the default, lets a device draw dashes itself. With any other the library draws them, alike everywhere. */
+void vSetBrokenLineMode(int mode);
+
+/* A bundle of line attributes. Style n starts as the device's default line in colour n, linked with pen n. */
+typedef struct VLineStyle {
+  int visibility;
+  int brokenLine; /* a broken-line style */
+  int colour;
+  float width;
+  int penType;
+  int lineEnd;
+} VLineStyle;
+
+/* Makes the attributes of line style 1 to 256 current; 0 does nothing. Warnings: 56 another style. */
+void vSetLineStyle(int style);
+
+/* Defines line style 1 to 256 without selecting it; style 0 sets the current attributes instead. Errors: 56 another
+ * style. Warnings: 45 to 49 a negative field. */
+void vDefineLineStyle(int style, const VLineStyle* definition);
+
+/* Copies the current attributes and pen number into line style 1 to 256; 0 does nothing. Errors: 56 another style. */
+void vSaveLineStyle(int style);
+
+/* Returns line style 1 to 256, or the current attributes for 0. Warnings: 56 another style, which is taken as 0. */
+void vEnqLineStyle(int style, VLineStyle* definition);
+
+/* The pen type, whose meaning is the device's own. Warnings: 48. */
+void vSetPenType(int type);
+void vEnqPenType(int* type);
+
+/* Sets colour, width and pen type in one call. Warnings: 46, 47, 48 a negative value, which is passed on as it is. */
+void vPensel(int colour, float width, int type);
+
+/* Returns the pen that the device really draws with, which may differ from the one asked for. */
+void vEnqSelectedPen(int* colour, float* width, int* type);
+
+/* Selects a pen of the device by number. vNumenq returns that number and the one that the device took.
+ * Warnings: 132. */
+void vPennum(int pen);
+void vNumenq(int* current, int* taken);
+
+/* Links line style 1 to 16 with a pen number; style 0 selects the pen at once. Errors: 56 another style.
+ * Warnings: 132. */
+void vLinpen(int style, int pen);
+
+/* Returns the pen of line style 1 to 16, or the current pen for 0. Warnings: 56 another style, which is taken as 0. */
+void vLinpnq(int style, int* pen);
+
+/* Begin and end the description of one of the device's pens; the meaning of type is the device's own. The width given
+ * to vPendef also becomes the distance between the strokes of wide lines. Warnings: 46, 47, 48. */
+void vPendef(int pen, float width, int type);
+void vPenend(int pen, float width, int type);
 
 /* ==================================================================================================================
  * Colours
@@ -420,9 +557,122 @@ int vInterpolateData2D(int mode, float value, int count, const VPoint2D* points,
  * Transformations
  * ================================================================================================================== */
 
+/* The current transformation maps user coordinates to the transformed coordinates in which the window, the mask and the
+ * viewport are given. Each of the next routines combines a matrix with it and switches it on. The pen stays where it is
+ * on the picture, so the user coordinates of the current point change. A transformation that would not be finite is
+ * error 13 and changes nothing. */
+
+/* Shifts the origin. */
+void vShift2D(float dx, float dy);
+
+/* Rotates anticlockwise about the origin. */
+void vRotate2D(float degrees);
+
+/* Scales about the origin; vScale scales z too. Errors: 65 a factor of zero. */
+void vScale2D(float sx, float sy);
+void vScale(float factor);
+
+/* Axis 1 adds factor times x to y, axis 2 factor times y to x; a negative axis negates the factor. Errors: 63 another
+ * axis. */
+void vShear2D(int axis, float factor);
+
+/* Combines any matrix. Errors: 13 a singular one. */
+void vModifyTransform2D(const VMatrix2D matrix);
+
+/* Shifts the origin to the centre of the rectangular window, or of the viewport when there is none. In the mode
+ * V_PREMULTIPLY it shifts by that centre's coordinates, from wherever the origin is. */
+void vCentre(void);
+
+/* With V_POSTMULTIPLY, the default, a new matrix acts on points first: each call works in the axes that the earlier
+ * ones left. With V_PREMULTIPLY it acts last, in the fixed axes of the picture. */
+void vSetTransformMode(int mode);
+
+/* Replace the current transformation and switch it on. Errors: 13 a singular matrix. */
+void vSetTransform2D(const VMatrix2D matrix);
+void vSetTransform3D(const VMatrix3D matrix);
+
+/* Return the current transformation, or the identity while it is switched off. */
+void vGetTransform2D(VMatrix2D matrix);
+void vGetTransform3D(VMatrix3D matrix);
+
+/* Switches transformation: 0 off and 1 on again, keeping the matrix; 2 on, starting from the identity; 3 on, with the
+ * 3D view built again; -1 off, discarding the matrix and the view; -2 the same without telling a device that transforms
+ * by itself. Errors: 67 another code. */
+void vSetTransform(int code);
+
+/* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode, which
+ * is V_POSTMULTIPLY while transformation is off. */
+void vEnqTransformState(int* on, int* dimension, int* mode);
+
+/* Keep the current transformation on a stack of ten, and take it back, which switches it on. Errors: 61 the stack is
+ * full, 60 it is empty. */
+void vPushTransform(void);
+void vPopTransform(void);
+
+/* Keep the current transformation and its switch in one slot apart from the stack, and bring both back. */
+void vSaveTransform(void);
+void vRestoreTransform(void);
+
+/* Maps a user point to transformed coordinates. Warnings: 12 perspective or 14 a spatial transformation, of which only
+ * the plane part is used. */
+void vTransformPoint2D(float x, float y, VPoint2D* result);
+
+/* Maps a transformed point back to user coordinates. Warnings: 12 and 14 as above; the result is then 0, 0. */
+void vUntransformPoint2D(float x, float y, VPoint2D* result);
+
+/* Build the matrix that scales by sx, sy and then rotates, both about x, y, and then shifts by dx, dy. The second
+ * routine combines it with a given matrix in the transformation mode. The current transformation does not change.
+ * Errors: 65 a factor of zero, and the result is all zeros. */
+void vBuildMatrix2D(float x, float y, float dx, float dy, float degrees, float sx, float sy, VMatrix2D result);
+void vCombineMatrix2D(const VMatrix2D given, float x, float y, float dx, float dy, float degrees, float sx, float sy,
+                      VMatrix2D result);
+
 /* ==================================================================================================================
  * Windows, viewports and masks
  * ================================================================================================================== */
+
+/* The viewport maps transformed coordinates onto the device; the window limits where drawing shows, and the mask keeps
+ * an area free of it. None of them is affected by the current transformation. Each pair of limits may come in either
+ * order. Setting a window or a viewport closes the open segment. */
+
+/* Maps the user rectangle onto the picture rectangle, which is in device units. Line widths, dashes, hatch spacings and
+ * character sizes keep their size on the device, so their values in user units change. Errors: 183 an empty rectangle,
+ * or a picture off the drawing area. */
+void vSetViewport2D(const VLimits2D* user, const VLimits2D* picture);
+void vEnqViewport2D(VLimits2D* user, VLimits2D* picture);
+
+/* How the next viewport fits rectangles of different shapes: 0 with equal scales, centred (the default); 1 with equal
+ * scales, at the lower left; 2 stretched. Warnings: 184 another mode, and 0 is used. */
+void vSetViewportMode(int mode);
+void vEnqViewportMode(int* mode);
+
+/* With 1, the default, drawing is clipped to the viewport; with any other value only to the drawing limits. It takes
+ * effect with the next viewport, window or picture. */
+void vSetViewportClipSwitch(int on);
+
+/* Returns the viewport's mode and clip switch, and xmin, xmax, ymin, ymax of its user rectangle in device units. */
+void vEnqViewportState(int* mode, int* clipSwitch, float corners[4]);
+
+/* Fills the viewport with colour 0, whatever the window. */
+void vClearViewport(void);
+
+/* Clips drawing to a rectangle. Warnings: 131 it misses the viewport; nothing is then drawn, and the current point does
+ * not move, until the window is set or switched again. */
+void vSetWindow2D(const VLimits2D* window);
+
+/* Mode 0 switches the window off and 1 on again. Mode 2 discards it and clips to the viewport without warning of lines
+ * that leave the drawing area; 3 does the same and clips in z too. Errors: 120 another mode. */
+void vSetWindowMode(int mode);
+
+/* Keeps a rectangle free of drawing from now on. Warnings: 131 it misses the viewport, and no mask is left on. */
+void vSetMask2D(const VLimits2D* mask);
+
+/* Switches the mask off (0) or on again (1). Errors: 120 another mode. Warnings: 102 there is no mask to switch on. */
+void vSetMaskMode(int mode);
+
+/* Who clips to the rectangular window and the viewport: -1 nobody, 0 the device where it can, 1 the library.
+ * Warnings: 199 another mode, and 1 is used. */
+void vSetClippingMode(int mode);
 
 /* ==================================================================================================================
  * Fills and hatching

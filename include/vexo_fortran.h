@@ -65,9 +65,96 @@ int vfwsgi_(const int* word);
  * Lines
  * ================================================================================================================== */
 
+/* vMoveTo2D */
+void movto2_(const float* x, const float* y);
+/* vMoveBy2D */
+void movby2_(const float* dx, const float* dy);
+/* vDrawLineTo2D */
+void linto2_(const float* x, const float* y);
+/* vDrawLineBy2D */
+void linby2_(const float* dx, const float* dy);
+/* vDraw2 */
+void draw2_(const float* x, const float* y, const int* absolute, const int* penDown);
+/* vDrawPolylineTo2D */
+void polto2_(const float* x, const float* y, const int* count);
+/* vDrawPolylineBy2D */
+void polby2_(const float* dx, const float* dy, const int* count);
+/* vDrawPolylineSet2D. The points of all the lines follow one another; a count below 1 still takes one point. */
+void plsto2_(const int* lineCount, const int* counts, const float* x, const float* y);
+
 /* ==================================================================================================================
  * Line attributes
  * ================================================================================================================== */
+
+/* vSetLineColour */
+void lincol_(const int* colour);
+/* vSetLineWidth */
+void linwid_(const float* width);
+/* vSetPenType */
+void pentyp_(const int* type);
+/* vPensel */
+void pensel_(const int* colour, const float* width, const int* type);
+/* vSetLineEnd */
+void linend_(const int* lineEnd);
+/* vSetLineVis */
+void linvis_(const int* visible);
+/* vPennum */
+void pennum_(const int* pen);
+/* vSetLineStyle */
+void linsel_(const int* style);
+/* vSaveLineStyle */
+void linsav_(const int* style);
+/* vDefineLineStyle */
+void lindef_(const int* style, const int* visible, const int* brokenStyle, const int* colour, const float* width,
+             const int* penType, const int* lineEnd);
+/* vLinpen */
+void linpen_(const int* style, const int* pen);
+/* vPendef */
+void pendef_(const int* pen, const float* width, const int* type);
+/* vPenend */
+void penend_(const int* pen, const float* width, const int* type);
+/* vSetLineWidthScaling */
+void widsca_(const float* factor);
+/* vSetLineWidthMode */
+void widswi_(const int* mode);
+/* vEnqLineColour */
+void colenq_(int* colour);
+/* vEnqLineWidth */
+void widenq_(float* width);
+/* vEnqPenType */
+void typenq_(int* type);
+/* vEnqLineVis */
+void visenq_(int* visible);
+/* vEnqLineEnd */
+void endenq_(int* lineEnd);
+/* vEnqLineWidthScaling */
+void widscq_(float* factor);
+/* vEnqLineWidthMode */
+void widswq_(int* mode);
+/* vNumenq */
+void numenq_(int* current, int* taken);
+/* vEnqSelectedPen */
+void penenq_(int* colour, float* width, int* type);
+/* vEnqLineStyle */
+void linenq_(const int* style, int* visible, int* brokenStyle, int* colour, float* width, int* penType, int* lineEnd);
+/* vLinpnq */
+void linpnq_(const int* style, int* pen);
+/* vSetBrokenLine */
+void broken_(const int* style);
+/* vDashed */
+void dashed_(const int* kind, const float* repeat, const float* dash, const float* dot);
+/* vDefineBrokenLineStyle */
+void brkdef_(const int* style, const int* kind, const float* repeat, const float* dash, const float* dot);
+/* vSetBrokenLineMode */
+void brkswi_(const int* mode);
+/* vSwitchBrokenLineStyles */
+void brkmod_(const int* sign);
+/* vEnqBrokenLine */
+void broenq_(int* style);
+/* vEnqBrokenLineStyle */
+void brkenq_(const int* style, int* kind, float* repeat, float* dash, float* dot);
+/* vDasenq */
+void dasenq_(int* kind, float* repeat, float* dash, float* dot);
 
 /* ==================================================================================================================
  * Colours
@@ -161,9 +248,86 @@ void pt2int_(int* mode, const float* value, float* results, const int* maxResult
  * Transformations
  * ================================================================================================================== */
 
+/* Matrices are stored by columns: six reals in 2D (a11, a21, a12, a22, tx, ty) and sixteen in 3D. */
+
+/* vRotate2D */
+void rotat2_(const float* degrees);
+/* vScale */
+void scale_(const float* factor);
+/* vScale2D */
+void scale2_(const float* sx, const float* sy);
+/* vShear2D */
+void shear2_(const int* axis, const float* factor);
+/* vShift2D */
+void shift2_(const float* dx, const float* dy);
+/* vModifyTransform2D */
+void tramu2_(const float* matrix);
+/* vSetTransform2D */
+void trase2_(const float* matrix);
+/* vSetTransform3D */
+void trase3_(const float* matrix);
+/* vGetTransform2D */
+void trasa2_(float* matrix);
+/* vGetTransform3D */
+void trasa3_(float* matrix);
+/* vSetTransform */
+void transf_(const int* code);
+/* vSetTransformMode: 0 is V_POSTMULTIPLY, any other value V_PREMULTIPLY */
+void trapic_(const int* mode);
+/* vEnqTransformState */
+void traenq_(int* on, int* dimension, int* mode);
+/* vPushTransform */
+void trabeg_(void);
+/* vPopTransform */
+void traend_(void);
+/* vSaveTransform */
+void trasav_(void);
+/* vRestoreTransform */
+void trares_(void);
+/* vCentre */
+void centre_(void);
+/* vTransformPoint2D */
+void trans2_(const float* x, const float* y, float* transformedX, float* transformedY);
+/* vUntransformPoint2D */
+void untra2_(const float* x, const float* y, float* userX, float* userY);
+/* vBuildMatrix2D */
+void bldtm2_(const float* x, const float* y, const float* dx, const float* dy, const float* degrees, const float* sx,
+             const float* sy, float* result);
+/* vCombineMatrix2D */
+void comtm2_(const float* given, const float* x, const float* y, const float* dx, const float* dy, const float* degrees,
+             const float* sx, const float* sy, float* result);
+
 /* ==================================================================================================================
  * Windows, viewports and masks
  * ================================================================================================================== */
+
+/* vSetWindow2D */
+void windo2_(const float* x1, const float* x2, const float* y1, const float* y2);
+/* vSetWindowMode */
+void window_(const int* mode);
+/* vSetViewport2D */
+void setvp2_(const float* x1, const float* x2, const float* y1, const float* y2, const float* px1, const float* px2,
+             const float* py1, const float* py2);
+/* vSetViewportMode */
+void vptswi_(const int* mode);
+/* vEnqViewportMode */
+void vptswq_(int* mode);
+/* vSetViewportClipSwitch */
+void vptclp_(const int* on);
+/* vEnqViewportState */
+void vptenq_(int* mode, int* clipSwitch, float* x1, float* x2, float* y1, float* y2);
+/* vEnqViewport2D */
+void vp2enq_(float* x1, float* x2, float* y1, float* y2, float* px1, float* px2, float* py1, float* py2);
+/* vSetMask2D */
+void mask2_(const float* x1, const float* x2, const float* y1, const float* y2);
+/* vSetMaskMode */
+void masswi_(const int* mode);
+/* vSetClippingMode */
+void clpswi_(const int* mode);
+/* Returns the mode of vSetClippingMode. */
+void clpenq_(int* mode);
+/* vClearViewport */
+void vp2cle_(void);
 
 /* ==================================================================================================================
  * Fills and hatching

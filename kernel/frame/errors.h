@@ -31,4 +31,12 @@ inline int32_t inRangeOrWarn(int32_t value, int32_t lowest, int32_t highest, Mes
   return lowest;
 }
 
+/// A mode argument from `first` to `last`; any other gets the warning and gives `fallback`.
+template <typename Mode>
+Mode modeOrWarn(int32_t value, Mode first, Mode last, Mode fallback, Message warning) {
+  if (value >= codeOf(first) && value <= codeOf(last)) return static_cast<Mode>(value);
+  warn(warning);
+  return fallback;
+}
+
 }  // namespace vexo

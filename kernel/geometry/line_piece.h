@@ -19,6 +19,8 @@ inline bool isFinite(const LinePiece& piece) {
   return finite(piece.from) && finite(piece.to);
 }
 
+constexpr Box2 planeBox(const LinePiece& piece) { return Box2::spanning(piece.from.xy(), piece.to.xy()); }
+
 /// The length in the x-y plane, which cannot overflow in double.
 inline double planeLength(const LinePiece& piece) {
   const double dx = double{piece.to.x} - piece.from.x;

@@ -83,11 +83,11 @@ Matrix4 combinedInOrder(const Matrix4& base, const Matrix4& added) {
   return vexo10_.transorder == TransformOrder::NewFirst ? base * added : added * base;
 }
 
-void installTransform(const Matrix4& current) {
+void installTransform(const Matrix4& current, bool on) {
   transforms_.current = current;
   devicedelegation_.globalMatrixPending = true;
   compositematrix_();
-  vexo10_.transon = true;
+  vexo10_.transon = on;
   resynccurrentpoint_();
 }
 
@@ -100,10 +100,10 @@ void modifyTransform(const Matrix4& added) {
   installTransform(combined);
 }
 
-void replaceTransform(const Matrix4& current) {
+void replaceTransform(const Matrix4& current, bool on) {
   if (!checkFinite(current)) return;
   recordtransform_(current, MatrixUse::Replace);
-  installTransform(current);
+  installTransform(current, on);
 }
 
 bool checkScaleFactors(Point3 factors) {

@@ -33,14 +33,14 @@ const std::optional<Matrix4>& invertcomposite_();
 /// `base` with `added` combined into it, in the transformation order.
 Matrix4 combinedInOrder(const Matrix4& base, const Matrix4& added);
 
-// These put the result in force, switch the transformation on and derive the user point again. They record nothing.
-void installTransform(const Matrix4& current);
+// These put the result in force, set the switch and derive the user point again. They do not record the matrix.
+void installTransform(const Matrix4& current, bool on = true);
 void combinetransform_(const Matrix4& added);
 
 // The workers of the public routines: they record the matrix, then combine or install it. A matrix that is not
 // finite is an error.
 void modifyTransform(const Matrix4& added);
-void replaceTransform(const Matrix4& current);
+void replaceTransform(const Matrix4& current, bool on = true);
 
 /// Reports an error and returns false when a factor is nearly zero.
 bool checkScaleFactors(Point3 factors);

@@ -1,0 +1,131 @@
+// The last stage of a line: cutting it to the limits, the window and the mask, and sending what is left.
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "kernel/clip/region_clip.h"
+#include "kernel/device/driver.h"
+#include "kernel/frame/errors.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/line_state.h"
+#include "kernel/state/segment_state.h"
+#include "kernel/store/store_pages.h"
+#include "kernel/stroke/line.h"
+#include "kernel/stroke/stages.h"
+
+namespace vexo {
+namespace {
+
+constexpr std::array kRangeWarnings = {Message::BeyondLeftLimit,   Message::BeyondRightLimit,
+                                       Message::BeyondBottomLimit, Message::BeyondTopLimit,
+                                       Message::BeyondLowerZLimit, Message::BeyondUpperZLimit};
+
+/// Which of them the line being drawn has had.
+std::array<bool, kRangeWarnings.size()> rangeWarned;
+
+bool withinZ(const Box3& box, float z) { return z >= box.zmin && z <= box.zmax; }
+
+void warnBeyondLimits(Point2 p, float z) {
+  const Box3& limits = vexo10_.devicewindow;
+  const std::array beyond = {(p.x < limits.xmin), (p.x > limits.xmax), (p.y < limits.ymin),
+                             (p.y > limits.ymax), (z < limits.zmin),   (z > limits.zmax)};
+  for (size_t i = 0; i < beyond.size(); ++i) {
+    if (!beyond[i] || rangeWarned[i]) continue;
+    rangeWarned[i] = true;
+    warn(kRangeWarnings[i]);
+  }
+}
+
+/// Replaces a piece by what a clip left of it, and asks for the moves that its cut ends need. False if nothing is left.
+bool shorten(LinePiece& piece, const std::optional<LinePiece>& left) {
+  if (!left || left->from != piece.from) vexo10_.movepending = MovePending::Yes;
+  if (!left) return false;
+  if (left->to != piece.to) vexo10_.moveafter = true;
+  piece = *left;
+  return true;
+}
+
+bool cutToZLimits(LinePiece& piece) {
+  const Box3& limits = clipstate_.limits;
+  if (vexo10_.windowmode != WindowMode::Off && vexo10_.windowdim != 3) return true;
+  if (withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z)) return true;
+  return shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
+}
+
+bool cutToRectangle(LinePiece& piece) {
+  const Box2& limits = clipstate_.limits;
+  if (clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()))) return true;
+  return shorten(piece, clipsegmentxy_(piece, limits));
+}
+
+/// A point of the piece's projection, with its depth.
+Point3 onPiece(const LinePiece& piece, Point2 p) {
+  if (p == piece.to.xy()) return piece.to;
+  const double t = std::min(planeLength({piece.from, withZ(p, 0)}) / planeLength(piece), 1.0);
+  return withZ(p, static_cast<float>(std::lerp(double{piece.from.z}, double{piece.to.z}, t)));
+}
+
+Drawn sendPiece(const LinePiece& piece, DriverOp op) {
+  return devicelinesegment_(piece, op) ? Drawn::ToEnd : Drawn::Declined;
+}
+
+/// Hands each part that a region lets show to the next stage.
+Drawn sendParts(const LinePiece& piece, DriverOp op, RegionKind region, Drawn (*next)(const LinePiece&, DriverOp)) {
+  vexo10_.movepending = MovePending::Yes;
+  Drawn drawn = Drawn::Elsewhere;
+  for (const Segment2& part : regionclipsegment_({piece.from.xy(), piece.to.xy()}, region)) {
+    drawn = next({onPiece(piece, part.from), onPiece(piece, part.to)}, op);
+    if (drawn == Drawn::Declined) break;
+    if (part.to != piece.to.xy()) drawn = Drawn::Elsewhere;
+  }
+  return drawn;
+}
+
+Drawn sendMasked(const LinePiece& piece, DriverOp op) {
+  if (!maskstate_.appliedByKernel() || !maskstate_.box.overlaps(planeBox(piece))) return sendPiece(piece, op);
+  return sendParts(piece, op, RegionKind::Mask, sendPiece);
+}
+
+}  // namespace
+
+void armRangeWarnings() { rangeWarned = {}; }
+
+void rangewarnings_(Point3 point) {
+  if (vexo10_.windowmode != WindowMode::Off || segstorestate_.recordingSuppressed) return;
+  const Point2 position = usertodevice_(point.xy());
+  const Box3& limits = vexo10_.devicewindow;
+  if (!limits.contains(position) || !withinZ(limits, point.z)) warnBeyondLimits(position, point.z);
+}
+
+Box2 areaThatCanShow(float margin) {
+  const Box2& paper = vexo10_.devicewindow;
+  const Box2 area = clipstate_.mode == ClippingMode::Off
+                        ? Box2::spanning(devicetouser_(paper.low()), devicetouser_(paper.high()))
+                        : Box2(clipstate_.limits);
+  const float extra = margin + magnitude(linestyles_.widthScaling * linestyles_.current.width);
+  return {area.xmin - extra, area.xmax + extra, area.ymin - extra, area.ymax + extra};
+}
+
+Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
+  vexo10_.moveafter = false;
+  rangewarnings_(piece.to);
+  LinePiece left = piece;
+  if (!cutToZLimits(left)) return Drawn::Elsewhere;
+  if (vexo10_.windowmode == WindowMode::Polygon) return sendParts(left, op, RegionKind::Window, sendMasked);
+  return cutToRectangle(left) ? sendMasked(left, op) : Drawn::Elsewhere;
+}
+
+bool devicelinesegment_(const LinePiece& piece, DriverOp op) {
+  if (vexo10_.movepending != MovePending::No) {
+    setDevicePoint(usertodevice_(piece.from.xy()), piece.from.z);
+    send(DriverOp::MoveTo);
+    vexo10_.segopen = false;
+  }
+  setDevicePoint(usertodevice_(piece.to.xy()), piece.to.z);
+  const bool done = offer(op);
+  if (segstorestate_.active()) widensegmentextent_(planeBox(piece));
+  return done;
+}
+
+}  // namespace vexo

@@ -1,0 +1,49 @@
+/// The stages behind generateline_: dashes, then width, then clipping. Pieces are finite and in transformed
+/// coordinates.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/device/driver_op.h"
+#include "kernel/geometry/line_piece.h"
+
+namespace vexo {
+
+enum class Drawn {
+  Declined,   ///< by the device
+  ToEnd,      ///< the device's pen now stands at the end of the piece
+  Elsewhere,  ///< done, even if nothing showed, but the next line must begin with a move
+};
+
+/// The ends of a piece that get the current line end; the others are butt.
+struct CappedEnds {
+  bool start = true;
+  bool end = true;
+};
+
+/// The most strokes or repeats made for one line. More could not be told apart on any device.
+inline constexpr int32_t kMostStrokes = 100000;
+
+/// Cuts a piece into the dashes of dashstate_, and leaves a continuous pattern ready for the next piece.
+Drawn drawDashes(const LinePiece& piece);
+
+/// The number of pen widths in half the line's width; a line with none is thin.
+int32_t halfWidthInPens();
+
+/// Whether the kernel must make the width, for a piece capped at both ends or for any other.
+bool kernelMakesWidth(bool wholeLine);
+
+/// Draws a piece at the current width, with strokes of the given operation.
+Drawn widelineout_(const LinePiece& piece, DriverOp op, CappedEnds caps);
+
+/// Sends what shows of a thin piece. Sets vexo10_.moveafter when the window cut its end.
+Drawn clipsegment_(const LinePiece& piece, DriverOp op);
+
+/// The area outside which nothing shows, widened by the line's width and a further margin.
+Box2 areaThatCanShow(float margin);
+
+/// While there is no window, warns of a point beyond the drawing limits; once a line for each limit.
+void rangewarnings_(Point3 point);
+void armRangeWarnings();
+
+}  // namespace vexo

@@ -1,0 +1,222 @@
+// Lines wider than the pen, for devices that cannot draw them.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "kernel/fill/polygon_fill.h"
+#include "kernel/state/device_block.h"
+#include "kernel/state/device_description.h"
+#include "kernel/state/line_state.h"
+#include "kernel/state/segment_state.h"
+#include "kernel/store/store_pages.h"
+#include "kernel/stroke/pen.h"
+#include "kernel/stroke/stages.h"
+
+namespace vexo {
+namespace {
+
+constexpr int32_t kMostSteps = 50;
+
+float penWidth() { return linestyles_.penWidth > 0 ? linestyles_.penWidth : nominalPenWidth(); }
+float scaledWidth() { return linestyles_.widthScaling * linestyles_.current.width; }
+
+/// A piece of some length with what is needed to widen it.
+struct WideLine {
+  LinePiece piece;
+  DriverOp op;
+  Point2 along;      ///< unit vector
+  Point2 across;     ///< unit vector, to the left
+  float pen;         ///< width of one stroke
+  int32_t steps;     ///< strokes in half the width
+  int32_t startEnd;  ///< the line end at the start
+  int32_t finalEnd;
+};
+
+WideLine describe(const LinePiece& piece, DriverOp op, CappedEnds caps) {
+  const double length = planeLength(piece);
+  const Point2 along = {static_cast<float>((double{piece.to.x} - piece.from.x) / length),
+                        static_cast<float>((double{piece.to.y} - piece.from.y) / length)};
+  const auto endIf = [](bool capped) { return capped ? linestyles_.current.lineEnd : kButtEnd; };
+  return {piece, op, along, {-along.y, along.x}, penWidth(), halfWidthInPens(), endIf(caps.start), endIf(caps.end)};
+}
+
+/// How far an end of this radius reaches beyond the end point, at `offset` from the centre line.
+float reachOf(int32_t lineEnd, float radius, float offset) {
+  if (lineEnd == kSquareEnd) return radius;
+  if (lineEnd != kRoundEnd) return 0;
+  return static_cast<float>(std::sqrt(std::max(double{radius} * radius - double{offset} * offset, 0.0)));
+}
+
+/// The centre line, then ever wider loops round it, without lifting the pen.
+Drawn drawNestedOutlines(const WideLine& line) {
+  const auto& [start, end] = line.piece;
+  vexo10_.movepending = MovePending::Yes;
+  Drawn drawn = clipsegment_(line.piece, line.op);
+  if (drawn == Drawn::ToEnd && !vexo10_.moveafter) vexo10_.movepending = MovePending::No;
+
+  Point3 pen = end;
+  const auto strokeTo = [&](Point3 next) {
+    const LinePiece stroke = {pen, next};
+    if (drawn != Drawn::Declined && isFinite(stroke)) drawn = clipsegment_(stroke, line.op);
+    pen = next;
+  };
+  const float radius = static_cast<float>(line.steps) * line.pen;
+  for (int32_t step = 1; step <= line.steps; ++step) {
+    const float offset = static_cast<float>(step) * line.pen;
+    const Point3 side = withZ(line.across * offset, 0);
+    const Point3 back = start - withZ(line.along * reachOf(line.startEnd, radius, offset), 0);
+    const Point3 front = end + withZ(line.along * reachOf(line.finalEnd, radius, offset), 0);
+    for (const Point3 corner : {front + side, back + side, back - side, front - side}) strokeTo(corner);
+  }
+  strokeTo(end);
+  return drawn;
+}
+
+/// The convex outline of a wide line. It lies a quarter of a pen inside the true edge, for the pen's own width.
+class Outline {
+ public:
+  explicit Outline(const WideLine& line) : radius_(scaledWidth() / 2 - line.pen / 4) {
+    addEnd(line, line.startEnd, line.piece.from.xy(), -line.along, line.across);
+    addEnd(line, line.finalEnd, line.piece.to.xy(), line.along, -line.across);
+    // An outline with straight ends begins with the whole left side.
+    if (size_ == 4) std::rotate(points_.begin(), points_.begin() + 3, points_.begin() + 4);
+  }
+
+  std::span<const Point2> points() const { return {points_.data(), size_}; }
+
+ private:
+  void addEnd(const WideLine& line, int32_t lineEnd, Point2 centre, Point2 outwards, Point2 firstSide) {
+    const int32_t steps = lineEnd == kRoundEnd ? line.steps : 1;
+    // The steps are a pen apart, unless too few of them would leave the end cut off flat.
+    const float evenSpacing = radius_ / static_cast<float>(steps);
+    const float spacing = evenSpacing - line.pen > line.pen / static_cast<float>(steps) ? evenSpacing : line.pen;
+    const size_t last = size_ + 2 * steps - 1;
+    for (int32_t step = 0; step < steps; ++step) {
+      const float offset = radius_ - static_cast<float>(step) * spacing;
+      const Point2 tip = centre + outwards * reachOf(lineEnd, radius_, offset);
+      points_[size_ + step] = tip + firstSide * offset;
+      points_[last - step] = tip - firstSide * offset;
+    }
+    size_ = last + 1;
+  }
+
+  float radius_;
+  std::array<Point2, 4 * kMostSteps> points_;
+  size_t size_ = 0;
+};
+
+/// Strokes run along the nearer axis, unless so few would then cross the line that its edges came out ragged.
+bool strokesRunVertically(const WideLine& line) {
+  const float dx = magnitude(line.along.x);
+  const float dy = magnitude(line.along.y);
+  if (dx == 0 || dy == 0) return dy > dx;
+  const float stagger = line.pen * dx / dy;
+  const float thickness = scaledWidth() / dx;
+  return dy > dx ? !(stagger < thickness) : dy < dx && stagger > thickness;
+}
+
+/// Maps into the frame in which strokes run along x, and back.
+struct StrokeFrame {
+  bool vertical;
+  Point2 operator()(Point2 p) const { return vertical ? Point2{p.y, p.x} : p; }
+};
+
+/// The stroke across a convex outline at height y of the frame.
+std::optional<LinePiece> strokeAt(std::span<const Point2> outline, StrokeFrame frame, double y) {
+  double left = std::numeric_limits<double>::infinity();
+  double right = -left;
+  Point2 a = frame(outline.back());
+  for (const Point2 vertex : outline) {
+    const Point2 b = frame(vertex);
+    if (a.y != b.y && y >= std::min(a.y, b.y) && y <= std::max(a.y, b.y)) {
+      const double x = std::lerp(double{a.x}, double{b.x}, (y - a.y) / (double{b.y} - a.y));
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    a = b;
+  }
+  if (left > right) return std::nullopt;
+  const auto point = [&](double x) { return withZ(frame({static_cast<float>(x), static_cast<float>(y)}), 0); };
+  return LinePiece{point(left), point(right)};
+}
+
+/// Fills the outline with strokes a pen apart, leaving out those that cannot show.
+Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
+  const StrokeFrame frame{strokesRunVertically(line)};
+  const auto [lowest, highest] = std::ranges::minmax(outline, {}, [frame](Point2 p) { return frame(p).y; });
+  const Box2 area = areaThatCanShow(line.pen);
+  const double bottom = std::max(frame(lowest).y, frame(area.low()).y);
+  const double top = std::min(frame(highest).y, frame(area.high()).y);
+  if (bottom > frame(lowest).y) rangewarnings_(withZ(lowest, line.piece.to.z));
+  if (top < frame(highest).y) rangewarnings_(withZ(highest, line.piece.to.z));
+
+  const double spacing = std::max(double{line.pen}, (top - bottom) / kMostStrokes);
+  const double first = bottom - std::fmod(bottom - frame(lowest).y, spacing);
+  const int32_t count = top < bottom ? 0 : std::min(truncate((top - first) / spacing), kMostStrokes) + 1;
+  for (int32_t i = 0; i < count; ++i) {
+    std::optional<LinePiece> stroke = strokeAt(outline, frame, first + i * spacing);
+    if (!stroke) continue;
+    stroke->from.z = line.piece.from.z;
+    stroke->to.z = line.piece.to.z;
+    vexo10_.movepending = MovePending::Yes;
+    if (clipsegment_(*stroke, line.op) == Drawn::Declined) return Drawn::Declined;
+  }
+  return Drawn::Elsewhere;
+}
+
+Drawn drawFilledOutline(const WideLine& line) {
+  const Outline outline(line);
+  Drawn drawn = Drawn::Elsewhere;
+  if (!std::ranges::all_of(outline.points(), [](Point2 p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
+    return drawn;
+  }
+  if (vexv40_.widelines == WideLines::ParallelStrokes || !widelinefill_(outline.points())) {
+    drawn = widelinestrokes_(line, outline.points());
+  } else if (segstorestate_.active()) {
+    widensegmentextent_(outline.points());
+  }
+  vexo10_.moveafter = false;
+  return drawn;
+}
+
+Drawn drawWide(const LinePiece& piece, DriverOp op, CappedEnds caps) {
+  // Far enough away a float cannot hold the width, so distant ends are brought closer first.
+  const Box2 area = areaThatCanShow(0);
+  const std::optional<LinePiece> near = clipsegmentxy_(piece, areaThatCanShow(area.width() + area.height()));
+  const bool reachesEnd = near && near->to == piece.to;
+  if (!reachesEnd) rangewarnings_(piece.to);
+  if (!near || planeLength(*near) <= kRelativeTolerance) return Drawn::Elsewhere;
+
+  const WideLine line = describe(*near, op, caps);
+  const bool nested = vexv40_.widelines == WideLines::NestedOutlines;
+  const Drawn drawn = nested ? drawNestedOutlines(line) : drawFilledOutline(line);
+  return drawn == Drawn::ToEnd && !reachesEnd ? Drawn::Elsewhere : drawn;
+}
+
+}  // namespace
+
+int32_t halfWidthInPens() {
+  constexpr float kLeastPen = 0.00001f;
+  return std::min(nint(scaledWidth() * 0.5f / (penWidth() + kLeastPen)), kMostSteps);
+}
+
+bool kernelMakesWidth(bool wholeLine) {
+  const LineWidthMode mode = linestyles_.widthMode;
+  if (mode == LineWidthMode::Never) return false;
+  if (wholeLine) {
+    const bool deviceHasStyle = vexo10_.linemode > kLineModeChained && !brokenlines_.alwaysSoftware;
+    const bool deviceHasWidths = mode == LineWidthMode::UnlessDeviceDoes && vexv40_.widelines == WideLines::ByDevice;
+    if (deviceHasStyle || deviceHasWidths) return false;
+  }
+  return halfWidthInPens() > 0;
+}
+
+Drawn widelineout_(const LinePiece& piece, DriverOp op, CappedEnds caps) {
+  return kernelMakesWidth(caps.start && caps.end) ? drawWide(piece, op, caps) : clipsegment_(piece, op);
+}
+
+}  // namespace vexo
