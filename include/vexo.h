@@ -171,9 +171,155 @@ void vEnqNumberOfErrors(int* count);
  * is set to 0. count receives the number of errors so far. Warning 141: n is negative. */
 void vEnqLastErrors(int* numbers, int n, int* count);
 
+/* Writes "Call to" and a name to the error stream for each routine entered: 0 off, 1 every routine, 2 only those that
+ * the program calls (not those that the CGM interpreter calls for it), 3 every routine with its caller. */
+void vSetTracerMode(int mode);
+
+/* Lists every operation that the next device is sent, with its operands and answers, until that device is closed. It
+ * closes the current device, so call it before the nomination. A null stream is the error stream if one is set, else
+ * standard output. A detail above 0 adds the device's description, the transformation and the clipping limits.
+ * While the trace is installed the device gets no fog, facet offset, view matrix or change of title.
+ * Error 133: the stream is not valid. */
+void vDebug(VStream stream, int detail);
+
+/* Pauses (0) or resumes (1) the listing of vDebug. Any other value lists without marking declined operations. */
+void vSetDebugSwitch(int on);
+
 /* ==================================================================================================================
  * Device control
  * ================================================================================================================== */
+
+/* Nominates the null device, which accepts everything and shows nothing. Like every nomination it closes the current
+ * device and resets all drawing attributes. Drawing with no device nominates it too, with error 1. */
+void vDummy(void);
+
+/* Closes the segment, the picture and the device, and completes its file. Nominate a device before drawing again. */
+void vCloseDevice(void);
+
+/* As vCloseDevice, but a device that can do so leaves its picture on show. */
+void vSuspendDevice(void);
+
+/* Sends the device's output to a file, which is replaced. With a negative mode the output is not sent but listed there
+ * as text. Like the next four routines it must follow the nomination and precede all drawing (error 9).
+ * Warning 2: the file cannot be opened, and the output goes where it would have gone. */
+void vSetDeviceFilename(const char* name, int mode);
+
+/* Sends the device's output to a stream; null is the console, and the integers 1 to 8 cast to VStream are the four
+ * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile. */
+void vDevice(VStream stream, int mode);
+
+/* Sets the line speed in baud, 1200 by default. Messages call it vSetDeviceSpeed. */
+void vDevspe(int speed);
+
+/* Sets a word of options whose meaning is the device's own. Messages call it vSetDeviceAttribs. */
+void vDevatt(int attributes);
+
+/* Makes the picture unit this many millimetres (25.4 for inches). Drawing limits, character size and the built-in
+ * dashes and hatches keep their size on the paper. Error 144: the unit is not a positive number. */
+void vDefinePictureUnits(float millimetres);
+
+/* Sets the size of the paper in picture units; a value that is not positive leaves that side as it is. The mode is the
+ * device's own. Call it before the first drawing or straight after vNewDrawing (error 9). */
+void vSetDrawingLimits(const VPoint2D* limits, int mode);
+
+/* Enquire the size of the paper with its mode, and the largest size that the device can have. */
+void vEnqDrawingLimits(VPoint2D* limits, int* mode);
+void vEnqMaxDrawingLimits(VPoint2D* limits);
+
+/* Gives the device's window or file a title of up to 255 characters. Call it before the first drawing (error 9). */
+void vSetDeviceTitle(const char* title);
+
+/* Enquires the device's number, what vDevice and vDevspe set, the picture unit in millimetres and the number of device
+ * units in one picture unit. Messages call it vEnqDeviceSetting. */
+void vDevenq(int* number, VStream* stream, int* speed, int* mode, float* pictureUnit, float* resolution);
+
+/* What a device can do. The numbers are those of the items of the Fortran routine DEVINF. */
+typedef struct VDeviceState {
+  char name[8];
+  int typeCode;           /* 1 */
+  int number;             /* 20 */
+  VStream unit;           /* 21, as for vDevice */
+  int channelMode;        /* 22 */
+  float pictureUnit;      /* 23, in millimetres */
+  float resolution;       /* 24, device units in a picture unit */
+  float deviceUnit;       /* 25, in millimetres */
+  int attributes;         /* 28, as set by vDevatt */
+  int drawsArcs;          /* 30 */
+  float arcTolerance;     /* 31, the default */
+  int separateAttributes; /* 40, 1 when colour, width and pen type can be changed singly */
+  int brokenLineStyles;   /* 41 */
+  int lineEndStyles;      /* 42 */
+  int wideLines;          /* 43, 0 drawn by the device, 1 to 3 by the library */
+  int characterMode;      /* 60, 1 when the device draws the characters */
+  int characterSizes;     /* 61 */
+  int characterAngles;    /* 62 */
+  int fillLevel;          /* 70 */
+  int polygonLimit;       /* 71, in one fill; 0 the device does not fill, -1 no limit */
+  int vertexLimit;        /* 72, in one fill; -1 no limit */
+  int colourCount;        /* 80 */
+  int colourMode;         /* 81, as for vSetColourInfo */
+  int clipLevel;          /* 90, 0 none, 1 rectangles, 2 polygons */
+  int highestSegment;     /* 150 */
+  int markerCount;        /* 160 */
+  int cursorTypes;        /* 170 */
+  int cursorActions;      /* 171 */
+  float pixelWidth;       /* 200, in picture units */
+  float pixelHeight;      /* 201 */
+  int largestPixelValue;  /* 202 */
+  int rasterWidth;        /* 203, in pixels */
+  int rasterHeight;       /* 204 */
+  int auxiliaryAreas;     /* 2 */
+  int level3D;            /* 3, which is 3 when the device lights and shades */
+  int reserved;           /* 91, always 0 */
+  int dialogueLevel;      /* 190 */
+} VDeviceState;
+
+/* Enquires the name and the abilities of the current device. */
+void vEnqDeviceState(VDeviceState* state);
+
+/* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept. */
+void vNewDrawing(void);
+
+/* As vNewDrawing, but deletes all segments too. Messages call it vClearPicture. */
+void vPiccle(void);
+
+/* Makes everything that has been drawn visible. */
+void vFlushGraphics(void);
+
+/* Between these two a window may hold back its updates. Batches do not nest: a second start ends the first. */
+void vStartBatchUpdate(void);
+void vEndBatchUpdate(void);
+
+/* Writes the user's name, the time and the date at an edge of the paper: at the left (column below 0), in the centre
+ * (0) or at the right, and at the bottom (row 0 or -1) or the top. Messages call it vTitleDrawing. */
+void vPaphea(int column, int row);
+
+/* Sets a plotter's pen speed. Messages call it vSetPenSpeed. Warning 164: it is negative; its magnitude is used. */
+void vPenspe(int speed);
+
+/* Opens a further drawing area, such as a second window, in device units; nothing happens when a side is 0. A device
+ * with m auxiliaryAreas has the areas 2 to 2m + 1. Errors: 197 no such area, 198 the device cannot open it. */
+void vOpenAuxDrawingArea(int area, const char* title, float x, float y, float width, float height);
+
+/* Closes an area that vOpenAuxDrawingArea opened. Error 197: no such area. */
+void vCloseAuxDrawingArea(int area);
+
+/* Starts a new picture in an area; 0 is the main one. Error 197: no such area, or the device cannot select it. */
+void vSelectDrawingArea(int area);
+
+/* Call a function that is the device's own, with up to 16 integers and 16 reals; a count outside 1 to 16 sends none.
+ * When the device answers it replaces the counts and the values, so both arrays must have room for 16. vEscape only
+ * needs a nominated device, vEscin starts the picture first, and vEscout also brings the pen up to date. Messages call
+ * them vEscapeFunction, vInitEscapeFunction and vDisplayEscapeFunction. */
+void vEscape(int function, int* ints, int* intCount, float* reals, int* realCount);
+void vEscin(int function, int* ints, int* intCount, float* reals, int* realCount);
+void vEscout(int function, int* ints, int* intCount, float* reals, int* realCount);
+
+/* Enquires the current point as the program gave it. */
+void vEnqSpacePos(VPoint3D* position);
+
+/* Enquires the current point after the transformation. Warning 150: it lies behind the eye. */
+void vEnqPicturePos(VPoint3D* position);
 
 /* Brings the picture up to date and leaves a terminal ready for the program's own text. */
 void vSetAlphaMode(void);
@@ -674,6 +820,17 @@ void vSetMaskMode(int mode);
  * Warnings: 199 another mode, and 1 is used. */
 void vSetClippingMode(int mode);
 
+/* Selects what drawing is clipped to, and closes the open segment: 0 no window, 1 the window last defined, 2 the
+ * viewport, 3 the viewport with its z limits. Error 120: any other mode. */
+void vSetWindowMode(int mode);
+
+/* Enquires the limits in force (xmin, xmax, ymin, ymax, zmin, zmax) and the window: 0 none, 1 a rectangle, 2 the
+ * viewport, 3 polygons, -1 outside the picture, so that nothing is drawn. */
+void vEnqWindowState(int* mode, float limits[6]);
+
+/* Enquires the mask (0 off, 1 a rectangle, 2 polygons) and its xmin, xmax, ymin and ymax. */
+void vEnqMaskState(int* mode, float limits[4]);
+
 /* ==================================================================================================================
  * Fills and hatching
  * ================================================================================================================== */
@@ -787,6 +944,10 @@ void vDrawPolygonBound(int line);
 /* Returns the identifier of the selected polygon whose outline is nearest to (x, y), in transformed coordinates, or -1
  * when none is nearer than the aperture. Being inside is not a hit. Warning -137: the aperture is negative. */
 void vPolygonHit(int* ident, float x, float y, float aperture);
+
+/* Enquires how many polygons and vertices the workspace holds, how many of its words are free, and the identifier that
+ * the next polygon will get. */
+void vEnqPolygonWorkspace(int* polygons, int* vertices, int* freeWords, int* identifier);
 
 /* ==================================================================================================================
  * Text and numbers

@@ -14,6 +14,28 @@ extern "C" {
  * Library life cycle and workspace
  * ================================================================================================================== */
 
+/* vOpenVexo; vCloseVexo, except that the work array is kept */
+void vexo_(void);
+void vexend_(void);
+/* vEnqVexoState; items receives the first n of its three words */
+void vexenq_(int* state, int* items, const int* n);
+/* vSaveVexoState, vRestoreVexoState */
+void vexsav_(void);
+void vexres_(const int* mode);
+
+/* For companion libraries: set and enquire state word 1, 2 or 3 (any other number means 1). The words are 0 when the
+ * library opens, and every nomination makes them negative. */
+void vf19vs_(const int* word, const int* value);
+void vf19vq_(const int* word, int* value);
+/* For companion libraries: the version in the banner of the message band 500, 1000 or 1600, as major number, minor
+ * number, code of a suffix letter and patch number. */
+extern int bandversion500_[4];
+extern int bandversion1000_[4];
+extern int bandversion1600_[4];
+void setbandversion500_(const int* majorNumber, const int* minorNumber, const int* suffix, const int* patch);
+void setbandversion1000_(const int* majorNumber, const int* minorNumber, const int* suffix, const int* patch);
+void setbandversion1600_(const int* majorNumber, const int* minorNumber, const int* suffix, const int* patch);
+
 /* The work array that vSetWorkspaceLimit makes: words 1 to size, seen as reals or as integers. All 0 without one. */
 typedef struct VexoWork {
   float* reals;
@@ -37,9 +59,82 @@ int vfwsgi_(const int* word);
  * Errors and tracing
  * ================================================================================================================== */
 
+/* For companion libraries: reports an error (positive) or a warning (negative) as the library's own are reported. */
+void vexoer_(const int* number);
+/* vSetErrorFile, vSetErrorMode, vSetMaxErrorLimit */
+void errdev_(const int* unit);
+void errswi_(const int* mode);
+void errmax_(const int* limit);
+/* vSetErrorTrap, vEnqNumberOfErrors, vEnqLastErrors */
+void errset_(const int* on);
+void errget_(int* trapped);
+void errenq_(int* numbers, const int* n, int* count);
+/* vSetTracerMode, vDebug, vSetDebugSwitch */
+void tracer_(const int* mode);
+void debug_(const int* unit, const int* detail);
+void debugt_(const int* traceSwitch);
+
 /* ==================================================================================================================
  * Device control
  * ================================================================================================================== */
+
+/* vDummy, vCloseDevice, vSuspendDevice */
+void dummy_(void);
+void devend_(void);
+void devsus_(void);
+/* vDevice; the unit is 0 for the console, 1 to 99 for a file or -1 to -8 for a port */
+void device_(const int* unit, const int* mode);
+/* vSetDeviceFilename, vSetDeviceTitle, vDevspe, vDevatt */
+void devfil_(const char* name, const int* mode, int nameLength);
+void devttl_(const char* title, int titleLength);
+void devspe_(const int* speed);
+void devatt_(const int* attributes);
+/* vDefinePictureUnits, vSetDrawingLimits, vEnqDrawingLimits, vEnqMaxDrawingLimits */
+void units_(const float* millimetres);
+void devpap_(const float* width, const float* height, const int* mode);
+void papenq_(float* width, float* height, int* mode);
+void papmax_(float* width, float* height);
+/* vDevenq */
+void devenq_(int* number, int* unit, int* speed, int* mode, float* pictureUnit, float* resolution);
+/* The device's name and one item of vEnqDeviceState, by the number that VDeviceState gives for it; there are also the
+ * items 4 (view-transformation level), 26 and 27 (largest width and height). An item goes to `integer` or to `real`
+ * according to its type, but item 28 is a real here. An unknown number changes neither. */
+void devinf_(char* name, const int* item, int* integer, float* real, int nameLength);
+/* vPiccle, vNewDrawing, vFlushGraphics, vStartBatchUpdate, vEndBatchUpdate */
+void piccle_(void);
+void scrcle_(void);
+void flushg_(void);
+void modbeg_(void);
+void modend_(void);
+/* vPaphea, but only a row of 0 is the bottom */
+void paphea_(const int* column, const int* row);
+/* vPenspe */
+void penspe_(const int* speed);
+/* vSetAlphaMode, vChapos, vSetGraphicsVis, vSetDialogueVis */
+void chamod_(void);
+void chapos_(const float* x, const float* y);
+void gravis_(const int* visible);
+void diavis_(const int* visible);
+/* vDiastc, vDiastp, vDseenq */
+void diastc_(const int* column, const int* row, const int* columns, const int* rows);
+void diastp_(const float* x, const float* y, const float* width, const float* height);
+void dseenq_(int* column, int* row, int* columns, int* rows, float* x, float* y, float* width, float* height);
+/* vDiaatt, vDatenq, vDiacle */
+void diaatt_(const int* attribute, const int* firstColour, const int* secondColour);
+void datenq_(int* dialogueVisible, int* graphicsVisible, int* attribute, int* firstColour, int* secondColour);
+void diacle_(void);
+/* vOpenAuxDrawingArea, vCloseAuxDrawingArea, vSelectDrawingArea */
+void auxopn_(const int* area, const char* title, const float* x, const float* y, const float* width,
+             const float* height, int titleLength);
+void auxclo_(const int* area);
+void auxsel_(const int* area);
+/* vEscape, vEscin, vEscout */
+void escape_(const int* function, int* ints, int* intCount, float* reals, int* realCount);
+void escin_(const int* function, int* ints, int* intCount, float* reals, int* realCount);
+void escout_(const int* function, int* ints, int* intCount, float* reals, int* realCount);
+/* vEnqPicturePos, vEnqSpacePos */
+void pospic_(float* x, float* y, float* z);
+void posspa_(float* x, float* y, float* z);
 
 /* ==================================================================================================================
  * Vector file devices
@@ -329,6 +424,13 @@ void clpenq_(int* mode);
 /* vClearViewport */
 void vp2cle_(void);
 
+/* vSetWindowMode */
+void winswi_(const int* mode);
+/* vEnqWindowState and vEnqMaskState, for `count` of their limits from number `first` (counted from 1) on; values past
+ * the last limit are 0. Error 11: there is no limit `first`, or the count is negative. */
+void winenq_(int* mode, const int* first, const int* count, float* values);
+void masenq_(int* mode, const int* first, const int* count, float* values);
+
 /* ==================================================================================================================
  * Fills and hatching
  * ================================================================================================================== */
@@ -398,6 +500,9 @@ void vfill_(const int* fill, const int* line, const int* boundary);
 void polbnd_(const int* line);
 /* vPolygonHit */
 void polhit_(int* ident, const float* x, const float* y, const float* aperture);
+
+/* vEnqPolygonWorkspace */
+void polenq_(int* polygons, int* vertices, int* freeWords, int* identifier);
 
 /* ==================================================================================================================
  * Text and numbers

@@ -28,6 +28,9 @@ void callinstalleddriver_();
 void callseconddriver_();
 void forwarddriver_();
 
+/// Sends every driver call to `entry` from now on; devices nominated later are installed behind it.
+void installFrontDriver(DriverEntry entry);
+
 /// True while a driver is running.
 bool inDriverCall();
 
@@ -67,5 +70,8 @@ inline std::string_view titleOperand() { return drivertext_.range(1, drivercall_
 void nominatedevice_(std::string_view name);
 void nominatedriver_(DriverEntry entry);
 void setupdevice_();
+
+/// The whole nomination, for a driver that has nothing to prepare between the steps.
+void nominate(std::string_view name, DriverEntry entry);
 
 }  // namespace vexo

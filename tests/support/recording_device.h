@@ -101,7 +101,6 @@ class RecordingDevice {
   static void drive();
   bool carryOut(const DeviceCall& call);
 
-  DeviceKind kind_;
   std::map<DriverOp, std::function<bool()>> handlers_;
   std::vector<DeviceCall> calls_;
   Point3 position_;

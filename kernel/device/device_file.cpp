@@ -1,0 +1,36 @@
+#include "kernel/device/device_file.h"
+
+#include <string>
+
+#include "kernel/io/units.h"
+#include "kernel/state/device_block.h"
+#include "kernel/state/library_state.h"
+
+namespace vexo {
+namespace {
+
+struct DeviceFile {
+  int32_t unit = kAnyUnit;
+  std::string name;  ///< tells whether the unit has since been given to another file
+};
+DeviceFile deviceFile;
+
+}  // namespace
+
+bool connectDeviceFile(std::string_view name) {
+  int32_t unit = kAnyUnit;
+  if (vfopnf_(unit, name, FileStatus::Unknown) != 0) return false;
+  releaseDeviceFile();
+  deviceFile = {unit, platform::unitFileName(unit)};
+  vexo10_.channel = unit;
+  vexo10_.channelOpenedByName = true;
+  return true;
+}
+
+void releaseDeviceFile() {
+  if (deviceFile.unit != kAnyUnit && platform::unitFileName(deviceFile.unit) == deviceFile.name) vfclf_(deviceFile.unit);
+  deviceFile = {};
+  vexo10_.channelOpenedByName = false;
+}
+
+}  // namespace vexo

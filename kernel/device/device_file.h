@@ -1,0 +1,14 @@
+/// The output file that a program gives its device by name.
+#pragma once
+
+#include <string_view>
+
+namespace vexo {
+
+/// Opens the file on a free unit and makes that the channel. On failure the channel stays as it was.
+[[nodiscard]] bool connectDeviceFile(std::string_view name);
+
+/// Frees that unit if the device has left it connected, as one that writes no file does.
+void releaseDeviceFile();
+
+}  // namespace vexo

@@ -1,0 +1,115 @@
+#include <cmath>
+
+#include "kernel/device/device_file.h"
+#include "kernel/device/device_setup.h"
+#include "kernel/device/driver.h"
+#include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
+#include "kernel/io/strings.h"
+#include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/device_description.h"
+#include "kernel/state/hatch_styles.h"
+#include "kernel/state/line_state.h"
+#include "kernel/state/segment_state.h"
+#include "vexo_fortran.h"
+
+using namespace vexo;
+
+namespace {
+
+/// The entry check of a setting; false when the device is open already.
+bool enterBeforeOpen(std::string_view name) {
+  vexosc_(RoutineClass::BeforeOpen, name);
+  return vexo10_.libstate == LibraryState::DeviceNominated;
+}
+
+void rescaleDevice(float factor) {
+  constexpr float kUnlimited = kLargestReal / 100;
+  for (float* side : {&vexo08_.maxWidth, &vexo08_.maxHeight}) {
+    if (*side < kUnlimited) *side *= factor;
+  }
+  DeviceBlock& device = vexo10_;
+  multiply(factor, device.paperwid, device.paperhgt, device.arctoldefault, device.circletol);
+  multiply(factor, vexv40_.pixelWidth, vexv40_.pixelHeight, vexo18_.width);
+  Box3& user = viewport_.userBox;
+  Box2& picture = viewport_.picture;
+  multiply(factor, user.xmin, user.xmax, user.ymin, user.ymax, user.zmin, user.zmax);
+  multiply(factor, picture.xmin, picture.xmax, picture.ymin, picture.ymax);
+}
+
+void rescaleAttributes(float factor) {
+  constexpr int32_t kLastRescaledStyle = 16;
+  CharAttributes& characters = charattribs_;
+  multiply(factor, vexo10_.charwid, characters.defcharwidth, characters.charwidth, chargeometry_.geowidth);
+  multiply(factor, vexo10_.charhgt, characters.defcharheight, characters.charheight, chargeometry_.geoheight);
+  multiply(factor, linestyles_.realisedWidth, linestyles_.penWidth, linestyles_.current.width);
+  if (dashstate_.kind != 0) dashstate_.repeat *= factor;
+  for (int32_t number = kDashedLineStyle; number <= kLastRescaledStyle; ++number) {
+    BrokenLineStyle& broken = brokenlines_.style(number);
+    multiply(factor, broken.repeat, broken.dash, broken.dot);
+  }
+  for (int32_t number = 1; number <= kLastRescaledStyle; ++number) {
+    HatchStyle& hatch = hatchstyles_.style(number);
+    multiply(factor, linestyles_.styles[number].width, hatch.spacing, hatch.offsetAlong, hatch.offsetAcross);
+  }
+}
+
+bool isSize(float length) { return length > 0 && std::isfinite(length); }
+
+}  // namespace
+
+void device_(const int* unit, const int* mode) {
+  if (!enterBeforeOpen("vSetDeviceFile")) return;
+  if (*unit != vexo10_.channel) releaseDeviceFile();
+  vexo10_.channel = *unit;
+  vexo10_.chanlimit = *mode;
+}
+
+void devfil_(const char* name, const int* mode, int nameLength) {
+  if (!enterBeforeOpen("vSetDeviceFilename")) return;
+  if (!connectDeviceFile(fortranString(name, nameLength))) warn(Message::DeviceFileNotOpened);
+  vexo10_.chanlimit = *mode;
+}
+
+void devspe_(const int* speed) {
+  if (enterBeforeOpen("vSetDeviceSpeed")) vexo10_.speed = *speed;
+}
+
+void devatt_(const int* attributes) {
+  if (enterBeforeOpen("vSetDeviceAttribs")) vexo10_.attribs = *attributes;
+}
+
+void units_(const float* millimetres) {
+  const bool inTime = enterBeforeOpen("vDefinePictureUnits");
+  const float resolution = vexo10_.setupresolution * *millimetres;
+  if (*millimetres < kSmallestPositiveReal || !isSize(resolution)) return vexoer_(Message::BadPictureUnit);
+  if (!inTime) return;
+
+  const float factor = vexo10_.resolution / resolution;
+  vexo10_.resolution = resolution;
+  devresolution_ = vexo10_.devicestep / resolution;
+  rescaleDevice(factor);
+  rescaleAttributes(factor);
+}
+
+void devpap_(const float* width, const float* height, const int* mode) {
+  vexosc_(RoutineClass::BeforePicture, "vSetDrawingLimits");
+  DeviceBlock& device = vexo10_;
+  if (device.libstate >= LibraryState::PictureStarted) return;
+  if (isSize(*width)) device.paperwid = *width;
+  if (isSize(*height)) device.paperhgt = *height;
+  device.areatype = *mode;
+  framecontrol_.newFramePending = true;
+
+  const Point2 corner = devicetouser_({device.paperwid, device.paperhgt});
+  viewport_.userBox = {{0, corner.x, 0, corner.y}, -device.paperwid, device.paperwid};
+  viewport_.picture = {0, device.paperwid, 0, device.paperhgt};
+  updateRasterSize();
+}
+
+void devttl_(const char* title, int titleLength) {
+  vexosc_(RoutineClass::BeforePicture, "vSetDeviceTitle");
+  drivercall_.naux2 = drivertext_.assign(trimmed(fortranString(title, titleLength)));
+  if (vexo10_.libstate >= LibraryState::DeviceOpen) send(DriverOp::DeviceTitle);
+}
