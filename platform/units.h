@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace vexo::platform {
 
@@ -35,6 +37,11 @@ std::string unitFileName(int unit);
 /// Writes one formatted record and hands it to the system, so that the status is final. A unit
 /// that is not connected is connected to its default file.
 int writeLine(int unit, std::string_view text);
+
+using FormatValue = std::variant<int32_t, float, std::string_view>;
+
+/// As writeLine, for values under a Fortran format whose edit descriptors must suit their types.
+int writeFormatted(int unit, const char* format, std::span<const FormatValue> values);
 
 /// Reads one formatted record, cut or blank-padded to the field. A CR at its end is dropped.
 int readLine(int unit, std::span<char> field);
