@@ -121,6 +121,13 @@ int statement(cilist control, integer (*start)(cilist*), decltype(do_fio)* item,
   return end();
 }
 
+std::string_view bytesOf(std::string_view text) { return text; }
+
+template <typename Number>
+std::string_view bytesOf(const Number& number) {
+  return {reinterpret_cast<const char*>(&number), sizeof number};
+}
+
 /// A Fortran main program would do this; it cuts rewritten files off after their last record.
 [[gnu::destructor]] void closeUnitsAtExit() { f_exit(); }
 
@@ -181,6 +188,19 @@ std::string unitFileName(int unit) { return isUnitConnected(unit) && entryOf(uni
 int writeLine(int unit, std::string_view text) {
   if (!entryOf(unit)) return kBadUnitNumber;
   const int status = statement(transfer(unit, "(A)", 0), s_wsfe, do_fio, e_wsfe, text.data(), text.size());
+  return status != 0 ? status : flushStatus(entryOf(unit)->stream);
+}
+
+int writeFormatted(int unit, const char* format, std::span<const FormatValue> values) {
+  if (!entryOf(unit)) return kBadUnitNumber;
+  cilist control = transfer(unit, format, 0);
+  int status = s_wsfe(&control);
+  for (size_t i = 0; i < values.size() && status == 0; ++i) {
+    const std::string_view bytes = std::visit([](const auto& value) { return bytesOf(value); }, values[i]);
+    ftnint count = 1;
+    status = do_fio(&count, input(bytes.data()), static_cast<ftnlen>(bytes.size()));
+  }
+  if (status == 0) status = e_wsfe();
   return status != 0 ? status : flushStatus(entryOf(unit)->stream);
 }
 

@@ -35,21 +35,20 @@ Point2 offsetFor(const Box2& user, const Box2& picture, Point2 scale) {
          Point2{picture.width() / 2 - user.width() * scale.x / 2, picture.height() / 2 - user.height() * scale.y / 2};
 }
 
-template <class... Lengths>
-void multiply(float factor, Lengths&... lengths) {
-  ((lengths *= factor), ...);
+/// Lengths that have no direction follow the axis that changes less.
+float undirected(Point2 ratio) {
+  return ratio.x * ratio.y >= 1 ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
 }
 
 /// `ratio` is the old scale over the new.
 void rescaleStoredLengths(Point2 ratio) {
-  multiply(ratio.x, vexo10_.charwid, charattribs_.defcharwidth, charattribs_.charwidth, chargeometry_.geowidth);
-  multiply(ratio.y, vexo10_.charhgt, charattribs_.defcharheight, charattribs_.charheight, chargeometry_.geoheight);
-  multiply(ratio.y, devresolution_, linestyles_.realisedWidth, linestyles_.penWidth);
+  rescaleDeviceLengths(ratio);
+  multiply(ratio.x, charattribs_.defcharwidth, charattribs_.charwidth, chargeometry_.geowidth);
+  multiply(ratio.y, charattribs_.defcharheight, charattribs_.charheight, chargeometry_.geoheight, devresolution_);
   charupdate_.charstate = CharState::Changed;
 
-  // Lengths that have no direction follow the axis that changes less.
-  const float factor = ratio.x * ratio.y >= 1 ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
-  multiply(factor, vexo10_.arctoldefault, vexo10_.circletol, linestyles_.current.width);
+  const float factor = undirected(ratio);
+  linestyles_.current.width *= factor;
   if (dashstate_.kind != 0) dashstate_.repeat *= factor;
   for (LineStyle& style : std::span(linestyles_.styles).subspan(1)) style.width *= factor;
   for (BrokenLineStyle& style : brokenlines_.entries) multiply(factor, style.repeat, style.dash, style.dot);
@@ -57,6 +56,12 @@ void rescaleStoredLengths(Point2 ratio) {
 }
 
 }  // namespace
+
+void rescaleDeviceLengths(Point2 ratio) {
+  vexo10_.charwid *= ratio.x;
+  multiply(ratio.y, vexo10_.charhgt, linestyles_.realisedWidth, linestyles_.penWidth);
+  multiply(undirected(ratio), vexo10_.arctoldefault, vexo10_.circletol);
+}
 
 void setviewport_(Box3 userBox, Box2 picture) {
   userBox = {ordered(userBox), std::min(userBox.zmin, userBox.zmax), std::max(userBox.zmin, userBox.zmax)};
@@ -79,6 +84,10 @@ void setviewport_(Box3 userBox, Box2 picture) {
 
   // The same limits mean another part of the device now, so they must be sent again.
   sentClipLimits = {};
+  reestablishWindow();
+}
+
+void reestablishWindow() {
   if (vexo10_.windowmode == WindowMode::Polygon) {
     buildpolygonwindow_();
     return;

@@ -12,4 +12,10 @@ void setviewport_(Box3 userBox, Box2 picture);
 /// Sets the clip limits to the drawing limits, narrowed to the viewport's user box when that clips.
 void resetcliplimits_();
 
+/// Derives the clip limits and the window region again from the viewport and the window that is in force.
+void reestablishWindow();
+
+/// Converts the device's own lengths, which are held in user units, for a new scale; `ratio` is the old over the new.
+void rescaleDeviceLengths(Point2 ratio);
+
 }  // namespace vexo

@@ -28,7 +28,8 @@ bool connectDeviceFile(std::string_view name) {
 }
 
 void releaseDeviceFile() {
-  if (deviceFile.unit != kAnyUnit && platform::unitFileName(deviceFile.unit) == deviceFile.name) vfclf_(deviceFile.unit);
+  if (deviceFile.unit != kAnyUnit && platform::unitFileName(deviceFile.unit) == deviceFile.name)
+    vfclf_(deviceFile.unit);
   deviceFile = {};
   vexo10_.channelOpenedByName = false;
 }

@@ -46,8 +46,9 @@ void diastp_(const float* x, const float* y, const float* width, const float* he
 void diaatt_(const int* attribute, const int* firstColour, const int* secondColour) {
   vexosc_(RoutineClass::OpenDevice, "vSetDialogueAttribs");
   if (*attribute < 0 || *firstColour < 0 || *secondColour < 0) warn(Message::NegativeDialogueAttribute);
-  offerSetting(DriverOp::DialogueAttributes, dialoguearea_.attributes,
-               {magnitude(*attribute), devicecolour_(magnitude(*firstColour)), devicecolour_(magnitude(*secondColour))});
+  offerSetting(
+      DriverOp::DialogueAttributes, dialoguearea_.attributes,
+      {magnitude(*attribute), devicecolour_(magnitude(*firstColour)), devicecolour_(magnitude(*secondColour))});
 }
 
 void diavis_(const int* visible) {

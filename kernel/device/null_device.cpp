@@ -69,10 +69,21 @@ void applyPen() {
 /// Everything up to the auxiliary areas, but for gaps in the numbering and requests that need a real answer.
 bool acceptsWithoutEffect(DriverOp op) {
   using enum DriverOp;
-  constexpr DriverOp kDeclined[] = {
-      Cursor,   SegmentEnquire, Drag,       SegmentHit,   Event,        QueueLength,  SegmentTransformEnquire,
-      SegmentMatrix2DEnquire,   PixelGet,   CellDraw,     FontWidths,   DriverOp{23}, DriverOp{32},
-      DriverOp{60}, DriverOp{75}};
+  constexpr DriverOp kDeclined[] = {Cursor,
+                                    SegmentEnquire,
+                                    Drag,
+                                    SegmentHit,
+                                    Event,
+                                    QueueLength,
+                                    SegmentTransformEnquire,
+                                    SegmentMatrix2DEnquire,
+                                    PixelGet,
+                                    CellDraw,
+                                    FontWidths,
+                                    DriverOp{23},
+                                    DriverOp{32},
+                                    DriverOp{60},
+                                    DriverOp{75}};
   return op > None && op <= AuxOpen && std::ranges::count(kDeclined, op) == 0;
 }
 

@@ -49,9 +49,10 @@ Values rowsOf(const Matrix4& matrix) {
 
 void listDeviceState() {
   tracecontrol_.relist = false;
-  list("(4x,'UNITS. 1 CURRENT UNIT (CU)  = ',f10.3,' MM'/11x,'1 DEVICE  UNIT',7x,'= ',f10.3,' CU'/"
-       "32x,'= ',f10.3,' MM'//)",
-       {call.resolution / call.setupresolution, 1 / call.resolution, 1 / call.setupresolution});
+  list(
+      "(4x,'UNITS. 1 CURRENT UNIT (CU)  = ',f10.3,' MM'/11x,'1 DEVICE  UNIT',7x,'= ',f10.3,' CU'/"
+      "32x,'= ',f10.3,' MM'//)",
+      {call.resolution / call.setupresolution, 1 / call.resolution, 1 / call.setupresolution});
   if (tracecontrol_.detail <= 0) return;
 
   const auto availability = [](bool available) { return available ? "ARE AVAILABLE" : "NOT AVAILABLE"; };
@@ -62,9 +63,10 @@ void listDeviceState() {
   list("(4x,'DRAWING AREA',f9.2,' WIDE',f9.2,' HIGH,TYPE',i6)", {call.paperwid, call.paperhgt, call.areatype});
   if (call.turned != 0) list("(4x,'DRAWING TURNED TO FIT DEVICE')");
   const Box3& limits = call.devicewindow;
-  list("(4x,'DEVICE LIMITS ARE'/26x,'X',16x,'Y',16x,'Z'/'             MIN     ',3(g12.5,5x)/"
-       "'             MAX     ',3(g12.5,5x)/)",
-       {limits.xmin, limits.ymin, limits.zmin, limits.xmax, limits.ymax, limits.zmax});
+  list(
+      "(4x,'DEVICE LIMITS ARE'/26x,'X',16x,'Y',16x,'Z'/'             MIN     ',3(g12.5,5x)/"
+      "'             MAX     ',3(g12.5,5x)/)",
+      {limits.xmin, limits.ymin, limits.zmin, limits.xmax, limits.ymax, limits.zmax});
 }
 
 void listPenColour(bool asTriplet) {
@@ -207,15 +209,16 @@ void listPenChange() {
 void listHatchStyle() {
   if (call.ival < 1 || call.ival > kLastBuiltInHatchStyle) return;
   const HatchStyle hatch = hatchstyleenq_(call.ival);
-  list("(9x,'PITCH = ',f10.2/9x,'ANGLE = ',f10.2/9x,'XSHIFT = ',f10.2,', YSHIFT = ',f10.2/9x,'XSHEAR = ',f10.2/"
-       "9x,a,' HATCH')",
-       {hatch.spacing, hatch.angle, hatch.offsetAlong, hatch.offsetAcross, hatch.secondAngle,
-        hatch.crossed ? "CROSS" : "SINGLE"});
+  list(
+      "(9x,'PITCH = ',f10.2/9x,'ANGLE = ',f10.2/9x,'XSHIFT = ',f10.2,', YSHIFT = ',f10.2/9x,'XSHEAR = ',f10.2/"
+      "9x,a,' HATCH')",
+      {hatch.spacing, hatch.angle, hatch.offsetAlong, hatch.offsetAcross, hatch.secondAngle,
+       hatch.crossed ? "CROSS" : "SINGLE"});
 }
 
 void listPolygons() {
   list("(9x,'NO. CLIPPED POLYGONS = ',i5)", {static_cast<int32_t>(fillPolygons().size())});
-  for (const Polygon polygon : fillPolygons()) {
+  for (const auto& polygon : fillPolygons()) {
     list("(9x,'NO. VERTICES = ',i5)", {static_cast<int32_t>(polygon.vertices.size())});
     for (const Point2 vertex : polygon.vertices) listVertex(usertodevice_(vertex));
   }

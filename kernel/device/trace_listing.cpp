@@ -89,7 +89,8 @@ Values read(Operand operand) {
     case kPenNumber: return {devicepennumber_};
     case kPixel: return {area.x, area.y};
     case kPixelCopy:
-      return {copy.sourceBuffer, copy.targetBuffer, copy.x, copy.y, copy.width, copy.height, copy.targetX, copy.targetY};
+      return {copy.sourceBuffer, copy.targetBuffer, copy.x,       copy.y,
+              copy.width,        copy.height,       copy.targetX, copy.targetY};
     case kDialogueAttributes: return {dialogue.style, dialogue.foreground, dialogue.background};
     case kTraceSettings: return {tracecontrol_.unit, tracecontrol_.detail};
     case kInts: return intOperands(operand.count);

@@ -7,14 +7,14 @@
 #include "kernel/frame/life_cycle.h"
 #include "kernel/frame/messages.h"
 #include "kernel/frame/transitions.h"
-#include "kernel/stroke/current_point.h"
-#include "kernel/stroke/pen.h"
-#include "kernel/transform/view.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/error_state.h"
 #include "kernel/state/line_state.h"
 #include "kernel/state/polygon_workspace.h"
 #include "kernel/state/segment_state.h"
+#include "kernel/stroke/current_point.h"
+#include "kernel/stroke/pen.h"
+#include "kernel/transform/view.h"
 
 namespace vexo {
 namespace {

@@ -14,7 +14,8 @@ namespace vexo {
 namespace {
 
 /// A message may appear on the device itself, so the device goes to alpha mode first and loses its position.
-/// The report may come between setting the operands of a call and making it, or between the call and reading its answer.
+/// The report may come between setting the operands of a call and making it, or between the call and reading its
+/// answer.
 template <typename Show>
 void interruptDrawing(Show show) {
   if (!vexo10_.devended && !inDriverCall()) {

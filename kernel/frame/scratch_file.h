@@ -10,7 +10,8 @@ namespace vexo {
 /// Opens the file on the wanted unit, or on a free one when that is negative, unless it is open already.
 [[nodiscard]] inline bool openScratchFile(int32_t& unit, int32_t wanted, int32_t recordWords) {
   if (unit >= 0) return true;
-  if (vfopnf_(wanted, "", FileStatus::Scratch, FileAccess::Direct, FileForm::Unformatted, recordWords) != 0) return false;
+  if (vfopnf_(wanted, "", FileStatus::Scratch, FileAccess::Direct, FileForm::Unformatted, recordWords) != 0)
+    return false;
   unit = wanted;
   return true;
 }

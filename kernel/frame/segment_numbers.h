@@ -16,7 +16,7 @@ enum class SegmentCheck : int32_t {
   SeveralSegments = -3,
   ImplicitSegmentOpen = -2,
   NoSegmentOpen = -1,
-  Refused = 1,             ///< the selector does not fit the segment that is open
+  Refused = 1,  ///< the selector does not fit the segment that is open
   OutOfRange = 80,
 };
 

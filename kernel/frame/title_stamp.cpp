@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "kernel/clip/viewport.h"
 #include "kernel/clip/regions.h"
+#include "kernel/clip/viewport.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
@@ -50,7 +50,8 @@ void drawPlainAndUnclipped(std::string_view stamp, StampColumn column, StampRow 
 std::string userdatestamp_(std::string_view user, const platform::LocalTime& time) {
   constexpr size_t kLongestStamp = 32;
   constexpr std::string_view kSeparator = " - ";
-  constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   char moment[kLongestStamp - kSeparator.size()];
   const int length = std::snprintf(moment, sizeof moment, "%02d.%02d, %s %d, %04d.", time.hours, time.minutes,
                                    kMonths[std::clamp(time.month, 1, 12) - 1], time.day, time.year);

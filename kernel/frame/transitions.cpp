@@ -1,7 +1,8 @@
 #include "kernel/frame/transitions.h"
 
-#include "kernel/clip/viewport.h"
 #include "kernel/clip/regions.h"
+#include "kernel/clip/viewport.h"
+#include "kernel/colour/colour_table.h"
 #include "kernel/device/device_file.h"
 #include "kernel/device/device_setup.h"
 #include "kernel/device/driver.h"
@@ -14,10 +15,6 @@
 #include "kernel/frame/title_stamp.h"
 #include "kernel/io/strings.h"
 #include "kernel/io/support_files.h"
-#include "kernel/colour/colour_table.h"
-#include "kernel/stroke/current_point.h"
-#include "kernel/stroke/pen.h"
-#include "kernel/transform/view.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
@@ -28,6 +25,9 @@
 #include "kernel/state/pixel_state.h"
 #include "kernel/store/store_pages.h"
 #include "kernel/store/store_request.h"
+#include "kernel/stroke/current_point.h"
+#include "kernel/stroke/pen.h"
+#include "kernel/transform/view.h"
 
 namespace vexo {
 namespace {

@@ -47,6 +47,12 @@ constexpr bool notnearlyequal_(float a, float b) { return !nearlyequal_(a, b); }
 constexpr bool lessornearlyequal_(float a, float b) { return a < b || nearlyequal_(a, b); }
 constexpr bool greaterornearlyequal_(float a, float b) { return a > b || nearlyequal_(a, b); }
 
+/// Multiplies each of the variables in place.
+template <typename... Lengths>
+constexpr void multiply(float factor, Lengths&... lengths) {
+  ((lengths *= factor), ...);
+}
+
 /// The number behind an enumerator.
 template <typename Enum>
 constexpr std::underlying_type_t<Enum> codeOf(Enum value) {

@@ -82,11 +82,11 @@ std::pair<int32_t, int32_t> operandCounts(DriverOp op) {
 
 void copyPolygons(DeviceCall& call) {
   if (call.op == PolygonFill) {
-    for (const Polygon polygon : fillPolygons()) {
+    for (const auto& polygon : fillPolygons()) {
       std::ranges::transform(polygon.vertices, std::back_inserter(call.polygons.emplace_back()), usertodevice_);
     }
   } else if (call.op == PolygonFill3D) {
-    for (const Polygon3 polygon : fillPolygons3()) {
+    for (const auto& polygon : fillPolygons3()) {
       call.polygons3.emplace_back(polygon.vertices.begin(), polygon.vertices.end());
     }
   }
@@ -124,12 +124,13 @@ DeviceCall callInProgress(Point3 from) {
 }  // namespace
 
 RecordingDevice::RecordingDevice(DeviceKind kind, const std::function<void()>& describe) {
-  accept({InitialiseDevice, ScreenClear, DeviceEnd, Flush, BatchBegin, BatchEnd, DeviceTitle, MoveTo, SolidLineTo,
-          PenDefine, PenSelect, PenEnd, LineColour, LineWidth, PenType, PenSet, PenNumber, LineVisibility, PenSpeed,
-          ColourDefine, SegmentEnd, SegmentExtend});
+  accept({InitialiseDevice, ScreenClear,    DeviceEnd, Flush,        BatchBegin, BatchEnd,     DeviceTitle, MoveTo,
+          SolidLineTo,      PenDefine,      PenSelect, PenEnd,       LineColour, LineWidth,    PenType,     PenSet,
+          PenNumber,        LineVisibility, PenSpeed,  ColourDefine, SegmentEnd, SegmentExtend});
   if (kind >= DeviceKind::Filling) accept({PolygonFill, RectangleFill});
   if (kind >= DeviceKind::Capable) {
-    accept({LineTo, BrokenLine, LineEnd, ArcTo, Dot, Symbol, Characters, StringCharacters, CharacterSize, SegmentBegin});
+    accept(
+        {LineTo, BrokenLine, LineEnd, ArcTo, Dot, Symbol, Characters, StringCharacters, CharacterSize, SegmentBegin});
   }
   if (kind == DeviceKind::Full3D) {
     for (int32_t code = codeOf(LineTo3D); code <= codeOf(PolygonOffset); ++code) accept({DriverOp{code}});
@@ -186,7 +187,8 @@ int RecordingDevice::count(DriverOp op) const {
 
 DeviceCall RecordingDevice::last(DriverOp op) const {
   const auto found = std::ranges::find(calls_.rbegin(), calls_.rend(), op, &DeviceCall::op);
-  if (found == calls_.rend()) throw std::out_of_range("the device was not sent operation " + std::to_string(codeOf(op)));
+  if (found == calls_.rend())
+    throw std::out_of_range("the device was not sent operation " + std::to_string(codeOf(op)));
   return *found;
 }
 
