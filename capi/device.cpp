@@ -129,7 +129,6 @@ void vDebug(VStream stream, int detail) {
 
 void vEnqSpacePos(VPoint3D* position) { posspa_(&position->x, &position->y, &position->z); }
 void vEnqPicturePos(VPoint3D* position) { pospic_(&position->x, &position->y, &position->z); }
-void vSetWindowMode(int mode) { winswi_(&mode); }
 
 void vEnqWindowState(int* mode, float limits[6]) {
   const int first = 1, count = 6;

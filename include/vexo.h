@@ -820,10 +820,6 @@ void vSetMaskMode(int mode);
  * Warnings: 199 another mode, and 1 is used. */
 void vSetClippingMode(int mode);
 
-/* Selects what drawing is clipped to, and closes the open segment: 0 no window, 1 the window last defined, 2 the
- * viewport, 3 the viewport with its z limits. Error 120: any other mode. */
-void vSetWindowMode(int mode);
-
 /* Enquires the limits in force (xmin, xmax, ymin, ymax, zmin, zmax) and the window: 0 none, 1 a rectangle, 2 the
  * viewport, 3 polygons, -1 outside the picture, so that nothing is drawn. */
 void vEnqWindowState(int* mode, float limits[6]);
