@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "kernel/io/units.h"
+#include "kernel/state/segment_state.h"
+#include "kernel/store/store_pages.h"
+#include "kernel/workspace/work_array.h"
+#include "tests/support/message_catcher.h"
+#include "vexo.h"
+
+namespace vexo::test {
+namespace {
+
+class Workspace : public testing::Test {
+ protected:
+  Workspace() { vSetWorkspaceLimit(1000); }
+  static void limit(int first, int last) { buflim_(&first, &last); }
+  MessageCatcher messages;
+};
+
+TEST_F(Workspace, BuffersGoIntoTheFirstGapThatFits) {
+  WorkBlock first = allocateWorkBlock(100);
+  EXPECT_EQ(first, (WorkBlock{2, 1, 100}));
+  EXPECT_EQ(allocateWorkBlock(800), (WorkBlock{3, 101, 800}));
+  workspacefreeblock_(first.slot);
+  EXPECT_EQ(first.slot, 0);
+  EXPECT_EQ(workspacefindblock_(0), (WorkBlock{2, 1, 100}));  // of two equal gaps, the lower
+  EXPECT_EQ(allocateWorkBlock(50), (WorkBlock{2, 1, 50}));
+  EXPECT_EQ(workspacefindblock_(0), (WorkBlock{4, 901, 100}));
+  for (const int length : {101, -1, INT32_MAX}) EXPECT_FALSE(workspacefindblock_(length));
+
+  EXPECT_EQ(workspaceresizeblock_(2, 101), 50);
+  EXPECT_EQ(workspaceresizeblock_(2, 100), 100);
+  EXPECT_EQ(workspaceresizeblock_(3, 0), 900);
+  EXPECT_FALSE(workspacefindblock_(0));
+}
+
+TEST_F(Workspace, BuffersNeverOverlapAndAreAtMostNine) {
+  std::mt19937 random(2);
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  limit(11, 900);
+  int most = 0;
+  for (int step = 0; step < 2000; ++step) {
+    int slot = 2 + below(9);
+    if (step % 3 == 0) workspacefreeblock_(slot);
+    if (step % 3 == 1) workspaceresizeblock_(slot, below(200));
+    allocateWorkBlock(below(150));
+
+    std::array<int, 1001> owners{};
+    int count = 0;
+    for (const WorkBlock& block : workbuffers_.blocks) {
+      if (!block) continue;
+      ++count;
+      ASSERT_TRUE(block.start >= 11 && block.start + block.length <= 901);
+      for (int i = 0; i < block.length; ++i) ASSERT_EQ(owners[block.start + i]++, 0);
+    }
+    most = std::max(most, count);
+  }
+  EXPECT_EQ(most, 9);
+}
+
+TEST_F(Workspace, LimitsMustLieInTheArrayAndAroundItsBuffers) {
+  limit(101, 1000);
+  allocateWorkBlock(100);
+  limit(1, 0);
+  limit(0, 10);
+  limit(1, 1001);
+  vSetWorkspaceLimit(INT32_MIN);
+  limit(150, 1000);
+  limit(1, 199);
+  vSetWorkspaceLimit(0);
+  EXPECT_EQ(messages.take(), (Reports{19, 19, 19, 19, 149, 149, 149}));
+  EXPECT_EQ(vEnqWorkspaceLimit(nullptr), 1000);
+  limit(1, 200);
+  EXPECT_EQ(vEnqWorkspaceLimit(nullptr), 200);
+}
+
+TEST_F(Workspace, TheArrayGrowsOutlastsAnOpeningAndGoesAtTheClose) {
+  const int word = 1000;
+  workspaceputreal_(1.5f, word);
+  vSetWorkspaceLimit(50000);
+  vSetWorkspaceLimit(10);
+  vOpenVexo();
+  EXPECT_EQ(vEnqWorkspaceLimit(nullptr), 50000);
+  EXPECT_EQ(vfwsgr_(&word), 1.5f);
+  EXPECT_EQ(vfwsgi_(&word), 0x3FC00000);
+
+  vSetWorkspaceLimit(0);
+  EXPECT_FALSE(workspacefindblock_(1));
+  EXPECT_EQ(vfwsgi_(&word), 0);
+
+  vSetWorkspaceLimit(10);
+  allocateWorkBlock(5);
+  vCloseVexo();
+  EXPECT_TRUE(!vexowork.reals && !vexowork.integers && vexowork.size == 0);
+  EXPECT_TRUE(messages.empty());
+}
+
+/// Three pages, in which word p holds the real p and the first page continues on the third.
+class StorePages : public testing::TestWithParam<StoreKind> {
+ protected:
+  StorePages() {
+    vSetWorkspaceLimit(1000);
+    segstorestate_.kind = GetParam();
+    segstorestate_.header = {.base = 11, .highWater = 513};
+    EXPECT_EQ(vfopnf_(segpaging_.unit, "", FileStatus::Scratch, FileAccess::Direct, FileForm::Unformatted, 256), 0);
+    for (int p = 1; p <= 768; ++p) segstoreputreal_(static_cast<float>(p), p);
+    workspaceputint_(kPageContinuation, 10 + 255);
+    linkTo(513);
+  }
+
+  static void linkTo(int32_t link) {
+    workspaceputint_(link, 10 + 256);
+    for (int page = 1; page <= 3; ++page) {
+      platform::writeRecord(segpaging_.unit, page, std::as_bytes(workspaceWords(11 + (page - 1) * 256, 256)));
+    }
+    segpagecache_ = {};
+    segstorepage_(1, PageSlot::DrawnHeader);
+  }
+
+  MessageCatcher messages;
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, StorePages, testing::Values(StoreKind::Memory, StoreKind::File));
+
+TEST_P(StorePages, ReadsFollowLinksAndStopAtAPageEndWithoutOne) {
+  int32_t position = 254;
+  EXPECT_EQ(segstoregetreal_(position), 254);
+  EXPECT_EQ(segstoregetreal_(position), 513);
+  EXPECT_EQ(position, 514);
+  position = 767;
+  EXPECT_EQ(segstoregetreal_(position), 0);
+  EXPECT_EQ(position, 768);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_P(StorePages, BadLinksAreReported) {
+  for (const int32_t link : {0, 255, 514, 769, 1024, -255, INT32_MIN, INT32_MAX - 254}) {
+    linkTo(link);
+    int32_t position = 255;
+    EXPECT_EQ(segstoregetint_(position), 0);
+    EXPECT_TRUE(segpaging_.failed && position == 255) << link;
+    EXPECT_EQ(messages.take(), Reports{157}) << link;
+  }
+}
+
+TEST_P(StorePages, DrawingWidensTheExtentOnlyInsideASegment) {
+  segstorestate_.extentOwner = 1;
+  widensegmentextent_(Box2{0, 999, 0, 999});
+  segdrawmode_.mode = SegmentDrawMode::Normal;
+  widensegmentextent_(std::array{Point2{200, 5}, Point2{150, 6}});
+  int32_t position = 1 + kExtentOffset;
+  for (const float limit : {123, 200, 5, 126}) EXPECT_EQ(segstoregetreal_(position), limit);
+}
+
+TEST_P(StorePages, TheCachePrefersUnwrittenCopiesAndKeepsNoUnreadPage) {
+  cachedPage(PageSlot::DrawnHeader).words[0] = 42;
+  ASSERT_TRUE(segstorepage_(1, PageSlot::ExaminedHeader));
+  EXPECT_EQ(cachedPage(PageSlot::ExaminedHeader).words[0], 42);
+  cachedPage(PageSlot::DrawnHeader).words[0] = 43;
+  ASSERT_TRUE(segstorepage_(1, PageSlot::DrawnHeader) && segstorepage_(1, PageSlot::ExaminedHeader));
+  EXPECT_EQ(cachedPage(PageSlot::ExaminedHeader).words[0], 43);
+
+  EXPECT_FALSE(segstorepage_(769, PageSlot::ExaminedHeader));
+  EXPECT_EQ(cachedPage(PageSlot::ExaminedHeader).page, kNoPage);
+  EXPECT_EQ(messages.take(), Reports{157});
+}
+
+}  // namespace
+}  // namespace vexo::test

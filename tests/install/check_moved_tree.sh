@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the library, moves the tree, builds programs against it in the ways that users do, and runs them from an
+# empty directory. Usage: check_moved_tree.sh BUILD_DIR LIBDIR [flags that the library's users need...]
+set -euo pipefail
+sources=$(cd "$(dirname "$0")" && pwd)
+build=$1 libdir=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+"$CMAKE" --install "$build" --prefix "$work/first" >/dev/null
+mv first moved
+lib=$work/moved/$libdir
+read -ra vexo < <(PKG_CONFIG_PATH=$lib/pkgconfig pkg-config --cflags --libs vexo)
+
+"$CC" -std=c99 -Wall -Wextra -pedantic -Werror "$@" "$sources/user.c" "${vexo[@]}" -Wl,-rpath,"$lib" -o c_user
+gfortran "$@" "$sources/user.f90" "${vexo[@]}" -Wl,-rpath,"$lib" -o fortran_user
+"$CMAKE" -S "$sources/project" -B project -DCMAKE_PREFIX_PATH="$work/moved" -DCMAKE_C_FLAGS="$*" >/dev/null
+"$CMAKE" --build project
+
+# A text that only the moved tree has shows where the programs find their support files.
+messages=$(find moved -name VEXO.MES)
+sed -i 's/^  19 .*/  19 Text from the moved tree/' "$messages"
+unset VEXO LD_LIBRARY_PATH
+for program in c_user fortran_user project/cmake_user; do
+  rm -rf empty && mkdir empty
+  output=$(cd empty && "$work/$program" 2>&1) || fail "$program ended with status $?: $output"
+  grep -q "error 19 - Text from the moved tree" <<<"$output" || fail "$program showed: $output"
+  [[ $(cat empty/note.txt) == "written by the library" ]] || fail "$program wrote no note"
+done
+
+exports=$(nm -D --defined-only --just-symbols "$lib/libvexo.so")
+for name in vOpenVexo vexo_ vexowork s_wsfe s_copy s_stop sig_die; do
+  grep -qx "$name" <<<"$exports" || fail "$name is not exported"
+done
+if grep -E '^(_Z|f__|main$|MAIN__|xarg)' <<<"$exports"; then fail "internal symbols are exported"; fi
