@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <random>
 #include <string>
@@ -41,7 +42,7 @@ std::string decoded(std::string_view text) {
 }
 
 TEST(Escapes, CutAStringIntoPieces) {
-  vOpenVexo();
+  const RecordingDevice device;
   MessageCatcher messages;
   const std::tuple<std::string_view, std::string_view, size_t> cases[] = {
       {"A*LBC*UD", "AbcD|", 0},
@@ -302,6 +303,35 @@ TEST_F(Layout, TheMeasuredWidthIsThePensAdvanceAndNothingLeaks) {
     ASSERT_EQ(std::tie(fontstate_.fontnumber, fontstate_.weight, fontstate_.underscore),
               std::tuple(2, kWeightNotSet, false));
   }
+}
+
+TEST_F(Layout, WildArgumentsLeaveTheLayoutUsable) {
+  std::mt19937 random(3);
+  const auto wild = [&] {
+    constexpr float kValues[] = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f, 1e-30f, 0, 3, 50, 90};
+    return kValues[random() % std::size(kValues)];
+  };
+  for (int i = 0; i < 300; ++i) {
+    const std::string text = randomLine(random) + "*Oa*Nb";
+    i % 2 ? vSetSoftChars() : vSetHardChars();
+    vSetStrJustify(i % 3 - 1);
+    vSetFontWeight(i % 5 ? 0 : INT_MAX);
+    vSetCharSize(wild(), wild());
+    vSetStrExponent(wild(), wild(), wild(), wild());
+    vSetInterlineSpace(wild());
+    vStartTextBlock(wild(), wild());
+    vDisplayStr(text.c_str());
+    vFitCharStr(text.c_str(), wild(), wild(), wild(), wild(), 3);
+    alongPath(text.c_str(), {{wild(), wild()}, {wild(), wild()}, {wild(), wild()}});
+    device.clear();
+  }
+  shown.clear();
+  vSetMixedChars();
+  vSetCharSize(4, 10);
+  vSetStrJustify(-1);
+  vMoveTo2D(20, 30);
+  vDisplayStr("ok");
+  expectShown({{"ok", {20, 30}}});
 }
 
 }  // namespace

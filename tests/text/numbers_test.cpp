@@ -8,6 +8,7 @@
 
 #include "draw2d/text/number_field.h"
 #include "tests/support/message_catcher.h"
+#include "tests/support/recording_device.h"
 #include "vexo.h"
 #include "vexo_fortran.h"
 
@@ -84,6 +85,7 @@ TEST(Numbers, ParseBackToTheirValue) {
 }
 
 TEST(Numbers, ConvertIntoStringsOfAnyLength) {
+  const RecordingDevice device;
   MessageCatcher messages;
   const int value = 1234;
   const int width = 5;
