@@ -21,13 +21,7 @@ constexpr int32_t kNoPolygonHit = -1;
 
 Point3 userPoint(Point2 vertex) {
   Point3 point = withZ(vertex, vexo10_.tcur.z);
-  if (!transformInForce() || !invertcomposite_()) return point;
-  const Matrix4& inverse = *invertcomposite_();
-  if (vexo10_.perspective && notnearlyequal_(inverse(3, 2), 0)) {
-    point.z = (1 - inverse(3, 0) * point.x - inverse(3, 1) * point.y - inverse(3, 3)) / inverse(3, 2);
-  }
-  const Point4 user = inverse * point;
-  return user.xyz() / user.w;
+  return transformInForce() ? userPointAt(point).value_or(point) : point;
 }
 
 /// A replay transforms what it is given, so the vertices are recorded as user points.

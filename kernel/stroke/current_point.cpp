@@ -66,24 +66,6 @@ std::optional<LinePiece> clipprepare_(Pen pen) {
   return piece;
 }
 
-/// The user point that shows at the transformed one, if there is any. Under perspective a whole ray does: the point
-/// with w = 1 is taken, which changes the transformed z.
-std::optional<Point3> userPointAt(Point3& transformed) {
-  const std::optional<Matrix4>& inverse = invertcomposite_();
-  if (!inverse) return std::nullopt;
-  const Matrix4& m = *inverse;
-  if (!vexo10_.perspective) return (m * transformed).xyz();
-
-  if (notnearlyequal_(m(kAxisW, kAxisZ), 0)) {
-    transformed.z = (1 - m(kAxisW, kAxisX) * transformed.x - m(kAxisW, kAxisY) * transformed.y - m(kAxisW, kAxisW)) /
-                    m(kAxisW, kAxisZ);
-    return (m * transformed).xyz();
-  }
-  const Point4 user = m * transformed;  // w does not depend on z
-  if (user.w == 0) return std::nullopt;
-  return user.xyz() / user.w;
-}
-
 }  // namespace
 
 void movedraw_(Point3 target, Pen pen) {
@@ -123,6 +105,22 @@ void sendcurrentpoint_() {
   vexo10_.movepending = MovePending::No;
   vexo10_.segopen = false;
   positionpending_ = false;
+}
+
+std::optional<Point3> userPointAt(Point3& transformed) {
+  const std::optional<Matrix4>& inverse = invertcomposite_();
+  if (!inverse) return std::nullopt;
+  const Matrix4& m = *inverse;
+  if (!vexo10_.perspective) return (m * transformed).xyz();
+
+  if (notnearlyequal_(m(kAxisW, kAxisZ), 0)) {
+    transformed.z = (1 - m(kAxisW, kAxisX) * transformed.x - m(kAxisW, kAxisY) * transformed.y - m(kAxisW, kAxisW)) /
+                    m(kAxisW, kAxisZ);
+    return (m * transformed).xyz();
+  }
+  const Point4 user = m * transformed;  // w does not depend on z
+  if (user.w == 0) return std::nullopt;
+  return user.xyz() / user.w;
 }
 
 void resynccurrentpoint_() {

@@ -1,6 +1,8 @@
 /// The current point, and the move or draw that all drawing ends in.
 #pragma once
 
+#include <optional>
+
 #include "kernel/geometry/point.h"
 #include "kernel/state/device_block.h"
 
@@ -23,6 +25,10 @@ void movedraw_(Point3 target, Pen pen);
 
 /// Tells the device, and the segment store, where the current point is.
 void sendcurrentpoint_();
+
+/// The user point that shows at the transformed one, if there is any. Under perspective a whole ray does: the point
+/// with w = 1 is taken, which changes the transformed z.
+std::optional<Point3> userPointAt(Point3& transformed);
 
 /// Derives the user point from the transformed one, after the transformation or vexo10_.tcur has changed.
 void resynccurrentpoint_();
