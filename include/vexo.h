@@ -365,6 +365,29 @@ void vDiacle(void);
  * CGM devices
  * ================================================================================================================== */
 
+/* The four routines below nominate a device that writes a Computer Graphics Metafile (ISO/IEC 8632, version 1), with
+ * one picture for each frame. The file is the one connected to the device's unit (7 unless VEXO.CON sets another),
+ * or else the device's name followed by ".OUT". It is created at the first output and complete once the device is
+ * closed or suspended. The drawing area is 200 x 200 mm by default, and there are 256 colours.
+ *
+ * Warning 20: the drawing area is larger than the device allows, and is reduced.
+ * Errors 2709 and 2710: the file cannot be created, or written. The program stops with exit status 1. */
+
+/* Nominates CGMBI: binary encoding, integer coordinates in steps of 0.01 mm, at most 327.67 mm each way.
+ * This is the device for exchanging drawings with other programs. */
+void vCgmbi(void);
+
+/* Nominates CGMBR: binary encoding, real coordinates in millimetres, at most 32767 mm each way.
+ * Other programs misread its negative fractions, which occur in arcs and turned text. */
+void vCgmbr(void);
+
+/* Nominates CGMCHI: character encoding, with the coordinates of vCgmbi. Every element is checked: a doubtful value
+ * is a warning from 2100 to 2699, and a filled rectangle of no width or height is error 2045 and is left out. */
+void vCgmchi(void);
+
+/* Nominates CGMCHR: character encoding, with the coordinates of vCgmbr and the checks of vCgmchi. */
+void vCgmchr(void);
+
 /* ==================================================================================================================
  * CGM interpreter
  * ================================================================================================================== */

@@ -148,6 +148,23 @@ void posspa_(float* x, float* y, float* z);
  * CGM devices
  * ================================================================================================================== */
 
+void cgmbi_(void);  /* vCgmbi */
+void cgmbr_(void);  /* vCgmbr */
+void cgmchi_(void); /* vCgmchi */
+void cgmchr_(void); /* vCgmchr */
+
+/* Nominates CGMB, which is like CGMBR when vdcType is 2 and like CGMBI otherwise. */
+void cgmb_(const int* vdcType);
+
+/* Nominates CGMCH, which is like CGMCHR when vdcType is 2 and like CGMCHI otherwise. */
+void cgmch_(const int* vdcType);
+
+/* Writes ASPECT SOURCE FLAGS into the open metafile: count pairs of a flag type (0 to 17, or 506 to 511 for the
+ * edge, fill, text, marker, line and all flags) and a value (0 individual, 1 bundled).
+ * Warning 2360, on the character devices: a negative count, or a bad type or value.
+ * Error 2006: a CGM device has been nominated, but no metafile is open. */
+void masf_(const int* count, const int* types, const int* values);
+
 /* ==================================================================================================================
  * CGM interpreter
  * ================================================================================================================== */

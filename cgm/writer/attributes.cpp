@@ -1,0 +1,152 @@
+#include "cgm/writer/attributes.h"
+
+#include "cgm/writer/element_frame.h"
+
+namespace vexo::cgm {
+namespace {
+
+/// The primitives that use an attribute, as bits. No marker is ever written, so nothing uses its attributes.
+enum Users : uint32_t { kMarkers = 0, kLines = 1, kFills = 2, kText = 4 };
+
+using AttributeValues = std::array<Value, 4>;
+
+struct Attribute {
+  Code code;
+  uint32_t users;
+  AttributeValues initial;
+  /// A reader derives the default from the VDC extent, so even the initial value must be written once it is set.
+  bool defaultFollowsExtent = false;
+};
+
+constexpr Colour kForeground{1};  // its direct form is filled in from the colour value extent
+constexpr Size kHairline{1, {0.001f, 32}};
+constexpr Vdc kZero{}, kUnit{1, 1};
+
+/// In the order in which they are written.
+constexpr auto kAttributes = std::to_array<Attribute>({
+    {Code::LineIndex, kLines, {1}},
+    {Code::FillIndex, kFills, {1}},
+    {Code::LineType, kLines | kFills, {1}},
+    {Code::LineWidth, kLines | kFills, {kHairline}, true},
+    {Code::LineColr, kLines, {kForeground}},
+    {Code::MarkerIndex, kMarkers, {1}},
+    {Code::MarkerType, kMarkers, {3}},
+    {Code::MarkerSize, kMarkers, {Size{1, {0.01f, 327}}}, true},
+    {Code::MarkerColr, kMarkers, {kForeground}},
+    {Code::TextIndex, kText, {1}},
+    {Code::TextFontIndex, kText, {1}},
+    {Code::TextPrec, kText, {0}},
+    {Code::CharExpan, kText, {1.0f}},
+    {Code::CharSpace, kText, {0.0f}},
+    {Code::TextColr, kText, {kForeground}},
+    {Code::CharHeight, kText, {Vdc{0, 327}}, true},
+    {Code::CharOri, kText, {kZero, kUnit, kUnit, kZero}},
+    {Code::TextPath, kText, {0}},
+    {Code::TextAlign, kText, {0, 0, 1.0f, 1.0f}},
+    {Code::CharSetIndex, kText, {1}},
+    {Code::AltCharSetIndex, kText, {1}},
+    {Code::IntStyle, kFills, {0}},
+    {Code::FillColr, kFills, {kForeground}},
+    {Code::HatchIndex, kFills, {1}},
+    {Code::PatIndex, kFills, {1}},
+    {Code::EdgeIndex, kFills, {1}},
+    {Code::EdgeType, kFills, {1}},
+    {Code::EdgeWidth, kFills, {kHairline}, true},
+    {Code::EdgeColr, kFills, {kForeground}},
+    {Code::EdgeVis, kFills, {0}},
+    {Code::FillRefPt, kFills, {VdcPoint{}}, true},
+    {Code::PatSize, kFills, {kZero, kZero, kZero, kZero}, true},
+});
+
+/// Bit n stands for row n of the table.
+using AttributeSet = uint32_t;
+static_assert(kAttributes.size() <= 8 * sizeof(AttributeSet));
+
+consteval AttributeSet usedBy(Users user) {
+  AttributeSet set = 0;
+  for (size_t row = 0; row < kAttributes.size(); ++row) set |= kAttributes[row].users & user ? 1U << row : 0;
+  return set;
+}
+
+struct PendingAttributes {
+  std::array<AttributeValues, kAttributes.size()> values{};
+  AttributeSet changed = 0;      ///< since they were last written
+  AttributeSet everChanged = 0;  ///< in this metafile
+};
+PendingAttributes cgmoattrs_;
+
+bool same(Code code, Kind kind, const Value& a, const Value& b) {
+  const Descriptors& d = cgmostate_;
+  switch (kind) {
+    case Kind::Real: return cgmorealeq_(d, std::get<float>(a), std::get<float>(b));
+    case Kind::Vdc: return cgmovdceq_(d, std::get<Vdc>(a), std::get<Vdc>(b));
+    case Kind::Colour: return cgmocolreq_(d, std::get<Colour>(a), std::get<Colour>(b));
+    case Kind::Point: {
+      const auto p = std::get<VdcPoint>(a), q = std::get<VdcPoint>(b);
+      return cgmovdceq_(d, p.x, q.x) && cgmovdceq_(d, p.y, q.y);
+    }
+    case Kind::Size: {
+      const auto p = std::get<Size>(a), q = std::get<Size>(b);
+      return d.scaled(code) ? cgmorealeq_(d, p.scaled, q.scaled) : cgmovdceq_(d, p.absolute, q.absolute);
+    }
+    default: return std::get<int32_t>(a) == std::get<int32_t>(b);
+  }
+}
+
+bool differs(Code code, Values values, const AttributeValues& pending) {
+  const auto parameters = cgmkwd_(code)->signature.parameters();
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (!same(code, parameters[i].kind, values[i], pending[i])) return true;
+  }
+  return false;
+}
+
+/// Of a size, only the form that its specification mode selects is replaced.
+void record(Code code, Values values, AttributeValues& pending) {
+  Size* size = std::get_if<Size>(&pending[0]);
+  if (size == nullptr) {
+    std::ranges::copy(values, pending.begin());
+  } else if (cgmostate_.scaled(code)) {
+    size->scaled = std::get<Size>(values[0]).scaled;
+  } else {
+    size->absolute = std::get<Size>(values[0]).absolute;
+  }
+}
+
+void flush(AttributeSet group) {
+  for (AttributeSet due = cgmoattrs_.changed & group; due != 0; due &= due - 1) {
+    const auto row = static_cast<size_t>(std::countr_zero(due));
+    const Code code = kAttributes[row].code;
+    writeElement(code, std::span(cgmoattrs_.values[row]).first(cgmkwd_(code)->signature.count));
+  }
+  cgmoattrs_.changed &= ~group;
+}
+
+}  // namespace
+
+void setAttribute(Code code, std::initializer_list<Value> values) {
+  if (!admit(code, values)) return;
+  const auto row = static_cast<size_t>(std::ranges::find(kAttributes, code, &Attribute::code) - kAttributes.begin());
+  const AttributeSet bit = 1U << row;
+  const bool unknownToReader = kAttributes[row].defaultFollowsExtent && !(cgmoattrs_.everChanged & bit);
+  if (!unknownToReader && !differs(code, values, cgmoattrs_.values[row])) return;
+  record(code, values, cgmoattrs_.values[row]);
+  cgmoattrs_.changed |= bit;
+  cgmoattrs_.everChanged |= bit;
+}
+
+void cgmoflushline_() { flush(usedBy(kLines)); }
+void cgmoflushfill_() { flush(usedBy(kFills)); }
+void cgmoflushtext_() { flush(usedBy(kText)); }
+
+void resetAttributes() {
+  cgmoattrs_ = {};
+  for (size_t row = 0; row < kAttributes.size(); ++row) {
+    cgmoattrs_.values[row] = kAttributes[row].initial;
+    if (auto* colour = std::get_if<Colour>(&cgmoattrs_.values[row][0])) colour->direct = cgmostate_.colourMaximum;
+  }
+}
+
+void cgmopicstart_() { cgmoattrs_.changed = cgmoattrs_.everChanged; }
+
+}  // namespace vexo::cgm

@@ -1,0 +1,26 @@
+/// Attributes are announced far more often than they change, so each is only recorded here, and is written just
+/// before the next primitive that uses it.
+#pragma once
+
+#include <initializer_list>
+
+#include "cgm/codes.h"
+#include "cgm/values.h"
+
+namespace vexo::cgm {
+
+/// Checks and records any attribute from LINEINDEX to PATSIZE but PATTABLE; `values` follow its signature.
+void setAttribute(Code code, std::initializer_list<Value> values);
+
+/// Each writes the changed attributes that its kind of primitive uses.
+void cgmoflushline_();
+void cgmoflushfill_();
+void cgmoflushtext_();
+
+/// Gives every attribute its default, for a new metafile.
+void resetAttributes();
+
+/// Readers forget attributes at BEGIN PICTURE, so whatever has been set is due again.
+void cgmopicstart_();
+
+}  // namespace vexo::cgm
