@@ -7,7 +7,6 @@
 
 #include "draw2d/text/attribute_changes.h"
 #include "draw2d/text/string_attributes.h"
-#include "draw2d/text/string_extent.h"
 #include "draw2d/text/string_pen.h"
 #include "draw2d/text/text_output.h"
 #include "kernel/state/device_block.h"
@@ -185,19 +184,12 @@ class PathLayout {
 };
 
 void layOutOnPath(std::string_view text, std::vector<Point2> points) {
-  StringExtent extent;
-  if (fontstate_.justification != kJustifyLeft) extent = stringextent_(text);
-
   StyledString string(text);
   PathLayout layout(std::move(points), string.size());
-  size_t line = 0;
   while (!string.finished()) {
     const TextPiece piece = string.nextPiece();
-    if (piece.newlineflag) {
-      layout.newLine();
-      ++line;
-    }
-    if (!piece.characters.empty() && !layout.draw(piece.characters.view(), extent.lineWidths[line])) return;
+    if (piece.newlineflag) layout.newLine();
+    if (!piece.characters.empty() && !layout.draw(piece.characters.view(), string.lineWidth().value_or(0))) return;
     layout.apply(piece.style);
     string.apply(piece.style);
   }

@@ -53,6 +53,7 @@ Point2 scriptShift(StyleEscape script, bool nested, Point2 size) {
 }
 
 StyledString::StyledString(std::string_view text) : scan_(text) {
+  if (fontstate_.justification != kJustifyLeft) extent_ = stringextent_(scan_.text.view());
   updatecharattributes_();
   scan_.startIn(fontstate_.fontnumber);
   size_ = {chargeometry_.geowidth, chargeometry_.geoheight};
@@ -75,6 +76,7 @@ TextPiece StyledString::nextPiece() {
   TextPiece piece = stringescapes_(scan_);
   changeAttribute(fontstate_.fontnumber, scan_.stringfont);
   if (piece.newlineflag) {
+    ++line_;
     endScripts();
     changeAttribute(charattribs_.italicangle, italicangle_);
   }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "draw2d/text/escapes.h"
+#include "draw2d/text/string_extent.h"
 #include "kernel/geometry/point.h"
 
 namespace vexo {
@@ -45,10 +47,15 @@ class StyledString {
   /// Width and height of the characters outside scripts.
   Point2 size() const { return size_; }
 
+  /// The width of the latest piece's line; none for left-justified text, which need not be measured.
+  std::optional<float> lineWidth() const { return extent_ ? std::optional(extent_->lineWidths[line_]) : std::nullopt; }
+
  private:
   void endScripts();
 
   StringScan scan_;
+  std::optional<StringExtent> extent_;
+  size_t line_ = 0;
   Point2 size_;
   Point2 requestedSize_;
   float italicangle_;

@@ -31,11 +31,11 @@ class StraightLayout {
     justified_ = false;
   }
 
-  /// Comes before each piece; the first of a line moves back by `lead`, the part of the line left of the pen.
-  void beginPiece(std::optional<float> lead) {
-    if (lead && !justified_) {
+  /// Comes before each piece; the first of a measured line moves back by the part of it that lies before the pen.
+  void beginPiece(std::optional<float> lineWidth) {
+    if (lineWidth && !justified_) {
       anchor_ = stringposition_();
-      lineStart_ = scriptStart_ = anchor_ - *lead * chargeometry_.along();
+      lineStart_ = scriptStart_ = anchor_ - justifiedShare() * *lineWidth * chargeometry_.along();
       movePenTo(lineStart_);
       justified_ = true;
     } else if (!lineBegun_) {
@@ -123,21 +123,13 @@ class [[nodiscard]] SavedFitAttributes {
 }  // namespace
 
 void stringout_(std::string_view text) {
-  const ShortString copy(text);
-  std::optional<StringExtent> extent;
-  if (fontstate_.justification != kJustifyLeft) extent = stringextent_(copy.view());
-
-  StyledString string(copy.view());
+  StyledString string(text);
   StraightLayout layout(string.size());
-  size_t line = 0;
   while (!string.finished()) {
     const TextPiece piece = string.nextPiece();
-    if (piece.newlineflag) {
-      layout.newLine();
-      ++line;
-    }
+    if (piece.newlineflag) layout.newLine();
     if (!piece.characters.empty()) {
-      layout.beginPiece(extent ? std::optional(justifiedShare() * extent->lineWidths[line]) : std::nullopt);
+      layout.beginPiece(string.lineWidth());
       updatecharattributes_();
       charsout_(inOutputCodes(piece.characters.view()).view());
       if (string.finished()) layout.finish();
