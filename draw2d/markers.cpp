@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/clip/region_clip.h"
+#include "kernel/clip/viewport.h"
 #include "kernel/device/driver.h"
 #include "kernel/fill/polygon_fill.h"
 #include "kernel/frame/entry_check.h"
@@ -55,15 +56,19 @@ Point2 characterSize() { return {charattribs_.charwidth, charattribs_.charheight
 Box2 aroundCurrentPoint(Point2 reach) { return Box2::spanning(vexo10_.tcur.xy() - reach, vexo10_.tcur.xy() + reach); }
 
 void markerrangewarnings_(const Box2& box, float z) {
-  const Point2 low = usertodevice_(box.low());
-  const Point2 high = usertodevice_(box.high());
   const Box3& limits = vexo10_.devicewindow;
-  if (low.x < limits.xmin) warn(Message::BeyondLeftLimit);
-  if (high.x > limits.xmax) warn(Message::BeyondRightLimit);
-  if (low.y < limits.ymin) warn(Message::BeyondBottomLimit);
-  if (high.y > limits.ymax) warn(Message::BeyondTopLimit);
+  warnOfCornersOffDevice(box);
   if (z < limits.zmin) warn(Message::BeyondLowerZLimit);
   if (z > limits.zmax) warn(Message::BeyondUpperZLimit);
+}
+
+/// A symbol cannot be cut, so a window or mask takes it whole or not at all. Without either it may overhang the edge.
+bool isLeftOut(const Box2& box, Point3 centre) {
+  const Box3& limits = clipstate_.limits;
+  if (!isFinite(box.low()) || !isFinite(box.high())) return true;
+  if (vexo10_.windowdim == 3 && (centre.z < limits.zmin || centre.z > limits.zmax)) return true;
+  if (vexo10_.windowmode == WindowMode::Off && !maskstate_.appliedByKernel() && limits.contains(centre.xy())) return false;
+  return boxclipped_({box.low(), {box.xmin, box.ymax}, box.high(), {box.xmax, box.ymin}});
 }
 
 /// Decides whether a symbol that fills `box` is drawn, and if so brings the device to its centre.
@@ -74,10 +79,7 @@ bool prepareSymbol(const Box2& box) {
   }
   const Point3 centre = vexo10_.tcur;
   if (vexo10_.windowmode == WindowMode::Off) markerrangewarnings_(box, centre.z);
-  if (!isFinite(box.low()) || !isFinite(box.high())) return false;
-  if (boxclipped_({box.low(), {box.xmin, box.ymax}, box.high(), {box.xmax, box.ymin}})) return false;
-  if (vexo10_.windowdim == 3 && (centre.z < clipstate_.limits.zmin || centre.z > clipstate_.limits.zmax)) return false;
-  if (segstorestate_.withholdsDrawing()) return false;
+  if (isLeftOut(box, centre) || segstorestate_.withholdsDrawing()) return false;
 
   setDevicePoint(usertodevice_(centre.xy()), centre.z);
   if (vexo10_.movepending != MovePending::No) {

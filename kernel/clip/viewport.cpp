@@ -106,4 +106,14 @@ void resetcliplimits_() {
                                       : Box3{drawable, device.zmin, device.zmax};
 }
 
+void warnOfCornersOffDevice(const Box2& rectangle) {
+  const Point2 low = usertodevice_(rectangle.low());
+  const Point2 high = usertodevice_(rectangle.high());
+  const Box3& device = vexo10_.devicewindow;
+  if (low.x < device.xmin) warn(Message::BeyondLeftLimit);
+  if (high.x > device.xmax) warn(Message::BeyondRightLimit);
+  if (low.y < device.ymin) warn(Message::BeyondBottomLimit);
+  if (high.y > device.ymax) warn(Message::BeyondTopLimit);
+}
+
 }  // namespace vexo

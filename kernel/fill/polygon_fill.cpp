@@ -1,5 +1,6 @@
 #include "kernel/fill/polygon_fill.h"
 
+#include "kernel/clip/viewport.h"
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/device/driver.h"
 #include "kernel/device/lighting.h"
@@ -119,16 +120,6 @@ void fillUserPolygons(FillStyle style, const BasicPolygonSet<Point>& polygons) {
   if (offerUntransformed(style, polygons)) return;
   projectPolygons(polygons, kVertexBufferWords, projected);
   devicefill_(style, projected);
-}
-
-void warnOfCornersOffDevice(const Box2& rectangle) {
-  const Point2 low = usertodevice_(rectangle.low());
-  const Point2 high = usertodevice_(rectangle.high());
-  const Box3& device = vexo10_.devicewindow;
-  if (low.x < device.xmin) warn(Message::BeyondLeftLimit);
-  if (high.x > device.xmax) warn(Message::BeyondRightLimit);
-  if (low.y < device.ymin) warn(Message::BeyondBottomLimit);
-  if (high.y > device.ymax) warn(Message::BeyondTopLimit);
 }
 
 bool offerClippedRectangle(const Box2& rectangle, int32_t fill) {
