@@ -67,7 +67,8 @@ bool isLeftOut(const Box2& box, Point3 centre) {
   const Box3& limits = clipstate_.limits;
   if (!isFinite(box.low()) || !isFinite(box.high())) return true;
   if (vexo10_.windowdim == 3 && (centre.z < limits.zmin || centre.z > limits.zmax)) return true;
-  if (vexo10_.windowmode == WindowMode::Off && !maskstate_.appliedByKernel() && limits.contains(centre.xy())) return false;
+  if (vexo10_.windowmode == WindowMode::Off && !maskstate_.appliedByKernel() && limits.contains(centre.xy()))
+    return false;
   return boxclipped_({box.low(), {box.xmin, box.ymax}, box.high(), {box.xmax, box.ymin}});
 }
 

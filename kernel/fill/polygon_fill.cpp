@@ -1,7 +1,7 @@
 #include "kernel/fill/polygon_fill.h"
 
-#include "kernel/clip/viewport.h"
 #include "kernel/clip/polygon_workspace.h"
+#include "kernel/clip/viewport.h"
 #include "kernel/device/driver.h"
 #include "kernel/device/lighting.h"
 #include "kernel/fill/device_fill.h"

@@ -15,7 +15,9 @@ using Arcs = Capture;
 
 constexpr double kSlack = 0.01;  ///< the default viewport is not quite one to one
 
-testing::AssertionResult near(Point2 point, double x, double y) { return test::near(VPoint2D{point.x, point.y}, x, y, kSlack); }
+testing::AssertionResult near(Point2 point, double x, double y) {
+  return test::near(VPoint2D{point.x, point.y}, x, y, kSlack);
+}
 
 void circleAbout(float x, float y, float radius, int direction = 1) {
   vMoveTo2D(x + radius, y);
@@ -54,7 +56,8 @@ TEST_F(Arcs, PointsLieOnTheCircleAndChordsWithinTheTolerance) {
       for (const int sense : {1, -1}) {
         vSetArcTolerance(0.2f);
         vMoveTo2D(7, radius - 2);
-        vDrawArcTo2D(7, -2, 7 - 50 * std::sin(sense * sweep), 50 * std::cos(sweep) - 2, sense > 0 ? V_ANTICLOCKWISE : -5);
+        vDrawArcTo2D(7, -2, 7 - 50 * std::sin(sense * sweep), 50 * std::cos(sweep) - 2,
+                     sense > 0 ? V_ANTICLOCKWISE : -5);
         const Polyline drawn = takeOne();
         double turned = 0;
         for (size_t i = 1; i < drawn.size(); ++i) {
@@ -160,7 +163,8 @@ TEST_F(DeviceArcs, OnlyThePiecesInsideTheDrawingAreaAreSent) {
       double total = 0;
       for (const DeviceCall& call : device.calls(DriverOp::ArcTo)) {
         const ArcOperand& arc = call.values.arc;
-        const double half = std::atan2(arc.start.y - arc.centre.y, arc.start.x - arc.centre.x) + call.arcsense * arc.sweep / 2;
+        const double half =
+            std::atan2(arc.start.y - arc.centre.y, arc.start.x - arc.centre.x) + call.arcsense * arc.sweep / 2;
         EXPECT_TRUE(Box2(0, 200, 0, 200).contains(arc.centre + Point2(std::cos(half), std::sin(half)) * arc.radius));
         EXPECT_FALSE(call.fullcircle);
         total += arc.sweep;
@@ -199,7 +203,8 @@ TEST_F(DeviceArcs, TheRecordHoldsTheArcAndNoneOfItsChords) {
   const StoreLog store;
   vDrawArcTo2D(50, 50, 50, 55, 0);
   EXPECT_EQ(store.ops, std::vector{StoreOp::Arc});
-  EXPECT_THAT(store.reals, testing::Pointwise(testing::FloatEq(), std::vector<float>{10, 10, 0, 0, 10, 1.5 * pi, 50, 50, -1, 60, 50, 0}));
+  EXPECT_THAT(store.reals, testing::Pointwise(testing::FloatEq(),
+                                              std::vector<float>{10, 10, 0, 0, 10, 1.5 * pi, 50, 50, -1, 60, 50, 0}));
   EXPECT_EQ(store.value, 1);
 }
 
@@ -221,7 +226,8 @@ TEST_F(Markers, StrokedFiguresIgnoreTheTransformationAndLineStyle) {
   vSetLineWidth(3);
   vSetBrokenLine(2);
   vScale2D(2, 5);
-  for (const auto& [marker, strokes] : {std::pair{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 4}, {6, 4}, {7, 8}, {8, 4}, {23, 4}}) {
+  for (const auto& [marker, strokes] :
+       {std::pair{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 4}, {6, 4}, {7, 8}, {8, 4}, {23, 4}}) {
     device.clear();
     const VPoint2D at = {20, 10};
     vDrawPolymarkerTo2D(1, &at, marker);

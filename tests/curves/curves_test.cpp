@@ -293,9 +293,14 @@ TEST_F(Curves, SmoothCurveNeedsMoreThanOnePlainInterval) {
     Reports reports;
     int drawn;  ///< 0 nothing, 2 a line, 3 a curve
   } cases[] = {
-      {{{5, 5}, {5, 5}}, 0, 0, {43}, 0},   {{{5, 5}}, -1, 0, {44}, 0},        {{{5, 5}}, -1, -1, {}, 0},
-      {{{5, 5}, {65, 5}}, 0, 1, {44}, 2},  {{{5, 5}, {65, 5}}, -2, 0, {44}, 2}, {{{5, 5}, {65, 5}}, 1, 7, {}, 3},
-      {{{5, 5}, {65, 5}}, -1, 0, {}, 3},   {{{5, 5}, {65, 5}}, 0, -1, {}, 3},
+      {{{5, 5}, {5, 5}}, 0, 0, {43}, 0},
+      {{{5, 5}}, -1, 0, {44}, 0},
+      {{{5, 5}}, -1, -1, {}, 0},
+      {{{5, 5}, {65, 5}}, 0, 1, {44}, 2},
+      {{{5, 5}, {65, 5}}, -2, 0, {44}, 2},
+      {{{5, 5}, {65, 5}}, 1, 7, {}, 3},
+      {{{5, 5}, {65, 5}}, -1, 0, {}, 3},
+      {{{5, 5}, {65, 5}}, 0, -1, {}, 3},
       {{{5, 5}, {NAN, 1}, {65, 5}}, 0, 0, {43}, 0},
   };
   for (const auto& [points, start, end, reports, drawn] : cases) {
@@ -323,7 +328,8 @@ TEST_F(Curves, BezierAgreesWithDeCasteljauAtAnyDegree) {
   vSetArcIncrement(3);
   for (const int count : {2, 4, 40, 1200}) {
     Polyline control;
-    for (int i = 0; i < count; ++i) control.push_back({static_cast<float>(i * 37 % 101), static_cast<float>(i * i % 89)});
+    for (int i = 0; i < count; ++i)
+      control.push_back({static_cast<float>(i * 37 % 101), static_cast<float>(i * i % 89)});
     vDrawBezierTo2D(count, control.data());
     const Polyline drawn = takeOne();
     ASSERT_EQ(countOf(drawn), 3 * count + 1);

@@ -32,7 +32,8 @@ TEST_F(Points, ComeBackAsPolylinesWithoutLoneMoves) {
     Polyline points(std::max(maxPoints, 0));
     std::vector<VPolyline2D> lines(std::max(maxLines, 0));
     int pointCount = 0, lineCount = 0;
-    EXPECT_EQ(vReturnInternalPoints2D(maxPoints, points.data(), maxLines, lines.data(), &pointCount, &lineCount), filled);
+    EXPECT_EQ(vReturnInternalPoints2D(maxPoints, points.data(), maxLines, lines.data(), &pointCount, &lineCount),
+              filled);
     EXPECT_EQ(pointCount, 15);
     EXPECT_EQ(lineCount, 3);
     for (int i = 0, first = 0; i < filled; first += lines[i++].count) {
@@ -97,9 +98,9 @@ TEST_F(Points, InterpolationFindsEachCrossingOnce) {
     std::vector<float> found;
     Reports reports;
   } cases[] = {
-      {1, 2, 6, 9, {2, 7, 9}, {}},   {1, 4, 6, 9, {3, 5}, {}},  {1, 1, 6, 9, {1}, {}},     {2, 6, 6, 9, {3}, {}},
-      {1, 2, 6, 2, {2, 7}, {-231}},  {1, 2, 6, -1, {}, {-231}}, {3, 1, 6, 9, {1}, {-230}}, {1, 2, 0, 9, {}, {}},
-      {1, 2, 1, 9, {}, {229}},       {1, 2, -1, 9, {}, {42}},
+      {1, 2, 6, 9, {2, 7, 9}, {}},  {1, 4, 6, 9, {3, 5}, {}},  {1, 1, 6, 9, {1}, {}},     {2, 6, 6, 9, {3}, {}},
+      {1, 2, 6, 2, {2, 7}, {-231}}, {1, 2, 6, -1, {}, {-231}}, {3, 1, 6, 9, {1}, {-230}}, {1, 2, 0, 9, {}, {}},
+      {1, 2, 1, 9, {}, {229}},      {1, 2, -1, 9, {}, {42}},
   };
   for (const auto& [mode, value, count, room, found, reports] : cases) {
     std::vector<float> results(std::max(room, 0));
