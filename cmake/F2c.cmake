@@ -9,7 +9,7 @@ target_link_libraries(vexo_objects PUBLIC ${F2C_LIBRARY} ${CMAKE_DL_LIBS} m)
 # The routines that translated code calls. Those for the command line (getarg_, iargc_) belong with the program's main.
 set(VEXO_F2C_ROUTINES
   # input and output
-  f_open f_clos f_inqu f_rew f_back f_end f_exit do_fio do_lio do_uio flush_ fseek_ ftell_
+  f_open f_clos f_inqu f_rew f_back f_end f_init f_exit do_fio do_lio do_uio flush_ fseek_ ftell_
   s_rsfe e_rsfe s_wsfe e_wsfe s_rsle e_rsle s_wsle e_wsle s_rsue e_rsue s_wsue e_wsue s_rsne s_wsne
   s_rdfe e_rdfe s_wdfe e_wdfe s_rdue e_rdue s_wdue e_wdue
   s_rsfi e_rsfi s_wsfi e_wsfi s_rsli e_rsli s_wsli e_wsli s_rsni s_wsni

@@ -18,6 +18,7 @@ read -ra vexo < <(PKG_CONFIG_PATH=$lib/pkgconfig pkg-config --cflags --libs vexo
 
 "$CC" -std=c99 -Wall -Wextra -pedantic -Werror "$@" "$sources/user.c" "${vexo[@]}" -Wl,-rpath,"$lib" -o c_user
 gfortran "$@" "$sources/user.f90" "${vexo[@]}" -Wl,-rpath,"$lib" -o fortran_user
+"$CC" "$@" "$sources/translated_user.c" "${vexo[@]}" -l:libf2c.a -Wl,-rpath,"$lib" -o translated_user
 "$CMAKE" -S "$sources/project" -B project -DCMAKE_PREFIX_PATH="$work/moved" -DCMAKE_C_FLAGS="$*" >/dev/null
 "$CMAKE" --build project
 
@@ -25,7 +26,7 @@ gfortran "$@" "$sources/user.f90" "${vexo[@]}" -Wl,-rpath,"$lib" -o fortran_user
 messages=$(find moved -name VEXO.MES)
 sed -i 's/^  19 .*/  19 Text from the moved tree/' "$messages"
 unset VEXO LD_LIBRARY_PATH
-for program in c_user fortran_user project/cmake_user; do
+for program in c_user fortran_user translated_user project/cmake_user; do
   rm -rf empty && mkdir empty
   output=$(cd empty && "$work/$program" 2>&1) || fail "$program ended with status $?: $output"
   grep -q "error 19 - Text from the moved tree" <<<"$output" || fail "$program showed: $output"
