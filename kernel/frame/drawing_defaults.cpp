@@ -1,3 +1,4 @@
+#include "kernel/clip/polygon_workspace.h"
 #include "kernel/clip/regions.h"
 #include "kernel/frame/life_cycle.h"
 #include "kernel/io/strings.h"
@@ -63,9 +64,7 @@ void resetGeometry() {
 
 /// The workspaces themselves stay.
 void emptyWorkspaces() {
-  PolygonWorkspace& polygons = polyworkspace_;
-  polygons.polygonCount = polygons.vertexCount = 0;
-  polygons.headerOffset = polygons.nextFree = kPolygonHeaderWords;
+  emptyPolygonWorkspace();
   for (IdentifierList* list : {&polylists_.selection, &polylists_.window, &polylists_.mask}) {
     workspacefreeblock_(list->buffer);
   }

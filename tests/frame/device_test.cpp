@@ -105,6 +105,25 @@ TEST(DeviceSettings, OnlyUsableDrawingLimitsAreTaken) {
   EXPECT_EQ(vexv40_.rasterHeight, 151);
 }
 
+TEST(DeviceSettings, ExtremeSizesStillLetTheDeviceOpenAndClose) {
+  MessageCatcher messages;
+  const float extremes[] = {1e-37f, 1e-30f, 1, 1e30f, 3e38f, NAN};
+  for (const float unit : extremes) {
+    for (const float side : extremes) {
+      RecordingDevice device;
+      const VPoint2D limits = {side, 100};
+      vDefinePictureUnits(unit);
+      vSetDrawingLimits(&limits, INT32_MIN);
+      vSaveVexoState();
+      vPaphea(0, 0);
+      vChapos(side, unit);
+      vRestoreVexoState(0);
+      vCloseDevice();
+      EXPECT_EQ(device.ops().back(), DriverOp::DeviceEnd) << unit << " " << side;
+    }
+  }
+}
+
 TEST(DeviceSettings, ComeTooLateOnceTheDeviceIsOpen) {
   MessageCatcher messages;
   RecordingDevice device;

@@ -39,7 +39,9 @@ TEST(Messages, EachBandHasItsPrefixAndOffset) {
       {2999, "VEXOMET error *** -"},
       {3005, " error *** -"},
       {INT32_MIN, " warning *** -"},
-      {1000, "VEXOMESH Version 2.1b\xDF" "10"},
+      {1000,
+       "VEXOMESH Version 2.1b\xDF"
+       "10"},
       {2000, "VEXOMET"},
   };
   for (const auto& [number, line] : cases) EXPECT_EQ(composeMessage(number), line);
@@ -73,7 +75,10 @@ TEST(Errors, WhatIsNotShownIsStillRecorded) {
   EXPECT_EQ(shownBy([] { reportNumber(-131); }), "");
   EXPECT_NE(shownBy([] { reportNumber(1); }), "");
   vSetErrorMode(-5);
-  EXPECT_EQ(shownBy([] { for (int32_t number = 2; number <= 12; ++number) reportNumber(number); }), "");
+  EXPECT_EQ(shownBy([] {
+              for (int32_t number = 2; number <= 12; ++number) reportNumber(number);
+            }),
+            "");
 
   int history[14], errors = 0, trapped = 0;
   vEnqLastErrors(history, 14, &errors);

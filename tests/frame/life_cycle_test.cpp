@@ -44,7 +44,8 @@ void openSegmentNumber(int32_t number) {
 
 int connectedUnits() {
   int count = 0;
-  for (int unit = kLowestUnit; unit <= kHighestUnit; ++unit) count += platform::isUnitConnected(unit) || holdsStream(unit);
+  for (int unit = kLowestUnit; unit <= kHighestUnit; ++unit)
+    count += platform::isUnitConnected(unit) || holdsStream(unit);
   return count;
 }
 
@@ -169,10 +170,18 @@ TEST(Segments, SelectorsAreCheckedAgainstTheOpenSegment) {
   const struct {
     int32_t open, selector;
     SegmentCheck result;
-  } cases[] = {{kNoSegment, 0, NoSegmentOpen}, {0, 999, ImplicitSegmentOpen}, {5, 0, OutOfRange},
-               {5, INT32_MIN, OutOfRange},     {1, -1, SeveralSegments},      {5, 7, SingleSegment},
-               {5, -5, Refused},               {5, -7, SeveralSegments},      {5, 50, SeveralSegments},
-               {5, -50, Refused},              {20, 50, Refused},             {20, -50, SeveralSegments}};
+  } cases[] = {{kNoSegment, 0, NoSegmentOpen},
+               {0, 999, ImplicitSegmentOpen},
+               {5, 0, OutOfRange},
+               {5, INT32_MIN, OutOfRange},
+               {1, -1, SeveralSegments},
+               {5, 7, SingleSegment},
+               {5, -5, Refused},
+               {5, -7, SeveralSegments},
+               {5, 50, SeveralSegments},
+               {5, -50, Refused},
+               {20, 50, Refused},
+               {20, -50, SeveralSegments}};
   for (const auto& [open, selector, result] : cases) {
     vexo10_.cursegment = open;
     EXPECT_EQ(checksegnumber_(selector), result) << selector << " with " << open << " open";

@@ -58,7 +58,8 @@ TEST(SavedState, ReportsAScratchFileThatFails) {
 TEST(SavedState, DrawingGoesOnAsIfNothingHadHappenedBetween) {
   const auto draw = [](bool interrupted) {
     RecordingDevice device;
-    const VLimits2D window = {10, 150, 10, 150}, mask = {60, 80, 0, 200}, small = {0, 1, 0, 2}, paper = {0, 200, 0, 200};
+    const VLimits2D window = {10, 150, 10, 150}, mask = {60, 80, 0, 200}, small = {0, 1, 0, 2},
+                    paper = {0, 200, 0, 200};
     vSetWindow2D(&window);
     vSetMask2D(&mask);
     vRotate2D(10);

@@ -35,9 +35,10 @@ TEST_F(DriverTrace, FollowsADeviceFromItsNominationToItsEnd) {
   device.start();
   const std::string opening = listing();
   EXPECT_THAT(opening, testing::StartsWith("\n\n SET DEFAULTS\n DEBUG VEXO INITIALISED\n    CHANNEL "));
-  EXPECT_THAT(opening, HasSubstr(" INITIALISE DEVICE\n    CHANNEL   0         DEVICE NUMBER      0\n"
-                                 "    SPEED     1200 BAUD  CHANNEL LIMIT      0\n\n\n"
-                                 "    DEVICE ATTRIBUTES SELECTED     0\n    UNITS. 1 CURRENT UNIT (CU)  =      1.000 MM\n"));
+  EXPECT_THAT(opening,
+              HasSubstr(" INITIALISE DEVICE\n    CHANNEL   0         DEVICE NUMBER      0\n"
+                        "    SPEED     1200 BAUD  CHANNEL LIMIT      0\n\n\n"
+                        "    DEVICE ATTRIBUTES SELECTED     0\n    UNITS. 1 CURRENT UNIT (CU)  =      1.000 MM\n"));
   EXPECT_THAT(opening, Not(HasSubstr("CIRCLE TOLERANCE")));
 
   vMoveTo2D(1, 2);
