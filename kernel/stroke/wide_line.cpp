@@ -8,11 +8,10 @@
 #include <span>
 
 #include "kernel/fill/polygon_fill.h"
+#include "kernel/geometry/polygon.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/line_state.h"
-#include "kernel/state/segment_state.h"
-#include "kernel/store/store_pages.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/stroke/stages.h"
 
@@ -171,13 +170,9 @@ Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
 Drawn drawFilledOutline(const WideLine& line) {
   const Outline outline(line);
   Drawn drawn = Drawn::Elsewhere;
-  if (!std::ranges::all_of(outline.points(), [](Point2 p) { return std::isfinite(p.x) && std::isfinite(p.y); })) {
-    return drawn;
-  }
+  if (!std::ranges::all_of(outline.points(), [](Point2 p) { return isFinite(p); })) return drawn;
   if (vexv40_.widelines == WideLines::ParallelStrokes || !widelinefill_(outline.points())) {
     drawn = widelinestrokes_(line, outline.points());
-  } else if (segstorestate_.active()) {
-    widensegmentextent_(outline.points());
   }
   vexo10_.moveafter = false;
   return drawn;
