@@ -52,26 +52,30 @@ float reachOf(int32_t lineEnd, float radius, float offset) {
 
 /// The centre line, then ever wider loops round it, without lifting the pen.
 Drawn drawNestedOutlines(const WideLine& line) {
-  const auto& [start, end] = line.piece;
-  vexo10_.movepending = MovePending::Yes;
-  Drawn drawn = clipsegment_(line.piece, line.op);
-  if (drawn == Drawn::ToEnd && !vexo10_.moveafter) vexo10_.movepending = MovePending::No;
-
-  Point3 pen = end;
+  const float radius = static_cast<float>(line.steps) * line.pen;
+  const auto lengthenedAt = [&](float offset) {
+    return LinePiece{line.piece.from - withZ(line.along * reachOf(line.startEnd, radius, offset), 0),
+                     line.piece.to + withZ(line.along * reachOf(line.finalEnd, radius, offset), 0)};
+  };
+  const LinePiece centre = lengthenedAt(0);
+  Point3 pen = centre.from;
+  Drawn drawn = Drawn::Elsewhere;
   const auto strokeTo = [&](Point3 next) {
     const LinePiece stroke = {pen, next};
-    if (drawn != Drawn::Declined && isFinite(stroke)) drawn = clipsegment_(stroke, line.op);
+    if (drawn != Drawn::Declined) drawn = isFinite(stroke) ? clipsegment_(stroke, line.op) : Drawn::Elsewhere;
     pen = next;
   };
-  const float radius = static_cast<float>(line.steps) * line.pen;
+
+  vexo10_.movepending = MovePending::Yes;
+  strokeTo(centre.to);
+  if (drawn == Drawn::ToEnd && !vexo10_.moveafter) vexo10_.movepending = MovePending::No;
   for (int32_t step = 1; step <= line.steps; ++step) {
     const float offset = static_cast<float>(step) * line.pen;
     const Point3 side = withZ(line.across * offset, 0);
-    const Point3 back = start - withZ(line.along * reachOf(line.startEnd, radius, offset), 0);
-    const Point3 front = end + withZ(line.along * reachOf(line.finalEnd, radius, offset), 0);
+    const auto [back, front] = lengthenedAt(offset);
     for (const Point3 corner : {front + side, back + side, back - side, front - side}) strokeTo(corner);
   }
-  strokeTo(end);
+  strokeTo(line.piece.to);
   return drawn;
 }
 

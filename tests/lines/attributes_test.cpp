@@ -87,6 +87,7 @@ TEST(Pens, ErasingAndMarkingOverrideTheColour) {
 
 TEST(LineStyles, AreDefinedSavedAndSelected) {
   RecordingDevice device;
+  device.start();
   EXPECT_EQ(std::get<2>(lineStyle(17)), 17);
   const VLineStyle style = {1, 3, 7, 2.5f, 4, 2};
   vDefineLineStyle(9, &style);

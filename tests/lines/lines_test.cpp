@@ -154,6 +154,13 @@ TEST(Clipping, AFarEndDoesNotBendWhatShows) {
   EXPECT_EQ(clipsegmentz_({{0, 0, -10}, {40, 0, 30}}, 0, 10), (LinePiece{{10, 0, 0}, {20, 0, 10}}));
 }
 
+bool isNearBoundary(Point2 p, const std::function<bool(Point2)>& shows) {
+  for (float angle = 0; angle < kTwoPi; angle += 0.3f) {
+    if (shows(p + Point2{std::cos(angle), std::sin(angle)} * 0.1f) != shows(p)) return true;
+  }
+  return false;
+}
+
 /// Draws random polylines, half of them on a grid, and compares the ink along them with `shows`.
 void expectShowsWhere(RecordingDevice& device, const std::function<bool(Point2)>& shows) {
   std::mt19937 random(7);
@@ -169,8 +176,7 @@ void expectShowsWhere(RecordingDevice& device, const std::function<bool(Point2)>
     for (size_t i = 1; i < path.size(); ++i) {
       for (int step = 0; step <= 40; ++step) {
         const Point2 p = path[i - 1] + (path[i] - path[i - 1]) * (step / 40.0f);
-        const auto alike = [&](Point2 offset) { return shows(p + offset) == shows(p); };
-        if (!alike({.1f, .13f}) || !alike({-.1f, .13f}) || !alike({.13f, -.1f}) || !alike({-.13f, -.1f})) continue;
+        if (isNearBoundary(p, shows)) continue;
         ASSERT_EQ(ink.covers(p, 0.01f), shows(p)) << "trial " << trial << " at " << p.x << ", " << p.y;
       }
     }
