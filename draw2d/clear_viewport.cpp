@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "kernel/clip/regions.h"
 #include "kernel/clip/viewport.h"
 #include "kernel/device/driver.h"
 #include "kernel/fill/fill_record.h"
@@ -50,14 +49,6 @@ void fillViewportUnwindowed() {
   rectfill_({}, viewport_.userBox);
 }
 
-void establishWindow() {
-  if (vexo10_.windowmode == WindowMode::Polygon) return buildpolygonwindow_();
-  if (vexo10_.windowmode == WindowMode::Rectangle) {
-    clipstate_.limits = intersection(clipstate_.limits, vexo10_.windowrect);
-  }
-  windowregion_();
-}
-
 }  // namespace
 
 void vp2cle_() {
@@ -68,7 +59,7 @@ void vp2cle_() {
   fillViewportUnwindowed();
 
   applyLineColour(colour);
-  establishWindow();
+  reestablishWindow();
   sendShading(shadingdepth_);
   switchLightsOnAgain();
 }

@@ -2,7 +2,6 @@
 
 #include "draw2d/windows.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "kernel/clip/regions.h"
@@ -18,15 +17,10 @@
 namespace vexo {
 namespace {
 
-Box2 ordered(const Box2& box) { return Box2::spanning(box.low(), box.high()); }
-
 /// Whether a window or mask, as the program gave it, meets the area that can be drawn in.
 bool meetsPicture(const Box2& box) {
   if (std::isunordered(box.xmin, box.xmax) || std::isunordered(box.ymin, box.ymax)) return false;
-  const Box2& paper = vexo10_.devicewindow;
-  const Box2 area = viewport_.clips ? Box2(viewport_.userBox)
-                                    : Box2::spanning(devicetouser_(paper.low()), devicetouser_(paper.high()));
-  return ordered(box).overlaps(area);
+  return box.ordered().overlaps(viewport_.clips ? Box2(viewport_.userBox) : drawingLimits());
 }
 
 /// Whether one extent can be mapped onto the other, and back, by a scale that a real can hold.
@@ -35,22 +29,15 @@ bool canMap(float userExtent, float pictureExtent) {
   return usable(userExtent) && usable(pictureExtent) && usable(pictureExtent / userExtent);
 }
 
-void switchWindowOff() {
-  vexo10_.windowmode = WindowMode::Off;
-  resetcliplimits_();
-  windowregion_();
+void switchWindow(WindowMode mode) {
+  vexo10_.windowmode = mode;
+  reestablishWindow();
 }
 
-void switchWindowOn() {
-  if (vexo10_.windowkind == WindowKind::Polygon) return buildpolygonwindow_();
-  if (vexo10_.windowkind == WindowKind::Rectangle) {
-    vexo10_.windowmode = WindowMode::Rectangle;
-    clipstate_.limits = intersection(clipstate_.limits, vexo10_.windowrect);
-  } else {
-    vexo10_.windowmode = WindowMode::ClipLimits;
-    resetcliplimits_();
-  }
-  windowregion_();
+/// The mode in which a window of this kind is on.
+WindowMode modeOf(WindowKind kind) {
+  if (kind == WindowKind::Rectangle) return WindowMode::Rectangle;
+  return kind == WindowKind::Polygon ? WindowMode::Polygon : WindowMode::ClipLimits;
 }
 
 void clipToLimits(int32_t dimension) {
@@ -88,26 +75,21 @@ void answer(const Box2& box, float* xmin, float* xmax, float* ymin, float* ymax)
 }  // namespace
 
 void setWindow(const Box3& limits, int32_t dimension) {
-  const Box3 window = {ordered(limits), std::min(limits.zmin, limits.zmax), std::max(limits.zmin, limits.zmax)};
-  vexo10_.windowrect = window;
+  vexo10_.windowrect = limits.ordered();
   if (!meetsPicture(limits)) {
     vexo10_.windowkind = WindowKind::None;
     vexo10_.windowmode = WindowMode::Outside;
     return warn(Message::WindowOutsideLimits);
   }
-  resetcliplimits_();
-  Box3& clip = clipstate_.limits;
-  clip =
-      dimension == 3 ? intersection(clip, window) : Box3{intersection(Box2(clip), Box2(window)), clip.zmin, clip.zmax};
   vexo10_.windowkind = WindowKind::Rectangle;
   vexo10_.windowmode = WindowMode::Rectangle;
   vexo10_.windowdim = dimension;
-  windowregion_();
+  reestablishWindow();
 }
 
 void setViewport(const Box3& userBox, const Box2& picture) {
   const bool mappable = canMap(userBox.width(), picture.width()) && canMap(userBox.height(), picture.height());
-  if (!mappable || !ordered(picture).overlaps(vexo10_.devicewindow)) return vexoer_(Message::BadViewport);
+  if (!mappable || !picture.ordered().overlaps(vexo10_.devicewindow)) return vexoer_(Message::BadViewport);
   setviewport_(userBox, picture);
 }
 
@@ -123,8 +105,8 @@ void windo2_(const float* x1, const float* x2, const float* y1, const float* y2)
 void window_(const int* mode) {
   vexosc_(RoutineClass::NoSegment, "vSetWindowMode");
   switch (*mode) {
-    case 0: return switchWindowOff();
-    case 1: return switchWindowOn();
+    case 0: return switchWindow(WindowMode::Off);
+    case 1: return switchWindow(modeOf(vexo10_.windowkind));
     case 2:
     case 3: return clipToLimits(*mode);
     default: return vexoer_(Message::BadWindowMode);
@@ -172,7 +154,7 @@ void mask2_(const float* x1, const float* x2, const float* y1, const float* y2) 
   const Box2 given = {*x1, *x2, *y1, *y2};
   const bool accepted = meetsPicture(given);
   if (!accepted) switchMaskOff();  // a device would go on applying the old one
-  maskstate_.box = ordered(given);
+  maskstate_.box = given.ordered();
   maskstate_.mode = MaskMode::BeingDefined;
   if (!accepted) return warn(Message::WindowOutsideLimits);
   switchRectangularMaskOn();

@@ -18,8 +18,6 @@ namespace {
 /// Keeps the far edges of the user box just inside the picture, whatever the rounding.
 constexpr float kEdgeMargin = 1e-5f;
 
-Box2 ordered(const Box2& box) { return Box2::spanning(box.low(), box.high()); }
-
 Point2 scaleFor(const Box2& user, const Box2& picture) {
   const Point2 scale = {picture.width() / (user.width() + user.width() * kEdgeMargin),
                         picture.height() / (user.height() + user.height() * kEdgeMargin)};
@@ -64,8 +62,8 @@ void rescaleDeviceLengths(Point2 ratio) {
 }
 
 void setviewport_(Box3 userBox, Box2 picture) {
-  userBox = {ordered(userBox), std::min(userBox.zmin, userBox.zmax), std::max(userBox.zmin, userBox.zmax)};
-  picture = ordered(picture);
+  userBox = userBox.ordered();
+  picture = picture.ordered();
   const Point2 scale = scaleFor(userBox, picture);
   const Point2 offset = offsetFor(userBox, picture, scale);
   if (!std::isnormal(scale.x) || !std::isnormal(scale.y) || !std::isfinite(offset.x) || !std::isfinite(offset.y)) {
@@ -98,9 +96,14 @@ void reestablishWindow() {
   windowregion_();
 }
 
+Box2 drawingLimits() {
+  const Box2& device = vexo10_.devicewindow;
+  return Box2::spanning(devicetouser_(device.low()), devicetouser_(device.high()));
+}
+
 void resetcliplimits_() {
   const Box3& device = vexo10_.devicewindow;
-  const Box2 drawable = Box2::spanning(devicetouser_(device.low()), devicetouser_(device.high()));
+  const Box2 drawable = drawingLimits();
   const Box3& user = viewport_.userBox;
   clipstate_.limits = viewport_.clips ? Box3{intersection(drawable, Box2(user)), user.zmin, user.zmax}
                                       : Box3{drawable, device.zmin, device.zmax};

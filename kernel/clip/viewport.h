@@ -12,6 +12,9 @@ void setviewport_(Box3 userBox, Box2 picture);
 /// Sets the clip limits to the drawing limits, narrowed to the viewport's user box when that clips.
 void resetcliplimits_();
 
+/// The device's drawing limits in transformed coordinates.
+Box2 drawingLimits();
+
 /// Derives the clip limits and the window region again from the viewport and the window that is in force.
 void reestablishWindow();
 

@@ -62,6 +62,8 @@ struct Box2 {
   static constexpr Box2 spanning(Point2 a, Point2 b) {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
   }
+  /// The same limits, each pair with the smaller first.
+  constexpr Box2 ordered() const { return spanning({xmin, ymin}, {xmax, ymax}); }
   constexpr Point2 low() const { return {xmin, ymin}; }
   constexpr Point2 high() const { return {xmax, ymax}; }
   constexpr Point2 centre() const { return {(xmin + xmax) * 0.5f, (ymin + ymax) * 0.5f}; }
@@ -81,6 +83,7 @@ struct Box2 {
 struct Box3 : Box2 {
   float zmin = 0;
   float zmax = 0;
+  constexpr Box3 ordered() const { return {Box2::ordered(), std::min(zmin, zmax), std::max(zmin, zmax)}; }
   friend constexpr bool operator==(const Box3&, const Box3&) = default;
 };
 

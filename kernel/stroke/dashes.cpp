@@ -9,6 +9,7 @@
 #include "kernel/state/device_block.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/line_state.h"
+#include "kernel/stroke/pen.h"
 #include "kernel/stroke/stages.h"
 
 namespace vexo {
@@ -104,6 +105,12 @@ Drawn walk(const LinePiece& piece, const Layout& layout, const Pattern& pattern)
   return drawElement(element, {start, piece.to}, {.start = false, .end = true});
 }
 
+/// The gaps would vanish under the thinnest pen, or be more than any device could show.
+bool looksSolid(const Layout& layout) {
+  constexpr float kRepeatsToAPen = 10;
+  return dashstate_.repeat * kRepeatsToAPen < nominalPenWidth() || layout.length > kMostStrokes;
+}
+
 /// Walks only the stretch that can show, however far away the ends are.
 Drawn walkWhatShows(const LinePiece& piece, const Layout& layout, const Pattern& pattern) {
   const double unit = planeLength(piece) / layout.length;
@@ -123,7 +130,7 @@ Drawn walkWhatShows(const LinePiece& piece, const Layout& layout, const Pattern&
     if (!inside) part.length = planeLength(*stretch) / unit;
     // So far from the start the count of repeats has no precision left; the stretch itself bounds the walk.
     if (startLeftOut && part.repeats < part.length - 2) part.repeats = part.length;
-    if (part.length > kMostStrokes) {
+    if (looksSolid(part)) {
       drawn = widelineout_(*stretch, DriverOp::SolidLineTo, {});
     } else if (part.length > 0) {
       drawn = walk(*stretch, part, pattern);
@@ -144,7 +151,11 @@ Drawn drawDashes(const LinePiece& piece) {
     return widelineout_(piece, DriverOp::SolidLineTo, {.start = false, .end = true});
   }
   const Pattern pattern(dashstate_);
-  if (dashstate_.kind > 0) return walkWhatShows(piece, fittedLayout(length), pattern);
+  if (dashstate_.kind > 0) {
+    const Layout fitted = fittedLayout(length);
+    // Rounding up to the device's step can push the whole first dash off the start of the line.
+    return walkWhatShows(piece, fitted.phase > pattern.endOf(0) ? advanced(fitted, 0, pattern) : fitted, pattern);
+  }
 
   const Layout layout = continuedLayout(length, pattern);
   carryOver(advanced(layout, length, pattern), pattern);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kernel/clip/region_clip.h"
+#include "kernel/clip/viewport.h"
 #include "kernel/device/driver.h"
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
@@ -99,10 +100,7 @@ void rangewarnings_(Point3 point) {
 }
 
 Box2 areaThatCanShow(float margin) {
-  const Box2& paper = vexo10_.devicewindow;
-  const Box2 area = clipstate_.mode == ClippingMode::Off
-                        ? Box2::spanning(devicetouser_(paper.low()), devicetouser_(paper.high()))
-                        : Box2(clipstate_.limits);
+  const Box2 area = clipstate_.mode == ClippingMode::Off ? drawingLimits() : Box2(clipstate_.limits);
   const float extra = margin + magnitude(linestyles_.widthScaling * linestyles_.current.width);
   return {area.xmin - extra, area.xmax + extra, area.ymin - extra, area.ymax + extra};
 }

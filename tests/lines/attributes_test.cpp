@@ -11,7 +11,9 @@ namespace {
 
 using enum DriverOp;
 
-auto fieldsOf(const VLineStyle& s) { return std::tuple(s.visibility, s.brokenLine, s.colour, s.width, s.penType, s.lineEnd); }
+auto fieldsOf(const VLineStyle& s) {
+  return std::tuple(s.visibility, s.brokenLine, s.colour, s.width, s.penType, s.lineEnd);
+}
 auto fieldsOf(const VBrokenLine& b) { return std::tuple(b.kind, b.length1, b.length2, b.length3); }
 
 auto lineStyle(int style) {
@@ -125,11 +127,26 @@ TEST(LineStyles, BadArgumentsGetTheirMessage) {
       {[] { vSetLineWidthScaling(0); }, -189},
       {[] { vSetLineWidthMode(3); }, -202},
       {[] { brokenStyle(-1); }, 52},
-      {[] { defineBrokenStyle(0, {1, 5, 2, 0}); }, 52},
-      {[] { defineBrokenStyle(1, {INT_MIN, 5, 2, 0}); }, -51},
-      {[] { defineBrokenStyle(1, {1, 5, 6, 0}); }, -50},
-      {[] { defineBrokenStyle(1, {1, kNaN, 1, 0}); }, -50},
-      {[] { defineBrokenStyle(2, {-1, -5, 2, 9}); }, -70},
+      {[] {
+         defineBrokenStyle(0, {1, 5, 2, 0});
+       },
+       52},
+      {[] {
+         defineBrokenStyle(1, {INT_MIN, 5, 2, 0});
+       },
+       -51},
+      {[] {
+         defineBrokenStyle(1, {1, 5, 6, 0});
+       },
+       -50},
+      {[] {
+         defineBrokenStyle(1, {1, kNaN, 1, 0});
+       },
+       -50},
+      {[] {
+         defineBrokenStyle(2, {-1, -5, 2, 9});
+       },
+       -70},
   };
   for (const auto& [call, number] : cases) {
     call();
@@ -178,8 +195,14 @@ TEST(ColourTable, ConvertsToTheFormThatTheDeviceTakes) {
   struct Case {
     int32_t mode, colour, expected;
   };
-  for (const Case& c : {Case{4, 2, 0x1FF0000}, {4, 3, 0x1FF8000}, {-4, 3, 0x17F7F7F}, {4, 5000, 0x1000000},
-                        {4, 0x1123456, 0x1123456}, {2, 700, 700}, {2, 0x1F00A05, 2}, {2, 0x1000000, 1}}) {
+  for (const Case& c : {Case{4, 2, 0x1FF0000},
+                        {4, 3, 0x1FF8000},
+                        {-4, 3, 0x17F7F7F},
+                        {4, 5000, 0x1000000},
+                        {4, 0x1123456, 0x1123456},
+                        {2, 700, 700},
+                        {2, 0x1F00A05, 2},
+                        {2, 0x1000000, 1}}) {
     vexo46_.colourMode = c.mode;
     EXPECT_EQ(devicecolour_(c.colour), c.expected) << "mode " << c.mode << ", colour " << c.colour;
   }

@@ -32,7 +32,8 @@ class Ink {
   }
 
   bool covers(Point2 p, float penRadius) const {
-    return std::ranges::any_of(lines_, [&](auto& line) { return distanceToLine(p, line.from, line.to) <= penRadius; }) ||
+    return std::ranges::any_of(lines_,
+                               [&](auto& line) { return distanceToLine(p, line.from, line.to) <= penRadius; }) ||
            std::ranges::any_of(areas_, [&](auto& area) { return encloses(area, p); }) ||
            std::ranges::any_of(boxes_, [&](auto& box) { return box.contains(p); });
   }
@@ -183,7 +184,8 @@ void expectShowsWhere(RecordingDevice& device, const std::function<bool(Point2)>
     for (const DrawnLine& line : device.lines()) {
       const Point2 middle = (line.from + line.to) / 2;
       float nearest = kInfinity;
-      for (size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, distanceToLine(middle, path[i - 1], path[i]));
+      for (size_t i = 1; i < path.size(); ++i)
+        nearest = std::min(nearest, distanceToLine(middle, path[i - 1], path[i]));
       ASSERT_LT(nearest, 0.01f) << "a stray line in trial " << trial;
     }
   }
@@ -202,7 +204,9 @@ TEST(Clipping, RectangularWindowAndMask) {
   RecordingDevice device;
   setWindow({100, 20, 10, 90});
   setMask({40, 60, 70, 30});
-  expectShowsWhere(device, [](Point2 p) { return Box2{20, 100, 10, 90}.contains(p) && !Box2{40, 60, 30, 70}.contains(p); });
+  expectShowsWhere(device, [](Point2 p) {
+    return Box2{20, 100, 10, 90}.contains(p) && !Box2{40, 60, 30, 70}.contains(p);
+  });
 }
 
 TEST(Clipping, PolygonalWindowAndMaskSurviveBeingSwitched) {
@@ -224,7 +228,8 @@ TEST(Clipping, PolygonalWindowAndMaskSurviveBeingSwitched) {
   vSetWindowMode(1);
   vSetMaskMode(1);
   vClearViewport();
-  expectShowsWhere(device, [&](Point2 p) { return (encloses(concave, p) || encloses(apart, p)) && !encloses(hole, p); });
+  expectShowsWhere(device,
+                   [&](Point2 p) { return (encloses(concave, p) || encloses(apart, p)) && !encloses(hole, p); });
   EXPECT_TRUE(messages.empty());
 }
 
@@ -288,7 +293,8 @@ TEST(Dashes, FarEndsAndTinyRepeatsTakeBoundedWork) {
   device.clear();
   setDashes({1, 1e-20f, 5e-21f, 0});
   drawLine({10, 50}, {90, 50});
-  expectDashes(device, {{10, 90}});
+  drawLine({0, 50}, {1e-17f, 50});
+  expectDashes(device, {{10, 90}, {0, 0}});
 }
 
 TEST(Dashes, AreLeftToADeviceThatCanDrawThem) {
@@ -309,7 +315,8 @@ class WideLinesMadeBy : public testing::TestWithParam<WideLines> {
   RecordingDevice device{DeviceKind::Filling, [] { vexv40_.widelines = GetParam(); }};
 };
 INSTANTIATE_TEST_SUITE_P(Kernel, WideLinesMadeBy,
-                         testing::Values(WideLines::NestedOutlines, WideLines::ParallelStrokes, WideLines::FilledOutline));
+                         testing::Values(WideLines::NestedOutlines, WideLines::ParallelStrokes,
+                                         WideLines::FilledOutline));
 
 /// How far a point lies outside a line of this half width and end; negative inside.
 float outside(Point2 p, Point2 from, Point2 to, float half, int lineEnd) {
@@ -402,6 +409,31 @@ TEST(WideLines, TheWidthModeSaysWhoMakesThem) {
     drawLine({10, 10}, {40, 30});
     EXPECT_EQ(device.count(PolygonFill), fills);
     EXPECT_EQ(device.count(LineTo), 1 - fills);
+  }
+}
+
+TEST(Lines, NoMixOfExtremeValuesSendsTheDeviceOffThePaper) {
+  MessageCatcher messages;
+  vSetErrorMode(-1);
+  std::mt19937 random(11);
+  const auto real = [&] {
+    constexpr float kValues[] = {0, 1, 3, 7, 40, 150, -20, 1e-3f, 1e-30f, 1e9f, -1e30f, 3e38f, kInfinity, kNaN};
+    return kValues[random() % std::size(kValues)];
+  };
+  const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+  for (int trial = 0; trial < 300; ++trial) {
+    RecordingDevice device(DeviceKind::Filling, [&] { vexv40_.widelines = static_cast<WideLines>(below(4)); });
+    if (below(3) == 0) setWindow({real(), real(), real(), real()});
+    if (below(3) == 0) setMask({real(), real(), real(), real()});
+    if (below(3) == 0) vScale2D(real(), real());
+    if (below(3) == 0) vRotate2D(real());
+    vSetLineWidth(real());
+    vSetLineEnd(below(4));
+    setDashes({below(5) - 2, real(), real(), real()});
+    for (int i = 0; i < 4; ++i) vDraw2(real(), real(), below(2), below(4));
+    for (const DrawnLine& line : device.lines()) {
+      ASSERT_TRUE(vexo10_.devicewindow.contains(line.from) && vexo10_.devicewindow.contains(line.to)) << trial;
+    }
   }
 }
 

@@ -175,14 +175,26 @@ TEST(Transformations, BadArgumentsChangeNothing) {
       {[] { vRotate2D(kInfinity); }, 13},
       {[] { vShift2D(kNaN, 0); }, 13},
       {[] { vSetTransform(4); }, 67},
-      {[] { setViewport({1, 1, 0, 1}, {0, 10, 0, 10}); }, 183},
-      {[] { setViewport({0, kNaN, 0, 1}, {0, 10, 0, 10}); }, 183},
-      {[] { setViewport({0, 1, 0, 1}, {300, 310, 0, 10}); }, 183},
+      {[] {
+         setViewport({1, 1, 0, 1}, {0, 10, 0, 10});
+       },
+       183},
+      {[] {
+         setViewport({0, kNaN, 0, 1}, {0, 10, 0, 10});
+       },
+       183},
+      {[] {
+         setViewport({0, 1, 0, 1}, {300, 310, 0, 10});
+       },
+       183},
       {[] { vSetViewportMode(3); }, -184},
       {[] { vSetWindowMode(4); }, 120},
       {[] { vSetMaskMode(2); }, 120},
       {[] { vSetMaskMode(1); }, -102},
-      {[] { setMask({0, 50, 0, kNaN}); }, -131},
+      {[] {
+         setMask({0, 50, 0, kNaN});
+       },
+       -131},
       {[] { vSetClippingMode(2); }, -199},
   };
   for (const auto& [call, number] : cases) {
