@@ -63,6 +63,12 @@ LinePositions placeLines(Range range, const HatchPass& pass) {
 /// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it.
 template <class Draw>
 void hatchline_(std::span<const double> crossings, Range clip, bool boundary, bool backwards, Draw draw) {
+  // Most lines of most fills cross one stretch that needs no cutting.
+  if (crossings.size() == 2 && !boundary && crossings[0] >= clip.low && crossings[1] <= clip.high) {
+    if (crossings[1] - crossings[0] >= kSmallestPositiveReal) draw(crossings[backwards], crossings[!backwards]);
+    return;
+  }
+
   // Going backwards is going forwards in a mirror.
   const double sense = backwards ? -1 : 1;
   const auto crossing = [&](size_t i) { return sense * crossings[backwards ? crossings.size() - 1 - i : i]; };

@@ -80,7 +80,7 @@ void fitWindowToPicture() {
   DeviceBlock& device = vexo10_;
   if (device.windowmode == WindowMode::Rectangle || device.windowmode == WindowMode::Polygon) {
     if (device.windowrect.overlaps(clipstate_.limits)) {
-      device.windowkind = WindowKind::Rectangle;
+      device.windowkind = device.windowmode == WindowMode::Polygon ? WindowKind::Polygon : WindowKind::Rectangle;
       clipstate_.limits = intersection(clipstate_.limits, device.windowrect);
     } else {
       device.windowkind = WindowKind::None;

@@ -299,6 +299,16 @@ TEST_F(Hatching, KeepsContinuousDashesInStep) {
   EXPECT_EQ(dashstate_.repeat, 4);
 }
 
+TEST_F(Hatching, CanUseWideLinesThatTheDeviceFills) {
+  vSetFillMode(1);
+  vSetLineWidth(1);
+  fill({rectangle(50.5f, 70.5f, 50.5f, 70.5f)}, 13);
+  const Outlines strokes = filledOutlines();
+  EXPECT_EQ(strokes.size(), 10u);
+  EXPECT_EQ(enclosingCount(strokes, 60.2, 64.2), 2);
+  EXPECT_EQ(enclosingCount(strokes, 62, 62), 0);
+}
+
 TEST_F(Hatching, SurvivesWildNumbers) {
   vSetFillMode(1);
   for (const float wild : {NAN, INFINITY, -1e30f, 1e30f, 1e-30f}) {
@@ -392,6 +402,19 @@ TEST_F(Regions, ApplyToRectangleFills) {
   EXPECT_EQ(device.count(DriverOp::RectangleFill), 0);
   ASSERT_FALSE(device.lines().empty());
   for (const DrawnLine& line : device.lines()) ASSERT_TRUE(nearAnEdge({kTriangle}, line.to.x, line.to.y, 0.01));
+}
+
+TEST_F(Regions, KeepTheirShapeInANewPicture) {
+  reserveWorkspace();
+  setRegion(vSetPolygonWindow, {kTriangle, rectangle(100, 110, 100, 110)}, 1);
+  vNewDrawing();
+  device.start();
+  vSetWindowMode(0);
+  vSetWindowMode(1);
+  fill({rectangle(0, 150, 0, 150)});
+  const Outlines areas = filledOutlines();
+  EXPECT_EQ(enclosingCount(areas, 30, 20) + enclosingCount(areas, 105, 105), 2);
+  EXPECT_EQ(enclosingCount(areas, 70, 70), 0);
 }
 
 TEST_F(Regions, FallBackWhenTheyCannotBeBuilt) {
