@@ -137,6 +137,13 @@ struct NonEmptyPolylines {
   int count = 0;
 };
 
+/// Whether a set's count or that of one of its polygons is negative, which is an error whatever they add up to.
+template <class Polyline>
+bool hasNegativeCount(const Polyline* polygons, int count) {
+  return count < 0 ||
+         (polygons && std::any_of(polygons, polygons + count, [](const Polyline& p) { return p.count < 0; }));
+}
+
 /// A list of at most `max` integers: `enquire(int* list, int* count)` makes the call.
 template <class Enquire>
 void listResult(int* list, int max, int* count, Enquire enquire) {

@@ -22,6 +22,8 @@ void vFillPolygonTo2D(int fill, int line, int boundary, int n, const VPoint2D* p
 }
 
 void vFillPolygonSet2D(int fill, int line, int boundary, int n, const VPolyline2D* polygons) {
+  constexpr int kNegative = -1;
+  if (hasNegativeCount(polygons, n)) return psfto2_(&fill, &line, &boundary, &kNegative, nullptr, nullptr, nullptr);
   if (PointSet2D set(polygons, n); set) psfto2_(&fill, &line, &boundary, &n, set.counts(), set.x(), set.y());
 }
 
@@ -40,9 +42,15 @@ void vEndPolygon() { polend_(); }
 void vSetPolygonIdent(int ident) { polidn_(&ident); }
 void vSetPolygonMode(int mode) { polswi_(&mode); }
 
-void vSelectPolygons(const int* idents, int n) { polsel_(idents, &n); }
-void vSetPolygonWindow(const int* idents, int n) { polwin_(idents, &n); }
-void vSetPolygonMask(const int* idents, int n) { polmas_(idents, &n); }
+void vSelectPolygons(const int* idents, int n) {
+  if (idents || n < 1) polsel_(idents, &n);
+}
+void vSetPolygonWindow(const int* idents, int n) {
+  if (idents || n < 1) polwin_(idents, &n);
+}
+void vSetPolygonMask(const int* idents, int n) {
+  if (idents || n < 1) polmas_(idents, &n);
+}
 
 void vEnqPolygonList(int* idents, int max, int* length) { pollis_(idents, &max, length); }
 void vEnqPolygonWindowList(int* idents, int max, int* length) { powlis_(idents, &max, length); }

@@ -892,7 +892,7 @@ void vFillPolygonTo2D(int fill, int line, int boundary, int n, const VPoint2D* p
 void vFillPolygonBy2D(int fill, int line, int boundary, int n, const VPoint2D* steps);
 
 /* Fills n polygons as one area. The current point is not a vertex, and empty polygons are skipped.
- * Errors: 151 more than 2048 points in all, 182 a polygon's count is negative. */
+ * Errors: 151 more than 2048 points in all, 182 n or a polygon's count is negative. */
 void vFillPolygonSet2D(int fill, int line, int boundary, int n, const VPolyline2D* polygons);
 
 /* Fills a rectangle, which the transformation acts on. */

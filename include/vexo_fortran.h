@@ -464,7 +464,7 @@ void hatenq_(const int* style, float* spacing, float* angle, float* offsetAlong,
 void pofto2_(const int* fill, const int* line, const int* boundary, const float* x, const float* y, const int* n);
 /* vFillPolygonBy2D */
 void pofby2_(const int* fill, const int* line, const int* boundary, const float* dx, const float* dy, const int* n);
-/* vFillPolygonSet2D, with the points of all polygons in a row. A negative n is error 182. */
+/* vFillPolygonSet2D, with the points of all polygons in a row */
 void psfto2_(const int* fill, const int* line, const int* boundary, const int* n, const int* counts, const float* x,
              const float* y);
 /* vFillRect, by opposite corners */

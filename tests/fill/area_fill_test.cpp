@@ -194,7 +194,10 @@ TEST_F(AreaFill, ReportsBadArguments) {
   for (const std::array<int, 2> counts : {std::array{5, -2}, std::array{INT32_MAX, INT32_MAX}}) {
     psfto2_(&zero, &zero, &zero, &two, counts.data(), nullptr, nullptr);
   }
-  EXPECT_EQ(messages.take(), (Reports{151, 182, 151}));
+  const VPolyline2D negative = {-3, nullptr};
+  vFillPolygonSet2D(0, 0, 0, 1, &negative);
+  vFillPolygonSet2D(0, 0, 0, 0, nullptr);
+  EXPECT_EQ(messages.take(), (Reports{151, 182, 151, 182}));
   linevisout_(false);
   fill({kTriangle});
   EXPECT_EQ(device.count(DriverOp::PolygonFill), 0);
