@@ -1,7 +1,6 @@
 /// The C routines for files, directories, commands and the other system services.
-#include <cstdarg>
-
 #include "capi/convert.h"
+#include "capi/option_list.h"
 #include "kernel/io/strings.h"
 
 using namespace vexo;
@@ -71,23 +70,18 @@ void vReturnDirDate(int time, int date[3], int clock[3]) {
 }
 
 int vExecuteSysCommand(const char* command, ...) {
-  int windowMode = 0;
-  int wait = 0;
-  int* processResult = nullptr;
-  va_list options;
-  va_start(options, command);
-  while (const int key = va_arg(options, int)) {
-    if (key == V_COMMAND_WINDOW) windowMode = va_arg(options, int);
-    if (key == V_COMMAND_WAIT) wait = va_arg(options, int);
-    if (key == V_COMMAND_PROCESS) processResult = va_arg(options, int*);
-  }
-  va_end(options);
+  va_list arguments;
+  va_start(arguments, command);
+  const OptionList options(arguments, {V_COMMAND_WINDOW, V_COMMAND_WAIT, V_COMMAND_PROCESS});
+  va_end(arguments);
+  const int windowMode = options.integer(V_COMMAND_WINDOW, 0);
+  const int wait = options.integer(V_COMMAND_WAIT, 0);
 
   const StringArgument line(command);
   int process = 0;
   int status = 0;
   sysexe_(line.text, &windowMode, &wait, &process, &status, line.length);
-  if (processResult) *processResult = process;
+  if (int* const result = options.pointer<int>(V_COMMAND_PROCESS)) *result = process;
   return status;
 }
 

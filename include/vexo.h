@@ -76,14 +76,65 @@ enum {
   V_DEPTH_MODE_7 = 32750
 };
 
-/* Keys of the option lists that end some routines' arguments. A key is followed by its value, and 0 ends the list. */
+/* Keys of the option lists that end some routines' arguments. A key is followed by its value, and 0 ends the list.
+ *
+ * The compiler cannot convert these values, so a real must be written with a decimal point (2.0, not 2). A key given
+ * twice keeps its last value. A key that the routine does not take is ignored, but if its value is an integer or a
+ * pointer, that is read as the next key. */
 enum {
   /* vExecuteSysCommand */
   V_COMMAND_PROCESS = 32655,
   V_COMMAND_WAIT = 32656,
   V_COMMAND_WINDOW = 32657,
   /* vDrawShadedPolylineTo3D */
-  V_NORMALS = 32695
+  V_NORMALS = 32695,
+  /* Solids and surfaces */
+  V_STEPS_1 = 32660,
+  V_STEPS_2 = 32659,
+  V_STEPS_3 = 32658,
+  V_SOLID_HEIGHT = 32661,
+  V_TO_POINTS = 32662,
+  V_VECTOR_1 = 32665,
+  V_VECTOR_2 = 32664,
+  V_VECTOR_3 = 32663,
+  V_WIDTH = 32672,
+  V_HEIGHT = 32671,
+  V_DEPTH = 32670,
+  V_ANGLE_X = 32675,
+  V_ANGLE_Y = 32674,
+  V_ANGLE_Z = 32673,
+  /* vSetTextureCoordGeneration, vEnqTextureCoordGeneration */
+  V_TEXTURE_COORD_1 = 32667,
+  V_TEXTURE_COORD_2 = 32666,
+  V_TEXTURE_COORD_3 = 32668,
+  V_TEXTURE_COORD_4 = 32669,
+  /* vDefineFog */
+  V_FOG_START = 32677,
+  V_FOG_END = 32676,
+  V_FOG_DENSITY = 32678,
+  /* vSetTextureMappingMode */
+  V_TEXTURE_MODE_COLOUR = 32686,
+  V_TEXTURE_FILTER_1 = 32685,
+  V_TEXTURE_FILTER_2 = 32684,
+  V_TEXTURE_FILTER_3 = 32683,
+  V_TEXTURE_FILTER_4 = 32682,
+  V_TEXTURE_FILTER_COLOUR = 32681,
+  /* vDefineLightSource */
+  V_LIGHT_POSITION = 32692,
+  V_LIGHT_DIRECTION = 32691,
+  V_LIGHT_VALUE_1 = 32690,
+  V_LIGHT_VALUE_2 = 32689,
+  V_LIGHT_VALUE_3 = 32688,
+  V_LIGHT_VALUE_4 = 32676,
+  V_LIGHT_SECOND_COLOUR = 32693,
+  /* vDrawFacet */
+  V_VERTEX_COLOURS = 32694,
+  V_TEXTURE_COORDS = 32695,
+  V_VERTEX_NORMALS = 32696,
+  /* vSetShadingMode */
+  V_SHADING_WORD_2 = 32699,
+  V_SHADING_WORD_3 = 32698,
+  V_SHADING_WORD_4 = 32697
 };
 
 /* ==================================================================================================================

@@ -634,13 +634,199 @@ void strflo_(const float* value, const int* width, char* string, int length);
  * 3D transformations and views
  * ================================================================================================================== */
 
+/* vShift3D, vRotate3D, vScale3D, vShear3D, vModifyTransform3D; a matrix is 16 reals, column by column */
+void shift3_(const float* dx, const float* dy, const float* dz);
+void rotat3_(const int* axis, const float* degrees);
+void scale3_(const float* sx, const float* sy, const float* sz);
+void shear3_(const int* changedAxis, const int* byAxis, const float* factor);
+void tramu3_(const float* matrix);
+/* vBuildMatrix3D, vCombineMatrix3D; after an error the result is as it was */
+void bldtm3_(const float* x, const float* y, const float* z, const float* dx, const float* dy, const float* dz,
+             const float* ax, const float* ay, const float* az, const float* sx, const float* sy, const float* sz,
+             float* result);
+void comtm3_(const float* given, const float* x, const float* y, const float* z, const float* dx, const float* dy,
+             const float* dz, const float* ax, const float* ay, const float* az, const float* sx, const float* sy,
+             const float* sz, float* result);
+/* vTransformPoint3D, vTransformHomogPoint3D, vUntransformPoint3D, vUntransformHomogPoint3D */
+void trans3_(const float* x, const float* y, const float* z, float* tx, float* ty, float* tz);
+void trans4_(const float* x, const float* y, const float* z, float* tx, float* ty, float* tz, float* tw);
+void untra3_(const float* tx, const float* ty, const float* tz, float* x, float* y, float* z);
+void untra4_(const float* tx, const float* ty, const float* tz, const float* tw, float* x, float* y, float* z);
+/* vSetViewTransformMode, vEnqViewTransformMode */
+void traswi_(const int* mode);
+void traseq_(int* mode);
+/* vSetWindow3D, vSetViewport3D, vEnqViewport3D */
+void windo3_(const float* x1, const float* x2, const float* y1, const float* y2, const float* z1, const float* z2);
+void setvp3_(const float* x1, const float* x2, const float* y1, const float* y2, const float* z1, const float* z2,
+             const float* left, const float* right, const float* bottom, const float* top);
+void vp3enq_(float* x1, float* x2, float* y1, float* y2, float* z1, float* z2, float* left, float* right, float* bottom,
+             float* top);
+/* vDefineParallelView, vDefinePerspView, vDefineSphericalView */
+void vparal_(const float* dx, const float* dy, const float* dz, const float* x, const float* y, const float* z);
+void vpoint_(const float* x, const float* y, const float* z, const float* dx, const float* dy, const float* dz,
+             const float* distance);
+void vspher_(const float* x, const float* y, const float* z, const float* radius, const float* dx, const float* dy,
+             const float* dz, const float* distance);
+/* vSetViewEyeDistance, vSetViewPlaneDistance, vSetViewUpDirection, vPosViewCentre */
+void vpersp_(const float* distance);
+void vzoom_(const float* distance);
+void vupdir_(const float* dx, const float* dy, const float* dz);
+void vposit_(const float* x, const float* y);
+/* vViewShift, vMoveViewCentre, vViewRotate, vViewTurn */
+void vshift_(const float* dx, const float* dy, const float* dz);
+void valong_(const float* distance);
+void vrotat_(const int* axis, const float* degrees, const float* pivotDistance);
+void vturn_(const float* x, const float* y, const float* z, const float* dx, const float* dy, const float* dz,
+            const float* degrees);
+/* vGetViewParams, vSetViewParams */
+void vsave_(float* params);
+void vreset_(const float* params);
+/* vGenerateView, vUpdateView, vModifyView, vInitView, vSetViewAxis */
+void view_(void);
+void viewup_(void);
+void vmult_(const float* matrix);
+void vinit_(void);
+void viewse_(const int* horizontal, const int* vertical);
+
+/* Projections in one call, with y upwards. Each is combined with the current transformation, and is not recorded in a
+ * segment. axon3_ is the parallel projection seen from the direction x, y, z; proj3_ the perspective from the eye
+ * x, y, z towards the origin; from3_ the perspective from the eye x, height, z, looking level at the y axis.
+ * Error 127: the direction is zero, or the eye of from3_ is on the y axis. */
+void axon3_(const float* x, const float* y, const float* z);
+void proj3_(const float* x, const float* y, const float* z);
+void from3_(const float* x, const float* height, const float* z);
+
 /* ==================================================================================================================
  * 3D lines, arcs and curves
  * ================================================================================================================== */
 
+/* vMoveTo3D, vMoveBy3D, vDrawLineTo3D, vDrawLineBy3D, vDraw3 */
+void movto3_(const float* x, const float* y, const float* z);
+void movby3_(const float* dx, const float* dy, const float* dz);
+void linto3_(const float* x, const float* y, const float* z);
+void linby3_(const float* dx, const float* dy, const float* dz);
+void draw3_(const float* x, const float* y, const float* z, const int* absolute, const int* penDown);
+/* vDrawPolylineTo3D, vDrawPolylineBy3D */
+void polto3_(const float* x, const float* y, const float* z, const int* count);
+void polby3_(const float* dx, const float* dy, const float* dz, const int* count);
+/* vDrawPolylineSet3D; the points follow one another in the arrays, and each polyline takes at least one */
+void plsto3_(const int* lineCount, const int* counts, const float* x, const float* y, const float* z);
+/* vDrawPolymarkerTo3D, vDrawPolymarkerBy3D */
+void symto3_(const float* x, const float* y, const float* z, const int* count, const int* marker);
+void symby3_(const float* dx, const float* dy, const float* dz, const int* count, const int* marker);
+/* vFillPolygonTo3D, vFillPolygonBy3D, vFillPolygonSet3D */
+void pofto3_(const int* fill, const int* line, const int* boundary, const float* x, const float* y, const float* z,
+             const int* count);
+void pofby3_(const int* fill, const int* line, const int* boundary, const float* dx, const float* dy, const float* dz,
+             const int* count);
+void psfto3_(const int* fill, const int* line, const int* boundary, const int* polygonCount, const int* counts,
+             const float* x, const float* y, const float* z);
+/* vDrawArcTo3D, vDrawArcBy3D, vIrcto3, vIrcby3 */
+void arcto3_(const float* xc, const float* yc, const float* zc, const float* xe, const float* ye, const float* ze,
+             const float* vx, const float* vy, const float* vz);
+void arcby3_(const float* dxc, const float* dyc, const float* dzc, const float* dxe, const float* dye, const float* dze,
+             const float* vx, const float* vy, const float* vz);
+void ircto3_(const float* xc, const float* yc, const float* zc, const float* xe, const float* ye, const float* ze,
+             const float* vx, const float* vy, const float* vz);
+void ircby3_(const float* dxc, const float* dyc, const float* dzc, const float* dxe, const float* dye, const float* dze,
+             const float* vx, const float* vy, const float* vz);
+/* vDrawBezierTo3D, vDrawBezierBy3D, vElevateBezier3D, vReduceBezier3D */
+void bezto3_(const float* x, const float* y, const float* z, const int* count);
+void bezby3_(const float* dx, const float* dy, const float* dz, const int* count);
+void bezel3_(float* x, float* y, float* z, int* count);
+void bezre3_(float* x, float* y, float* z, int* count);
+/* vDrawSplineTo3D, vDrawSplineBy3D */
+void splto3_(const float* x, const float* y, const float* z, const int* count, const int* start, const int* end);
+void splby3_(const float* dx, const float* dy, const float* dz, const int* count, const int* start, const int* end);
+/* vSetCurveAttribs3D, vEnqCurveAttribs3D */
+void curst3_(const float* startDx, const float* startDy, const float* startDz, const float* endDx, const float* endDy,
+             const float* endDz, const float* beforeX, const float* beforeY, const float* beforeZ, const float* afterX,
+             const float* afterY, const float* afterZ);
+void cureq3_(float* startDx, float* startDy, float* startDz, float* endDx, float* endDy, float* endDz, float* beforeX,
+             float* beforeY, float* beforeZ, float* afterX, float* afterY, float* afterZ);
+/* vReturnInternalPoints3D; lengths receives the number of points of each polyline */
+void pt3enq_(int* lengths, const int* maxLines, float* x, float* y, float* z, const int* maxPoints, int* pointCount,
+             int* lineCount);
+/* vInterpolateData3D; a bad axis is set to 1 */
+void pt3int_(int* axis, const float* value, float* first, float* second, const int* maxResults, int* resultCount,
+             const float* x, const float* y, const float* z, const int* count);
+
 /* ==================================================================================================================
  * 3D facets and rendering
  * ================================================================================================================== */
+
+/* vDrawFacet: plain, with normals, with texture coordinates, with both, and with vertex colours */
+void facet_(const float* x, const float* y, const float* z, const int* count);
+void facetn_(const float* x, const float* y, const float* z, const float* nx, const float* ny, const float* nz,
+             const int* count);
+void facett_(const float* x, const float* y, const float* z, const float* t1, const float* t2, const float* t3,
+             const int* count);
+void facetx_(const float* x, const float* y, const float* z, const float* nx, const float* ny, const float* nz,
+             const float* t1, const float* t2, const float* t3, const int* count);
+void facetc_(const float* x, const float* y, const float* z, const int* colours, const int* count);
+/* vDrawShadedPolylineTo3D, without and with normals */
+void posto3_(const float* x, const float* y, const float* z, const float* red, const float* green, const float* blue,
+             const int* count);
+void potto3_(const float* x, const float* y, const float* z, const float* red, const float* green, const float* blue,
+             const float* nx, const float* ny, const float* nz, const int* count);
+/* vReturnPlanarNormal, vCreatePlanarShadowMatrix */
+void calnor_(const float* x, const float* y, const float* z, const int* count, float* nx, float* ny, float* nz);
+void shadow_(const float* x, const float* y, const float* z, const float* lightX, const float* lightY,
+             const float* lightZ, float* matrix);
+/* vSetShadingMode, vEnqShadingMode; the winding is 0 or 1 */
+void shamod_(const int* shading, const int* culling, const int* blending, const int* winding);
+void shaenq_(int* shading, int* culling, int* blending, int* winding);
+/* vSetDepthMode, vEnqDepthMode, with the two ends of the depth range (0 to 1) as well */
+void depmod_(const int* mode, const float* initial, const float* nearDepth, const float* farDepth);
+void depenq_(int* mode, float* initial, float* nearDepth, float* farDepth);
+/* vDefineMaterial, vEnqMaterial */
+void matdef_(const int* material, const float* ambient, const float* diffuse, const float* specular, const float* shine,
+             const float* translucence);
+void matenq_(const int* material, float* ambient, float* diffuse, float* specular, float* shine, float* translucence);
+/* vSetMaterialIndex, vSetMaterialColour, vEnqMaterialAttribs */
+void setmat_(const int* front, const int* back);
+void matcol_(const int* front, const int* back);
+void matatq_(int* frontColour, int* backColour, int* frontIndex, int* backIndex);
+/* vSetFacetFillStyle, vEnqFacetFillStyle, vSetFacetOffsetMode, vEnqFacetOffsetMode */
+void facfil_(const int* style);
+void facfiq_(int* style);
+void facosm_(const int* mode);
+void facosq_(int* mode);
+/* vSetFacetMaterialProps, vEnqFacetMaterialProps */
+void facmat_(const int* face, const int* ambient, const int* diffuse, const int* specular, const int* emission,
+             const float* shine, const float* translucence);
+void facmaq_(const int* face, int* ambient, int* diffuse, int* specular, int* emission, float* shine,
+             float* translucence);
+/* vDefineLightSource: an ambient, a directional, a point and a spot light. litspc_ sets the second colour that the
+ * light's next definition uses. */
+void litamb_(const int* light, const int* colour);
+void litdir_(const int* light, const int* colour, const float* dx, const float* dy, const float* dz);
+void litpnt_(const int* light, const int* colour, const float* x, const float* y, const float* z, const float* constant,
+             const float* linear);
+void litspt_(const int* light, const int* colour, const float* x, const float* y, const float* z, const float* dx,
+             const float* dy, const float* dz, const float* constant, const float* linear, const float* concentration,
+             const float* spread);
+void litspc_(const int* light, const int* colour);
+/* vSetLightSwitch, vEnqLightAttribs */
+void litswi_(const int* light, const int* on);
+void litenq_(const int* light, int* on, int* type, int* colour, int* secondColour, float* x, float* y, float* z,
+             float* dx, float* dy, float* dz, float* constant, float* linear, float* concentration, float* spread);
+/* vSetTextureMappingMode and vEnqTextureMappingMode, each in two halves: the mode, then wrapping and filters */
+void txmmod_(const int* mode, const int* colour);
+void txmatt_(const int* wrapS, const int* wrapT, const int* magnify, const int* minify, const int* colour);
+void txmenq_(int* mode, int* colour);
+void txmatq_(int* wrapS, int* wrapT, int* magnify, int* minify, int* colour);
+/* vSetTextureCoordGeneration, vEnqTextureCoordGeneration: a mode (0 to 3) and four plane values for each of the four
+ * coordinates. Warning 219: a mode out of range, for which 0 is used. */
+void txmgen_(const int* modes, const float* planes);
+void txmgeq_(int* modes, float* planes);
+/* vDefineTexture */
+void txmmap_(const int* level, const int* width, const int* height, const int* border, const int* components,
+             const int* texels);
+/* vDefineFog in two halves; vEnqFog */
+void fogmod_(const int* mode, const int* colour);
+void fogatt_(const float* density, const float* distance1, const float* distance2);
+void fogenq_(int* mode, int* colour, float* density, float* start, float* end);
 
 /* ==================================================================================================================
  * 3D solids and surfaces
