@@ -1248,6 +1248,133 @@ void vConvertRealFloat(float value, int width, char* buffer);
  * Segments
  * ================================================================================================================== */
 
+/* A segment is a numbered piece of drawing that can be redrawn, moved, hidden and hit. The device keeps segments if it
+ * can; the library's store keeps them for any device (see vSetSegMode). Drawing outside any segment belongs to segment
+ * 0, which is not kept.
+ *
+ * A `selector` is the number of a segment or of a group, -1 for all segments, or -n for all except segment or group n.
+ * A selector that names no stored segment is warning 81; one that is 0 or out of range may be error 80.
+ * The routines that hide, mark, move, transform, edit, rename, hit or archive segments first close the open one. */
+
+/* Opens a segment, replacing any of that number; 0 returns to drawing outside segments. On a device that has no
+ * segments the first call selects mode 2, with warning 79. Errors: 80 a number out of range or a group's, 154 no
+ * scratch file, 174 the segment workspace is full (also while drawing: the rest of the segment is then not kept). */
+void vOpenSeg(int segment);
+
+/* Opens a segment to add to it, or as a new one if there is none. Errors: 80. */
+void vExtendSeg(int segment);
+
+/* Closes the open segment and ends a polygon that is being captured. Errors: 3 no segment is open. */
+void vCloseSeg(void);
+
+/* The open segment: 0 while drawing outside segments, negative when nothing was drawn since the last one closed. */
+void vEnqOpenSeg(int* segment);
+
+/* Erases and forgets segments, closing the open one if it is among them. Errors: 80. */
+void vDeleteSeg(int selector);
+
+/* Gives a segment another number, deleting any segment that has it. Errors: 80. */
+void vRenameSeg(int segment, int newNumber);
+
+/* Draws the visible segments again, with their own attributes and transformations, under the viewport, window, mask and
+ * view now in force. -1 draws them in the order of their creation, any other selector by number. */
+void vDrawSeg(int selector);
+
+/* Draws other segments as part of the open one, with the attributes and transformation now in force. Only the number is
+ * kept, so later changes to them show in the next redraw. Errors: 80 the selector is the open segment, or is negative
+ * without excepting it. Warnings: 159 a segment refers to itself through others. */
+void vInsertSegRef(int selector);
+
+/* Copies stored segments, with their own attributes, into the open one: where they are, or with `inPlace` 0 so that the
+ * position of the first lies at the current point. Errors: 80 as vInsertSegRef, 13 a segment has a singular matrix. */
+void vCopySeg(int selector, int inPlace);
+
+/* Show or hide segments; let vEnqSegHit find them (at first it does not); have them drawn in the mark colour. */
+void vSetSegVis(int selector, int visible);
+void vSetSegHit(int selector, int sensitive);
+void vMarkSeg(int selector, int marked);
+
+/* The colour index of marked segments; at first the device's highest. Errors: 194 an index that the device lacks. */
+void vSetSegMarkColour(int colour);
+
+typedef struct VSegAttribs {
+  int kind; /* 0 no such segment, 1 a segment, 2 a group, whose first segment gives the other fields */
+  int visibility;
+  int detectability;
+  int mark;
+  float refX, refY; /* the position */
+  int angle;        /* degrees, where the device reports one; the store gives 0 */
+} VSegAttribs;
+
+/* Writes nothing until segments are enabled. Errors: 80. */
+void vEnqSegAttribs(int segment, VSegAttribs* attributes);
+
+/* The visible, sensitive segment that shows within `aperture` of a point in transformed coordinates, or -1. Of several,
+ * the one nearest the viewer wins. An aperture of 0 finds nothing. Writes nothing until segments are enabled.
+ * Warnings: 137 a negative aperture (its magnitude is used). */
+void vEnqSegHit(int* segment, float x, float y, float aperture);
+
+/* Limits the numbers that groups may take, and removes all groups. Errors: 80, 95 first is above last. */
+void vDefineGroupRange(int first, int last);
+
+/* Makes `group` stand for the segments first to last. Errors: 93 outside the group range, 80, 94 first is above last,
+ * 96 there are 50 groups already. */
+void vDefineSegGroup(int group, int first, int last);
+
+/* Removes a group, or all with -1; the segments stay. Warnings: 93. */
+void vRemoveSegGroup(int group);
+
+/* Gives 0, 0 for a number that no group has, and -1, -1 for one outside the group range. */
+void vEnqSegGroup(int group, int* first, int* last);
+
+/* A segment's origin is the point at which its drawing began; its position is where that point is drawn now. Both are
+ * in transformed coordinates. Of several segments the first is placed as asked, and the others move as far as it does.
+ * For these routines a value that is not finite is error 13. */
+void vMoveSegBy2D(int selector, float dx, float dy);
+void vMoveSegTo2D(int selector, float x, float y);
+
+/* Scales a segment and turns it anticlockwise about its origin, and gives it the position x, y. This replaces its
+ * earlier transformation. Errors: 65 a factor of zero. */
+void vSetSegTransform(int selector, float sx, float sy, float degrees, float x, float y);
+
+/* Gives zeros when there is no such segment, or when it was last given a matrix. Errors: 80. */
+void vEnqSegTransform(int segment, float* sx, float* sy, float* degrees, VPoint2D* position);
+
+/* The same as a matrix, which acts after all other transformations. */
+void vSetSegTransform2D(int selector, const VMatrix2D matrix);
+void vEnqSegTransform2D(int segment, VMatrix2D matrix);
+
+/* Marks a place in the open segment. A transformation made directly after it can be edited. */
+void vInsertSegTag(int tag);
+
+/* Overwrite the transformation that follows each such tag in a stored segment. The matrix is combined with the
+ * transformation at that place or, if `replace` is not 0, replaces it. The change shows at the next redraw.
+ * Errors: 80, 13 a matrix that is not finite. Warnings: 143 no such tag. */
+void vEditSeg2D(int segment, int tag, const VMatrix2D matrix, int replace);
+void vEditSeg3D(int segment, int tag, const VMatrix3D matrix, int replace);
+
+/* Who keeps segments: 0 the device alone (the default; a store is kept but not used), 1 the device and the store, 2 the
+ * store alone. -1 empties the store. Errors: 155 another mode (0 is taken), 154 no scratch file. Warnings: 156 a
+ * segment is open; the rest of it is not stored. */
+void vSetSegMode(int mode);
+
+/* Keeps the store in this many words of the workspace (see vSetWorkspaceLimit) instead of a scratch file; call it
+ * before vSetSegMode. A segment takes at least 256 words. A later call resizes it, and 0 discards the store of either
+ * kind. Errors: 29 a negative size, 39 no workspace, 38 and 30 no room, 31 smaller than what is in use. Warnings: 152
+ * the store is a file already. */
+void vDefineSegWorkspace(int words);
+
+/* The size of the segment workspace in words, and roughly how many have never been used; zeros without one. */
+void vEnqSegWorkspace(int* size, int* unused);
+
+/* Replaces the stream's file by an archive of the whole store, and closes it. Errors: 146 a null stream or one of the
+ * library's own, 175 the file cannot be written. */
+void vArchiveSegs(VStream stream);
+
+/* Deletes all segments, then reads and draws those of an archive. Errors: 119 a null stream or one of the library's
+ * own, 176 no store, 175 the file is missing or damaged, 177 it does not fit the segment workspace. */
+void vRetrieveSegs(VStream stream);
+
 /* ==================================================================================================================
  * Input
  * ================================================================================================================== */

@@ -836,6 +836,57 @@ void fogenq_(int* mode, int* colour, float* density, float* start, float* end);
  * Segments
  * ================================================================================================================== */
 
+void picbeg_(const int* segment);                       /* vOpenSeg */
+void picext_(const int* segment);                       /* vExtendSeg */
+void picend_(void);                                     /* vCloseSeg */
+void picnum_(int* segment);                             /* vEnqOpenSeg */
+void picdel_(const int* selector);                      /* vDeleteSeg */
+void picren_(const int* segment, const int* newNumber); /* vRenameSeg */
+void picdra_(const int* selector);                      /* vDrawSeg */
+void picref_(const int* selector);                      /* vInsertSegRef */
+void piccop_(const int* selector, const int* inPlace);  /* vCopySeg */
+
+void picvis_(const int* selector, const int* visible);   /* vSetSegVis */
+void picsen_(const int* selector, const int* sensitive); /* vSetSegHit */
+void picmar_(const int* selector, const int* marked);    /* vMarkSeg */
+void sdfmar_(const int* colour);                         /* vSetSegMarkColour */
+/* Give segments a hue, or an intensity from 0 to 1, for a device that shows them; the store only keeps them. They close
+ * the open segment. Warnings: 83 a negative hue (its magnitude is used), 84 an intensity out of range, 81. */
+void pichue_(const int* selector, const int* hue);
+void picint_(const int* selector, const float* intensity);
+/* vEnqSegAttribs */
+void picenq_(const int* segment, int* kind, int* visible, int* sensitive, int* marked, float* x, float* y,
+             float* degrees);
+void pichit_(int* segment, const float* x, const float* y, const float* aperture); /* vEnqSegHit */
+
+void ranggp_(const int* first, const int* last);                   /* vDefineGroupRange */
+void picfgp_(const int* group, const int* first, const int* last); /* vDefineSegGroup */
+void picdgp_(const int* group);                                    /* vRemoveSegGroup */
+void grpenq_(const int* group, int* first, int* last);             /* vEnqSegGroup */
+
+void picby_(const int* selector, const float* dx, const float* dy); /* vMoveSegBy2D */
+void picto_(const int* selector, const float* x, const float* y);   /* vMoveSegTo2D */
+/* vSetSegTransform, vEnqSegTransform */
+void pictra_(const int* selector, const float* sx, const float* sy, const float* degrees, const float* x,
+             const float* y);
+void pictrq_(const int* segment, float* sx, float* sy, float* degrees, float* x, float* y);
+void pictr2_(const int* selector, const float* matrix);                                    /* vSetSegTransform2D */
+void pictq2_(const int* segment, float* matrix);                                           /* vEnqSegTransform2D */
+void pictag_(const int* tag);                                                              /* vInsertSegTag */
+void editr2_(const int* segment, const int* tag, const float* matrix, const int* replace); /* vEditSeg2D */
+void editr3_(const int* segment, const int* tag, const float* matrix, const int* replace); /* vEditSeg3D */
+
+void sdfswi_(const int* mode);        /* vSetSegMode */
+void sdfbuf_(const int* words);       /* vDefineSegWorkspace */
+void sdfbfq_(int* size, int* unused); /* vEnqSegWorkspace */
+void sdfarc_(const int* unit);        /* vArchiveSegs */
+void sdfres_(const int* unit);        /* vRetrieveSegs */
+/* Write a page of the segment workspace, counted from 0, as record page + 2 of a direct-access unit with records of 256
+ * words, or read it from there. Errors: 176 no segment workspace, 177 the page lies outside it, 175 the transfer
+ * failed. */
+void vfdfrr_(const int* unit, const int* page);
+void vfdfsr_(const int* unit, const int* page);
+
 /* ==================================================================================================================
  * Input
  * ================================================================================================================== */

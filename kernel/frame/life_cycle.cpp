@@ -64,7 +64,6 @@ void segstoreinit_() {
   segstorestate_ = {};
   segdrawmode_ = {};
   segpaging_ = {};
-  segpagecache_ = {};
   setstorehook_(nullstorehook_);
 }
 

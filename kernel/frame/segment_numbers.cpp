@@ -22,7 +22,7 @@ SegmentCheck checksegnumber_(int32_t selector) {
   if (selector == 0 || number > vexo08_.highestSegment) return OutOfRange;
   if (selector == -1) return SeveralSegments;
 
-  if (const SegmentRange group = findsegmentgroup_(number); group.first != 0) {
+  if (const SegmentRange group = findsegmentgroup_(number); group.first > 0) {
     const bool holdsOpenSegment = open >= group.first && open <= group.last;
     return holdsOpenSegment == (selector > 0) ? SeveralSegments : Refused;
   }

@@ -133,14 +133,10 @@ void endSegment() {
   SegmentStoreState& store = segstorestate_;
   positionpending_ = false;
   if (!store.hidesSegmentsFromDevice()) send(DriverOp::SegmentEnd);
-  if (store.modeChangeWaiting && segmentsAreRecorded()) {
-    store.modeChangeWaiting = false;
-    store.suspended = !store.suspended;
-    vexo10_.cursegment = kFrameEnded;
-  } else {
-    vexo10_.cursegment = kNoSegment;
-    record({StoreOp::Close});
-  }
+  // After a change of mode the device is told of the next segment as if a frame began.
+  vexo10_.cursegment = store.modeChangeWaiting && segmentsAreRecorded() ? kFrameEnded : kNoSegment;
+  store.modeChangeWaiting = false;
+  record({StoreOp::Close});
   segdrawmode_.mode = SegmentDrawMode::NoSegment;
   vexo10_.libstate = LibraryState::PictureStarted;
 }

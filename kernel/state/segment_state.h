@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "kernel/geometry/point.h"
+
 namespace vexo {
 
 struct FrameControl {
@@ -28,8 +30,8 @@ enum class StoreKind : int32_t { None = 0, File = 1, Memory = 2 };
 
 /// Where the store's segments and pages are, as store positions; 0 is none.
 struct StoreHeader {
-  int32_t base = -1;  ///< work-array word of position 1 in the memory store
-  int32_t capacity = 0;
+  int32_t base = -1;     ///< work-array word of position 1 in the memory store
+  int32_t capacity = 0;  ///< the last position that the memory store has room for
   int32_t freePages = 0;
   int32_t highWater = 0;
   int32_t firstCreated = 0;
@@ -47,7 +49,7 @@ struct SegmentStoreState {
   bool openSegmentVisible = true;  ///< lets drawing reach the device in mode StoreOnly
   int32_t enabledEventType = -1;
   StoreHeader header;
-  int32_t extentOwner = 0;  ///< position of the header whose extent drawing widens
+  Box2 drawnExtent;  ///< of the segment being recorded or replayed, in transformed coordinates
 
   constexpr bool active() const { return kind != StoreKind::None && !suspended; }
   constexpr bool recording() const { return active() && !recordingSuppressed; }
@@ -58,7 +60,8 @@ struct SegmentStoreState {
 inline SegmentStoreState segstorestate_;
 
 enum class SegmentDrawMode : int32_t {
-  Replay = -2,
+  Retrieved = -3,  ///< under the view that came with it from an archive
+  Replay = -2,     ///< as a copy within the open segment
   NoSegment = -1,
   Normal = 0,
   Erase = 1,            ///< in the background colour
@@ -70,7 +73,7 @@ struct SegmentDrawing {
   SegmentDrawMode mode = SegmentDrawMode::NoSegment;
   int32_t markColour = -1;
 
-  constexpr bool widensExtent() const { return mode == SegmentDrawMode::Normal || mode == SegmentDrawMode::Replay; }
+  constexpr bool widensExtent() const { return mode != SegmentDrawMode::NoSegment && mode != SegmentDrawMode::Erase; }
 };
 inline SegmentDrawing segdrawmode_;
 

@@ -14,28 +14,20 @@ namespace vexo {
 template <class Point>
 class BasicPolygonSet;
 
+/// What is drawn, and the life of the open segment. The segment routines call the store directly for the rest.
 enum class StoreOp : int32_t {
   Open = 1,
   Extend = 2,
   Close = 3,
-  Delete = 4,
   Move = 5,
   Draw = 6,
-  Reference = 7,
   Arc = 8,
   Text = 9,
   Dot = 10,
   Marker = 11,
-  Enquire = 12,
-  Attribute = 13,
-  Shift = 14,
-  Copy = 15,
   NewFrame = 16,
   LineAttributes = 17,
   CharacterAttributes = 18,
-  Rename = 19,
-  Hit = 20,
-  Redraw = 21,
   RectangleFill = 22,
   PolygonFill = 23,
   Font = 24,
@@ -44,14 +36,10 @@ enum class StoreOp : int32_t {
   BrokenLine = 29,
   Facet = 30,
   Material = 31,
-  Drag = 32,
-  SetTransform = 33,
-  EnquireTransform = 34,
   FacetAttributes = 35,
   PolygonFill3D = 36,
   Tag = 38,
   Matrix = 39,
-  Edit = 40,
   Arc3D = 41,
 };
 

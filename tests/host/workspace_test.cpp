@@ -2,9 +2,6 @@
 
 #include <random>
 
-#include "kernel/io/units.h"
-#include "kernel/state/segment_state.h"
-#include "kernel/store/store_pages.h"
 #include "kernel/workspace/work_array.h"
 #include "tests/support/message_catcher.h"
 #include "vexo.h"
@@ -95,75 +92,6 @@ TEST_F(Workspace, TheArrayGrowsOutlastsAnOpeningAndGoesAtTheClose) {
   vCloseVexo();
   EXPECT_TRUE(!vexowork.reals && !vexowork.integers && vexowork.size == 0);
   EXPECT_TRUE(messages.empty());
-}
-
-/// Three pages, in which word p holds the real p and the first page continues on the third.
-class StorePages : public testing::TestWithParam<StoreKind> {
- protected:
-  StorePages() {
-    vSetWorkspaceLimit(1000);
-    segstorestate_.kind = GetParam();
-    segstorestate_.header = {.base = 11, .highWater = 513};
-    EXPECT_EQ(vfopnf_(segpaging_.unit, "", FileStatus::Scratch, FileAccess::Direct, FileForm::Unformatted, 256), 0);
-    for (int p = 1; p <= 768; ++p) segstoreputreal_(static_cast<float>(p), p);
-    workspaceputint_(kPageContinuation, 10 + 255);
-    linkTo(513);
-  }
-
-  static void linkTo(int32_t link) {
-    workspaceputint_(link, 10 + 256);
-    for (int page = 1; page <= 3; ++page) {
-      platform::writeRecord(segpaging_.unit, page, std::as_bytes(workspaceWords(11 + (page - 1) * 256, 256)));
-    }
-    segpagecache_ = {};
-    segstorepage_(1, PageSlot::DrawnHeader);
-  }
-
-  MessageCatcher messages;
-};
-INSTANTIATE_TEST_SUITE_P(Kinds, StorePages, testing::Values(StoreKind::Memory, StoreKind::File));
-
-TEST_P(StorePages, ReadsFollowLinksAndStopAtAPageEndWithoutOne) {
-  int32_t position = 254;
-  EXPECT_EQ(segstoregetreal_(position), 254);
-  EXPECT_EQ(segstoregetreal_(position), 513);
-  EXPECT_EQ(position, 514);
-  position = 767;
-  EXPECT_EQ(segstoregetreal_(position), 0);
-  EXPECT_EQ(position, 768);
-  EXPECT_TRUE(messages.empty());
-}
-
-TEST_P(StorePages, BadLinksAreReported) {
-  for (const int32_t link : {0, 255, 514, 769, 1024, -255, INT32_MIN, INT32_MAX - 254}) {
-    linkTo(link);
-    int32_t position = 255;
-    EXPECT_EQ(segstoregetint_(position), 0);
-    EXPECT_TRUE(segpaging_.failed && position == 255) << link;
-    EXPECT_EQ(messages.take(), Reports{157}) << link;
-  }
-}
-
-TEST_P(StorePages, DrawingWidensTheExtentOnlyInsideASegment) {
-  segstorestate_.extentOwner = 1;
-  widensegmentextent_(Box2{0, 999, 0, 999});
-  segdrawmode_.mode = SegmentDrawMode::Normal;
-  widensegmentextent_(std::array{Point2{200, 5}, Point2{150, 6}});
-  int32_t position = 1 + kExtentOffset;
-  for (const float limit : {123, 200, 5, 126}) EXPECT_EQ(segstoregetreal_(position), limit);
-}
-
-TEST_P(StorePages, TheCachePrefersUnwrittenCopiesAndKeepsNoUnreadPage) {
-  cachedPage(PageSlot::DrawnHeader).words[0] = 42;
-  ASSERT_TRUE(segstorepage_(1, PageSlot::ExaminedHeader));
-  EXPECT_EQ(cachedPage(PageSlot::ExaminedHeader).words[0], 42);
-  cachedPage(PageSlot::DrawnHeader).words[0] = 43;
-  ASSERT_TRUE(segstorepage_(1, PageSlot::DrawnHeader) && segstorepage_(1, PageSlot::ExaminedHeader));
-  EXPECT_EQ(cachedPage(PageSlot::ExaminedHeader).words[0], 43);
-
-  EXPECT_FALSE(segstorepage_(769, PageSlot::ExaminedHeader));
-  EXPECT_EQ(cachedPage(PageSlot::ExaminedHeader).page, kNoPage);
-  EXPECT_EQ(messages.take(), Reports{157});
 }
 
 }  // namespace
