@@ -412,6 +412,29 @@ void vDiacle(void);
  * Image file devices
  * ================================================================================================================== */
 
+/* These devices draw at 72 pixels to the inch, without antialiasing, on paper of about 338 x 254 mm; vSetDrawingLimits
+ * chooses another size. One nomination makes one image: the file is written when the first picture is cleared or the
+ * device is closed, and later pictures are lost. Name the file with vSetDeviceFilename. Paper beyond 65535 x 32767
+ * pixels is error 20, and an image too large for memory or for its format is error 226. */
+
+/* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
+ * but never over an existing one. Error 103 when the file cannot be created, 227 when it cannot be written. */
+void vPng(void);
+
+/* Nominates the JPEG device, which is like vPng; its default file is JPEG.OUT. The mode of vSetDrawingLimits is the
+ * quality, from 1 to 100; 0 means 75. */
+void vJpeg(void);
+
+/* Nominates the BMP device: colours 0 to 255 on colour 0 (white), 960 x 720 pixels by default, written to BMP.OUT
+ * unless named. In a true-colour mode the file has 24 bits a pixel and the background is black. */
+void vBmp(void);
+
+/* Nominates the X Window dump device, which is like vBmp. Only this library reads its true-colour files. */
+void vXwd(void);
+
+/* Nominates the Sun raster device, which is like vBmp. */
+void vSunras(void);
+
 /* ==================================================================================================================
  * CGM devices
  * ================================================================================================================== */

@@ -1,0 +1,160 @@
+#include "raster/devices/image_writer.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <numeric>
+
+#include "kernel/frame/errors.h"
+#include "kernel/io/channel.h"
+#include "kernel/io/strings.h"
+#include "kernel/io/support_files.h"
+#include "kernel/state/colour_state.h"
+#include "kernel/state/device_description.h"
+#include "kernel/state/library_state.h"
+#include "raster/scan/second_level.h"
+
+namespace vexo {
+namespace {
+
+constexpr float kDotsPerInch = 72;
+constexpr float kMillimetresPerInch = 25.4f;
+constexpr int32_t kMostColumns = 65536;
+constexpr int32_t kMostRows = 32768;
+
+/// Four bytes for each, and a header, still fit the signed 32-bit sizes of every format.
+constexpr int64_t kMostPixels = (kLargestInteger - 4096) / 4;
+
+enum class Stage {
+  Unused,    ///< the store still follows the paper, and is not painted yet
+  Drawing,   ///< its size is settled, and the scan converter may write to it
+  Finished,  ///< written, or without memory: only the end of the device still matters
+};
+
+struct ImageWriter {
+  WriterTraits traits;
+  Stage stage = Stage::Unused;
+  std::unique_ptr<int32_t[]> memory;
+  PixelSurface store;
+};
+ImageWriter imagewriter_;
+
+void releaseStore() {
+  imagewriter_.memory.reset();
+  imagewriter_.store = rasterstate_.lentStore = {};
+  imagewriter_.stage = Stage::Finished;
+}
+
+void declareRaster(const WriterTraits& traits) {
+  RasterState& raster = rasterstate_;
+  constexpr float kDensity = kDotsPerInch / kMillimetresPerInch;
+  raster.pixelsPerMm = {kDensity, kDensity};
+  raster.writerColours = traits.colours;
+  std::iota(raster.colourMap.begin(), raster.colourMap.begin() + traits.colours, 0);
+  raster.width = kMostColumns;
+  raster.height = raster.bandHeight = kMostRows;
+  raster.extents = Point2{kMostColumns - 1, kMostRows - 1} / kDensity;
+  vexo10_.resolution = raster.yResolution = kDensity;
+  vexo08_.maxWidth = raster.extents.x;
+  vexo08_.maxHeight = raster.extents.y;
+}
+
+void initialise(const WriterTraits& traits) {
+  constexpr size_t kUnitDigits = 6;
+  releaseStore();
+  imagewriter_ = {traits};
+  declareRaster(traits);
+  DeviceBlock& device = vexo10_;
+  device.channel = texttointeger_(configvalue_(traits.configKey).substr(0, kUnitDigits)).value_or(unitnumbers_.nsavdf);
+  device.devnumber = traits.deviceNumber;
+  device.paperwid = traits.paper.x;
+  device.paperhgt = traits.paper.y;
+  device.turned = kTurnedUpright;
+  vexo46_.deviceColourMode = 4;
+  vexv40_.typeCode = traits.typeCode;
+}
+
+int32_t pixelsAlong(float paperSide, int32_t most) {
+  const float millimetres = paperSide * (vexo10_.resolution / vexo10_.setupresolution);
+  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + imagewriter_.traits.rounding;
+  return std::clamp(truncate(pixels), 0, most - 1) + 1;
+}
+
+/// The memory is not touched, so a size that is never used costs nothing.
+void sizeStoreToPaper() {
+  ImageWriter& writer = imagewriter_;
+  const int32_t width = pixelsAlong(vexo10_.paperwid, kMostColumns);
+  const int32_t height = pixelsAlong(vexo10_.paperhgt, kMostRows);
+  if (width == writer.store.width && height == writer.store.height) return;
+
+  const int64_t pixels = int64_t{width} * height;
+  const bool describable = pixels <= kMostPixels && std::max(width, height) <= writer.traits.longestSide;
+  writer.memory.reset(describable ? new (std::nothrow) int32_t[pixels] : nullptr);
+  writer.store = {writer.memory.get(), width, height};
+  if (writer.memory) return;
+  releaseStore();
+  vexoer_(Message::NoRoomForImage);
+}
+
+void paintBackground() {
+  const PixelSurface& store = imagewriter_.store;
+  std::fill(store.values, store.row(store.height), imagewriter_.traits.background);
+}
+
+/// The store, made ready at its first use; empty once the writer has finished.
+const PixelSurface& settledStore() {
+  ImageWriter& writer = imagewriter_;
+  if (writer.stage == Stage::Unused) sizeStoreToPaper();
+  if (writer.stage == Stage::Unused) {
+    paintBackground();
+    rasterstate_.lentStore = writer.store;
+    writer.stage = Stage::Drawing;
+  }
+  return writer.store;
+}
+
+void beginOutput() {
+  // A listing channel is a plain unit, which can be closed and its file handed to the codec.
+  if (imagewriter_.traits.usesCodec) vexo10_.chanlimit = -1;
+  openchannel_();
+  sizeStoreToPaper();
+  rastercall_.value = kKeepOrientation;
+}
+
+void control(RasterControl code) {
+  const WriterTraits& traits = imagewriter_.traits;
+  switch (code) {
+    case RasterControl::OutputBegins: beginOutput(); break;
+    case RasterControl::RenderingStarts:
+      if (settledStore().values != nullptr) paintBackground();
+      break;
+    case RasterControl::RenderingDone:
+      if (settledStore().values != nullptr) traits.write(imagewriter_.store);
+      break;
+    case RasterControl::FrameEnd: releaseStore(); break;
+    case RasterControl::DeviceEnd:
+      releaseStore();
+      closechannel_();
+      break;
+  }
+  if (traits.usesCodec) vexo46_.colourMode = 4;
+}
+
+}  // namespace
+
+void runImageWriter(const WriterTraits& traits) {
+  RasterCall& call = rastercall_;
+  const Pixel at = {call.x, call.y};
+  switch (call.operation) {
+    case RasterOp::SetPixel:
+      if (settledStore().contains(at)) imagewriter_.store[at] = call.value;
+      break;
+    case RasterOp::GetPixel:
+      if (settledStore().contains(at)) call.value = imagewriter_.store[at];
+      break;
+    case RasterOp::Control: control(static_cast<RasterControl>(call.x)); break;
+    default: initialise(traits);
+  }
+}
+
+}  // namespace vexo

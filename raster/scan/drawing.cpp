@@ -1,0 +1,134 @@
+#include "raster/scan/drawing.h"
+
+#include <algorithm>
+#include <span>
+
+#include "kernel/colour/colour_table.h"
+#include "kernel/state/device_description.h"
+#include "raster/scan/bands.h"
+#include "raster/scan/dither.h"
+#include "raster/scan/second_level.h"
+
+namespace vexo {
+namespace {
+
+/// What is left of the area that PixelDraw is sending.
+PixelArea pendingRows;
+
+int32_t withinReach(int64_t coordinate) {
+  return static_cast<int32_t>(std::clamp<int64_t>(coordinate, 0, kFarthestPixel));
+}
+
+Pixel pixelAt(Point2 point) {
+  const RasterState& raster = rasterstate_;
+  const int64_t x = nint(vexo10_.resolution * point.x);
+  const int64_t y = nint(raster.yResolution * point.y);
+  switch (vexo10_.turned) {
+    case kTurnedSideways: return {withinReach(y), withinReach(x)};
+    case kTurnedUpsideDown: return {withinReach(raster.width - x), withinReach(y)};
+    default: return {withinReach(x), withinReach(raster.height - y)};
+  }
+}
+
+/// Where a pixel of an area lies on the page.
+Pixel turnedPixel(int32_t column, int32_t row) {
+  const RasterState& raster = rasterstate_;
+  switch (vexo10_.turned) {
+    case kTurnedSideways: return {raster.width - row, column};
+    case kTurnedUpsideDown: return {raster.width - column, raster.height - row};
+    default: return {column, row};
+  }
+}
+
+void movePen(Pixel to) {
+  rasterstate_.pen = to;
+  rasterstate_.lowestRow = std::max(rasterstate_.lowestRow, to.y);
+}
+
+int32_t indexOf(int32_t colour) { return colour >= 0 && colour <= kMostIndexedColours ? colour : 1; }
+
+/// What the writer stores for a colour.
+int32_t pixelValueOf(int32_t colour) {
+  // The pen that a page starts with is an index in every colour mode.
+  if (vexo46_.takesTrueColour()) return isTrueColour(colour) ? colour : devicecolour_(colour);
+  const int32_t value = rasterstate_.colourMap[indexOf(colour)];
+  return rasterstate_.writerColours > kMostIndexedColours ? packtruecolour_(colourtable_.entries[value]) : value;
+}
+
+bool needsDither() { return rasterstate_.writerColours < kMostIndexedColours - 1 && !vexo46_.takesTrueColour(); }
+bool isMonochrome() { return rasterstate_.writerColours <= 1; }
+
+int32_t dithered(int32_t colour, Pixel at) {
+  const Rgb rgb = colourtable_.entries[indexOf(colour)];
+  return isMonochrome() ? dithermono_(rgb, at) : dithercolour_(rgb, at);
+}
+
+/// Whether the pixel can be put straight into the writer's store.
+bool isLent(Pixel p) {
+  const RasterState& raster = rasterstate_;
+  return raster.lentStore.contains(p) && p.x <= raster.width && p.y < raster.bandHeight;
+}
+
+void rastersetpixel_(Pixel at, int32_t colour) {
+  const RasterState& raster = rasterstate_;
+  if (at.x > raster.width) at.x = raster.width - 1;
+  callWriter({at.x, std::min(at.y, raster.bandHeight - 1), pixelValueOf(colour), RasterOp::SetPixel});
+}
+
+/// The same pixels as rastersegment_ gives, for a line that lies in the lent store.
+void drawInLentStore(Pixel from, Pixel to, int32_t value) {
+  const PixelSurface store = rasterstate_.lentStore;
+  if (from.y == to.y) {
+    std::fill_n(store.row(to.y) + std::min(from.x, to.x), magnitude(to.x - from.x) + 1, value);
+  } else {
+    LineWalk::between(from, to).walkRows(0, kLargestInteger, kLargestInteger, [=](Pixel p) { store[p] = value; });
+  }
+}
+
+void drawRow(int32_t column, int32_t row, std::span<const int32_t> colours) {
+  const Pixel first = turnedPixel(column, row);
+  const Pixel last = turnedPixel(column + static_cast<int32_t>(colours.size()) - 1, row);
+  rasterstate_.lowestRow = std::max(rasterstate_.lowestRow, last.y);
+  if (vexo10_.turned == kTurnedUpright && !needsDither() && isLent(first) && isLent(last)) {
+    std::ranges::transform(colours, &rasterstate_.lentStore[first], pixelValueOf);
+    return;
+  }
+  for (int32_t colour : colours) {
+    const Pixel at = turnedPixel(column++, row);
+    if (needsDither()) colour = isMonochrome() ? ditherthreshold16_(colour, at) : dithered(colour, at);
+    rastersetpixel_(at, colour);
+  }
+}
+
+}  // namespace
+
+void rasterMove(Point2 to) { movePen(pixelAt(to)); }
+
+void rasterline_(Point2 point) {
+  const Pixel from = rasterstate_.pen;
+  const Pixel to = pixelAt(point);
+  movePen(to);
+  if (rasterstate_.bandCount > 0) return storeForBands(LineWalk::between(from, to), vexo18_.colour);
+  if (isLent(from) && isLent(to) && !needsDither()) return drawInLentStore(from, to, pixelValueOf(vexo18_.colour));
+  LineWalk line = LineWalk::between(from, to);
+  rastersegment_(line, vexo18_.colour, 0);
+}
+
+bool rastersegment_(LineWalk& line, int32_t colour, int32_t top) {
+  const bool dithering = needsDither();
+  return line.walkRows(top, top + rasterstate_.bandHeight - 1, rasterstate_.width, [=](Pixel at) {
+    at.y -= top;
+    rastersetpixel_(at, dithering ? dithered(colour, at) : colour);
+  });
+}
+
+bool rasterpixelrows_(TransferStage stage) {
+  if (rasterstate_.bandCount > 0) return false;
+  if (stage == TransferStage::Start) pendingRows = vexo10_.values.area;
+  if (stage == TransferStage::Row && pendingRows.width > 0) {
+    drawRow(pendingRows.x, pendingRows.y++, std::span(drivercall_.ivalues).first(pendingRows.width));
+  }
+  return true;
+}
+
+}  // namespace vexo
