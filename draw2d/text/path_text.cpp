@@ -123,7 +123,7 @@ class PathLayout {
 
   void newLine() {
     offset_ = {};
-    mark_.reset();
+    marked_ = false;
     lineDrop_ += fontstate_.interline * size_.y;
     lineBegun_ = false;
   }
@@ -141,12 +141,13 @@ class PathLayout {
       if (!nested) scriptStart_ = walker_.place();
       offset_ = offset_ + scriptShift(style, nested, size_);
     } else if (style == StyleEscape::Advance) {
-      if (mark_ && !walker_.isBeyond(walker_.place(), *mark_)) walker_.goTo(*mark_);
-      mark_.reset();
+      if (marked_ && !walker_.isBeyond(walker_.place(), mark_)) walker_.goTo(mark_);
+      marked_ = false;
       scriptStart_ = walker_.place();
       offset_ = {};
     } else if (style == StyleEscape::Back) {
-      if (!mark_ || walker_.isBeyond(walker_.place(), *mark_)) mark_ = walker_.place();
+      if (!marked_ || walker_.isBeyond(walker_.place(), mark_)) mark_ = walker_.place();
+      marked_ = true;
       walker_.goTo(scriptStart_);
       offset_ = {};
     }
@@ -156,7 +157,7 @@ class PathLayout {
   void beginLine(float lineWidth) {
     scriptStart_ = walker_.lineStart(lineWidth, justifiedShare());
     walker_.goTo(scriptStart_);
-    mark_.reset();
+    marked_ = false;
     movePenTo(walker_.position());
     lineBegun_ = true;
   }
@@ -179,7 +180,8 @@ class PathLayout {
   Point2 offset_;       ///< of the open scripts, along and up the characters
   float lineDrop_ = 0;  ///< of the current line below the path
   PathPlace scriptStart_;
-  std::optional<PathPlace> mark_;  ///< the farthest end of the scripts that a Back escape has left
+  PathPlace mark_;  ///< the farthest end of the scripts that a Back escape has left
+  bool marked_ = false;
   bool lineBegun_ = false;
 };
 
