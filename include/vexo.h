@@ -1267,6 +1267,78 @@ void vConvertRealFloat(float value, int width, char* buffer);
  * 3D solids and surfaces
  * ================================================================================================================== */
 
+/* Solids and surfaces are drawn as facets, with the current fill style, material, shading mode and texture. Only a 3D
+ * device lights them and hides what lies behind. Each routine but the first takes an option list, which ends with 0; an
+ * option holds for that call alone. Write real values with a decimal point, for nothing converts them:
+ *
+ *     vDrawCylinder(0, 0, 0, 10, V_SOLID_HEIGHT, 25.0, V_STEPS_1, 24, 0);
+ *
+ * "Angles" stands for the real options V_ANGLE_X, V_ANGLE_Y and V_ANGLE_Z, which turn the solid about (x, y, z): first
+ * about z, then y, then x. A number of steps below 1 is taken as 1. A solid leaves the transformation switched on.
+ * Errors: 13 a position or angle that is not finite; 151 more than four million facets in one call. */
+
+/* Draws the box between the given limits. It is subdivided like the last cube or box. */
+void vDrawRect3D(float x1, float x2, float y1, float y2, float z1, float z2);
+
+/* Draws a cube about its centre. Options: angles; V_STEPS_1 to V_STEPS_3 (int, 1), the facets along each edge. */
+void vDrawCube(float x, float y, float z, float side, ...);
+
+/* Draws a box from its corner. Options: those of the cube, and
+ *   V_WIDTH, V_HEIGHT, V_DEPTH (real, 1.0)       the sizes along x, y and z
+ *   V_VECTOR_1 to V_VECTOR_3 (const VPoint3D*)   an edge in place of that size; with any of them the angles are ignored
+ *   V_TO_POINTS (int, 0)                         not 0: the vectors given are the far ends of the edges
+ * The faces look outward when the three edges are right-handed, as positive sizes are. */
+void vDrawBox(float x, float y, float z, ...);
+
+/* Draws half a box: the triangle of its first two edges, swept along the third. Options: those of the box but steps. */
+void vDrawWedge(float x, float y, float z, ...);
+
+/* Draws a closed cylinder that stands on (x, y, z) and rises along y. Options: angles, and
+ *   V_SOLID_HEIGHT (real, 1.0)
+ *   V_STEPS_1, V_STEPS_2 (int, 10)   the steps around the axis, and along it (at most 100)
+ *   V_VECTOR_2 (const VPoint3D*)     the axis, in place of the height; only V_ANGLE_Y then applies, about that axis
+ *   V_TO_POINTS (int, 0)             not 0: the vector is the centre of the far end */
+void vDrawCylinder(float x, float y, float z, float radius, ...);
+
+/* Draws a cone, which is pointed when a radius is 0. Options: those of the cylinder. */
+void vDrawCone(float x, float y, float z, float baseRadius, float topRadius, ...);
+
+/* Draws a sphere about its centre. Options: angles; V_STEPS_1 (int, 10), the steps around; V_STEPS_2 (int, 10), the
+ * points from pole to pole, 3 to 100. */
+void vDrawSphere(float x, float y, float z, float radius, ...);
+
+/* Turns a profile of n points, each a radius (x) and a height (y), about the axis. The facets look outward when the
+ * profile runs upward. Options: those of the cylinder but the height; an axis gives only its direction, and the angles
+ * are then not read. Fewer than two points draw nothing. */
+void vDrawVolume(float x, float y, float z, int n, const VPoint2D* profile, ...);
+
+/* As vDrawSphere and vDrawVolume, from Bezier patches; the profile holds the control points of one Bezier curve.
+ * Options: angles; V_STEPS_1 (int, 10), the steps around, rounded to a multiple of 4; V_STEPS_2 (int, 10), those along.
+ */
+void vDrawBezierSphere(float x, float y, float z, float radius, ...);
+void vDrawBezierVolume(float x, float y, float z, int n, const VPoint2D* profile, ...);
+
+/* Draws the smooth surface through nu rows of nv points, grid[i * nv + j]. Options: V_STEPS_1 and V_STEPS_2 (int), the
+ * steps over all the rows and along each, by default four to an interval. A count of 0 draws nothing.
+ * Errors: 42 a negative count, 172 a count of 1 or 2, 232 steps that are negative or more than 1024.
+ * Warning 233: steps that are no multiple of the intervals are rounded down, to nothing if there are too few. */
+void vDrawSplineSurface(int nu, int nv, const VPoint3D* grid, ...);
+
+/* The Bezier surfaces take V_STEPS_1 and V_STEPS_2 (int, 10), the steps in their first and second direction. A count
+ * below 1 draws nothing. */
+
+/* Draws the Bezier patch of nu rows of nv control points, net[i * nv + j]. */
+void vDrawBezierSurface(int nu, int nv, const VPoint3D* net, ...);
+
+/* Joins two Bezier curves by straight lines. */
+void vDrawRuledBezierSurface(int count1, const VPoint3D* curve1, int count2, const VPoint3D* curve2, ...);
+
+/* Slides the first Bezier curve along the second, of which only the shape matters. */
+void vDrawSweptBezierSurface(int count1, const VPoint3D* curve1, int count2, const VPoint3D* curve2, ...);
+
+/* Slides a Bezier curve along a straight shift. */
+void vDrawTabulatedBezierSurface(int n, const VPoint3D* curve, const VPoint3D* shift, ...);
+
 /* ==================================================================================================================
  * Segments
  * ================================================================================================================== */
@@ -1401,6 +1473,82 @@ void vRetrieveSegs(VStream stream);
 /* ==================================================================================================================
  * Input
  * ================================================================================================================== */
+
+/* Positions are in picture coordinates: the viewport applies to them, but no transformation does. */
+
+/* Shows the cursor and waits for a key or a mouse button, then gives its code and the cursor's position. When hot keys
+ * are defined, the key is the number of the hot key, from 1, or one more than their count for any other key.
+ * Without a key the position is (0, 0) and the key 0, or that same count plus one. Error 10: the device has no cursor.
+ */
+void vGetCursorEvent(int* key, VPoint2D* position);
+
+/* Sets where the cursor next appears. Every new picture puts it back at the centre of the drawing area.
+ * Warning 142: the position is off the drawing area, and the centre is used. */
+void vSetCursorPos(float x, float y);
+
+/* Selects one of the device's cursor shapes and its two colours; the defaults are 0, 1 and 0. */
+void vSetCursorType(int type, int foreground, int background);
+void vEnqCursorType(int* type, int* foreground, int* background);
+
+/* Selects what follows the cursor: 0 nothing, 1 to 5 one of the device's rubber bands, -1 a shape through n anchor
+ * points, which are offsets from the cursor. The other actions ignore n and the anchors.
+ * Warnings: 180 any other action, which changes nothing; 181 n is outside 1 to 200, and at most 200 are used. */
+void vSetCursorAction(int action, int n, const VPoint2D* anchors);
+
+/* Enquires the action and, for action -1, its anchors, of which there may be 200. For the others n is 0. */
+void vEnqCursorAction(int* action, int* n, VPoint2D* anchors);
+
+/* Makes each of the first 40 characters a hot key, numbered from 1, in place of all earlier ones; an empty string
+ * leaves none. Escape sequences are decoded as in text. Messages call it vDefineCursorHotkeys. */
+void vCurstr(const char* keys);
+
+/* Defines up to 40 hot keys in place of all earlier ones, as in "a,b,13/x.100,400". Slashes separate groups. A group is
+ * a list of keys, each a character or a decimal key code, and may go on after a full stop with the implements that they
+ * count on: 100 the keyboard, 400 the mouse. Its keys are numbered once for each implement. Errors, after which
+ * the keys read so far remain: 71 a comma at the end, 72 no comma between keys, 73 none after an implement,
+ * 74 an implement of 999, 75 to 77 no number after a full stop, 87 too many keys.
+ * Messages call it vDefineEventHotkeys. */
+void vKeystr(const char* keys);
+
+/* Enables a type of event: 1 a key, 2 a picked segment, 3 a segment and a key, 4 a position and a key, 5 a line of
+ * text, 6 reals, 7 integers; 8 to 13 are the device's own. For a device without events the library produces types 1 to
+ * 5 from its cursor or its console, but only the one enabled last. Error 82: a negative type. */
+void vAddEventType(int type);
+
+/* Disables a type of event, or all of them for -1. Error 82: a type below -1. */
+void vRemoveEventType(int type);
+
+/* Waits for an event of an enabled type and gives the type, or 0 when none can come. There is no time limit. */
+void vWaitForEvent(int* type);
+
+typedef struct VEventRecord {
+  int key;           /* its code; with hot keys the hot key's number, or -1 for any other key */
+  int keyImplement;  /* where the key came from: 100 the keyboard, 400 the mouse, -1 nowhere */
+  int dataImplement; /* likewise for the rest */
+  int segment;       /* -1 for none */
+  float x, y;
+  int count;       /* of data values; -1 when they could not be read */
+  float data1[80]; /* the reals of types 6 and 10 */
+  int data2[80];   /* the character codes of type 5, the integers of types 7 and 13 */
+} VEventRecord;
+
+/* Reads the last event, or the outcome of the last drag, as one of the given type. The fields that the type does not
+ * have are 0 or -1, and only `count` values of each array are written. Error 82: a type outside 0 to 13. */
+void vGetEventRecord(int type, VEventRecord* record);
+
+/* Enquires how many events are waiting; 0 on a device without a queue. */
+void vEnqQueueLength(int* length);
+
+/* Discards the waiting events. */
+void vDeleteEventQueue(void);
+
+/* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. The device gives
+ * `frame` its meaning, such as the window or the whole screen. */
+void vSetMousePos(int frame, int x, int y);
+void vEnqMousePos(int frame, int position[2]);
+
+/* Returns the state of a key without waiting: 0 when it is up, and -1 when the device cannot tell. */
+int vEnqKeyState(int key);
 
 /* ==================================================================================================================
  * Files, streams and system services

@@ -838,6 +838,63 @@ void fogenq_(int* mode, int* colour, float* density, float* start, float* end);
  * 3D solids and surfaces
  * ================================================================================================================== */
 
+/* The options of the solids and Bezier surfaces that follow, until the next device nomination: the angles about x, y
+ * and z (default 0), the steps around and along (10), and the subdivisions of a box's three edges (1). A count below 1
+ * is taken as 1. The C routines set those that they use on every call. */
+void objang_(const float* aboutX, const float* aboutY, const float* aboutZ);
+void objcom_(const int* around, const int* along);
+void boxcom_(const int* first, const int* second, const int* third);
+/* vDrawRect3D, vDrawCube */
+void rect3d_(const float* x1, const float* x2, const float* y1, const float* y2, const float* z1, const float* z2);
+void cube_(const float* x, const float* y, const float* z, const float* side);
+/* vDrawBox and vDrawWedge: with three sizes, with three edge vectors (by), with the far ends of three edges (to) */
+void box_(const float* x, const float* y, const float* z, const float* width, const float* height, const float* depth);
+void boxby3_(const float* x, const float* y, const float* z, const float* ax, const float* ay, const float* az,
+             const float* bx, const float* by, const float* bz, const float* cx, const float* cy, const float* cz);
+void boxto3_(const float* x, const float* y, const float* z, const float* ax, const float* ay, const float* az,
+             const float* bx, const float* by, const float* bz, const float* cx, const float* cy, const float* cz);
+void wedge_(const float* x, const float* y, const float* z, const float* width, const float* height,
+            const float* depth);
+void wegby3_(const float* x, const float* y, const float* z, const float* ax, const float* ay, const float* az,
+             const float* bx, const float* by, const float* bz, const float* cx, const float* cy, const float* cz);
+void wegto3_(const float* x, const float* y, const float* z, const float* ax, const float* ay, const float* az,
+             const float* bx, const float* by, const float* bz, const float* cx, const float* cy, const float* cz);
+/* vDrawCylinder, vDrawCone and vDrawVolume: upright, along an axis vector (by), towards a second point (to) */
+void cylind_(const float* x, const float* y, const float* z, const float* radius, const float* height);
+void cylby3_(const float* x, const float* y, const float* z, const float* radius, const float* dx, const float* dy,
+             const float* dz);
+void cylto3_(const float* x, const float* y, const float* z, const float* radius, const float* x2, const float* y2,
+             const float* z2);
+void cone_(const float* x, const float* y, const float* z, const float* baseRadius, const float* topRadius,
+           const float* height);
+void conby3_(const float* x, const float* y, const float* z, const float* baseRadius, const float* topRadius,
+             const float* dx, const float* dy, const float* dz);
+void conto3_(const float* x, const float* y, const float* z, const float* baseRadius, const float* topRadius,
+             const float* x2, const float* y2, const float* z2);
+void volume_(const float* x, const float* y, const float* z, const float* radii, const float* heights, const int* n);
+void volby3_(const float* x, const float* y, const float* z, const float* radii, const float* heights, const int* n,
+             const float* dx, const float* dy, const float* dz);
+void volto3_(const float* x, const float* y, const float* z, const float* radii, const float* heights, const int* n,
+             const float* x2, const float* y2, const float* z2);
+/* vDrawSphere, vDrawBezierSphere, vDrawBezierVolume */
+void sphere_(const float* x, const float* y, const float* z, const float* radius);
+void bezsph_(const float* x, const float* y, const float* z, const float* radius);
+void bezvol_(const float* x, const float* y, const float* z, const float* radii, const float* heights, const int* n);
+/* vDrawSplineSurface; each array is dimensioned (nu, nv) */
+void splsur_(const int* nu, const int* nv, const float* x, const float* y, const float* z, const int* stepsU,
+             const int* stepsV);
+/* vDrawBezierSurface; the net is dimensioned (nu, nv, 3) */
+void bezsur_(const float* net, const int* nu, const int* nv);
+/* vDrawRuledBezierSurface */
+void rulbez_(const float* x1, const float* y1, const float* z1, const int* count1, const float* x2, const float* y2,
+             const float* z2, const int* count2);
+/* vDrawSweptBezierSurface; the second curve comes back relative to its first point */
+void swebez_(const float* x1, const float* y1, const float* z1, const int* count1, float* x2, float* y2, float* z2,
+             const int* count2);
+/* vDrawTabulatedBezierSurface */
+void tabbez_(const float* x, const float* y, const float* z, const int* n, const float* dx, const float* dy,
+             const float* dz);
+
 /* ==================================================================================================================
  * Segments
  * ================================================================================================================== */
@@ -896,6 +953,35 @@ void vfdfsr_(const int* unit, const int* page);
 /* ==================================================================================================================
  * Input
  * ================================================================================================================== */
+
+/* vGetCursorEvent, vSetCursorPos */
+void cursor_(int* key, float* x, float* y);
+void curpos_(const float* x, const float* y);
+/* vSetCursorType, vEnqCursorType */
+void curtyp_(const int* type, const int* foreground, const int* background);
+void curtyq_(int* type, int* foreground, int* background);
+/* vSetCursorAction, vEnqCursorAction */
+void curact_(const int* action, const int* n, const float* x, const float* y);
+void curacq_(int* action, int* n, float* x, float* y);
+/* vCurstr, vKeystr */
+void curstr_(const char* keys, int keysLength);
+void keystr_(const char* keys, int keysLength);
+/* vAddEventType, vRemoveEventType, vWaitForEvent */
+void eveset_(const int* type);
+void evedel_(const int* type);
+void event_(int* type);
+/* vGetEventRecord; each array has room for 80 values, and only the one that the type uses is written */
+void eveenq_(const int* type, int* key, int* keyImplement, int* dataImplement, int* segment, float* x, float* y,
+             int* count, float* reals, int* integers);
+/* vEnqQueueLength, vDeleteEventQueue */
+void queue_(int* length);
+void quedel_(void);
+/* vDragSeg */
+void drag_(const int* selector);
+/* vSetMousePos, vEnqMousePos, vEnqKeyState */
+void mouset_(const int* frame, const int* x, const int* y);
+void mouenq_(const int* frame, int* x, int* y);
+void keysta_(const int* key, int* state);
 
 /* ==================================================================================================================
  * Files, streams and system services
