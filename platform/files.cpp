@@ -33,14 +33,18 @@ DirectoryEntry describe(DIR* directory, const char* name) {
   return {name, (info.st_mode & S_IWUSR) == 0, isFolder, info.st_mtime, isFolder ? 0 : info.st_size};
 }
 
-std::string findDataDirectory() {
+std::string findLibraryDirectory() {
   Dl_info symbol{};
   link_map* module = nullptr;
-  dladdr1(reinterpret_cast<void*>(&findDataDirectory), &symbol, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP);
+  dladdr1(reinterpret_cast<void*>(&findLibraryDirectory), &symbol, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP);
   // A module with no name is the program itself, with this code linked in.
   const char* file = module && *module->l_name ? module->l_name : "/proc/self/exe";
   std::error_code ignored;
-  const fs::path home = fs::canonical(file, ignored).parent_path();
+  return fs::canonical(file, ignored).parent_path();
+}
+
+std::string findDataDirectory() {
+  const fs::path home = libraryDirectory();
   const fs::path installed = home / VEXO_INSTALLED_DATA;
   return (isDirectory(installed) ? installed : home / VEXO_BUILT_DATA).lexically_normal();
 }
@@ -93,8 +97,13 @@ int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries)
   return 0;
 }
 
-const std::string& dataDirectory() {
+const std::string& libraryDirectory() {
   // Never destroyed: a program may open the library from one of its own exit handlers.
+  static const std::string* const directory = new std::string(findLibraryDirectory());
+  return *directory;
+}
+
+const std::string& dataDirectory() {
   static const std::string* const directory = new std::string(findDataDirectory());
   return *directory;
 }

@@ -36,6 +36,9 @@ struct DirectoryEntry {
 /// Appends the entries, "." and ".." among them, in the file system's order.
 int listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
 
+/// The directory that holds the library itself.
+const std::string& libraryDirectory();
+
 /// Where the support files were installed, found from the place of the library itself.
 const std::string& dataDirectory();
 
