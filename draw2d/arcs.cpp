@@ -96,6 +96,24 @@ void arcworker_(Addressing addressing, Pen pen, Point2 centreArgument, Point2 en
   arcout_(arcTowards(centre, start, towards, direction > 0 ? 1.0f : -1.0f), pen);
 }
 
+/// `place` gives the user point for a point of the arc's plane.
+template <class Place>
+void strokeChords(const Arc& arc, Pen pen, Place place) {
+  const ArcSteps steps = belowResolution(arc) ? ArcSteps{} : arcSteps(arc, vexo10_.arcincrement, vexo10_.circletol);
+  // In double, so that thousands of turns do not drift off the circle.
+  const double cosine = std::cos(double{steps.angle});
+  const double sine = arc.sense * std::sin(double{steps.angle});
+  double x = arc.start.x;
+  double y = arc.start.y;
+  for (int32_t step = 0; step < steps.count; ++step) {
+    const double turnedX = x * cosine - y * sine;
+    y = y * cosine + x * sine;
+    x = turnedX;
+    movedraw_(place(arc.centre + Point2{static_cast<float>(x), static_cast<float>(y)}), pen);
+  }
+  movedraw_(place(arc.endPoint()), pen);
+}
+
 void useDefaultTolerance() {
   vexo10_.arcincrement = 0;
   vexo10_.circletol = vexo10_.arctoldefault;
@@ -115,19 +133,11 @@ void arcout_(const Arc& arc, Pen pen) {
 }
 
 void arcstroke_(const Arc& arc, float z, Pen pen) {
-  const ArcSteps steps = belowResolution(arc) ? ArcSteps{} : arcSteps(arc, vexo10_.arcincrement, vexo10_.circletol);
-  // In double, so that thousands of turns do not drift off the circle.
-  const double cosine = std::cos(double{steps.angle});
-  const double sine = arc.sense * std::sin(double{steps.angle});
-  double x = arc.start.x;
-  double y = arc.start.y;
-  for (int32_t step = 0; step < steps.count; ++step) {
-    const double turnedX = x * cosine - y * sine;
-    y = y * cosine + x * sine;
-    x = turnedX;
-    movedraw_(withZ(arc.centre + Point2{static_cast<float>(x), static_cast<float>(y)}, z), pen);
-  }
-  movedraw_(withZ(arc.endPoint(), z), pen);
+  strokeChords(arc, pen, [z](Point2 p) { return withZ(p, z); });
+}
+
+void arcstroke_(const Arc& arc, const Matrix4& frame, Pen pen) {
+  strokeChords(arc, pen, [&frame](Point2 p) { return (frame * withZ(p, 0)).xyz(); });
 }
 
 void circleout_(const Arc& arc) {

@@ -14,6 +14,8 @@ void arcout_(const Arc& arc, Pen pen);
 
 /// Draws as chords at height `z`, without recording; as one chord when the device could not show more.
 void arcstroke_(const Arc& arc, float z, Pen pen);
+/// The same in the plane onto which `frame` maps the x-y plane.
+void arcstroke_(const Arc& arc, const Matrix4& frame, Pen pen);
 
 /// Offers the pieces inside the clip limits to the device, without recording; strokes the arc if need be.
 /// No transformation may be in force.

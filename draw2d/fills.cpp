@@ -1,3 +1,5 @@
+#include "draw2d/fills.h"
+
 // Filling polygons and rectangles, and the hatch styles.
 #include "draw2d/fill_arguments.h"
 #include "kernel/fill/fill_record.h"
@@ -10,9 +12,10 @@
 #include "kernel/stroke/current_point.h"
 #include "vexo_fortran.h"
 
-using namespace vexo;
-
+namespace vexo {
 namespace {
+
+PolygonSet3 spatialVertexBuffer;
 
 bool checkHatchStyle(int32_t style) {
   const bool valid = style >= 1 && style <= kHighestStyle;
@@ -20,42 +23,72 @@ bool checkHatchStyle(int32_t style) {
   return valid;
 }
 
-void extendUnlessRepeated(Point2 vertex) {
-  if (!coincide(vertex, vertexbuffer_.last().vertices.back())) vertexbuffer_.extend(vertex);
-}
-
-/// Records and fills the polygons in the vertex buffer.
-void polygonfill2_(FillStyle style) {
-  recordPolygonFill(style, vertexbuffer_);
+template <class Point>
+void recordAndFill(FillStyle style, const BasicPolygonSet<Point>& polygons) {
+  recordPolygonFill(style, polygons);
   if (segstorestate_.withholdsDrawing()) return;
   const RecordingSuppressed quiet;
-  fillpolygonset_(style, vertexbuffer_);
+  if constexpr (std::is_same_v<Point, Point3>) {
+    polygonsetfill3_(style, polygons);
+  } else {
+    fillpolygonset_(style, polygons);
+  }
 }
 
-void fillFromCurrentPoint(FillStyle style, const float* x, const float* y, int32_t count, Addressing addressing) {
-  Point2 vertex = vexo10_.ucur.xy();
-  vertexbuffer_.clear();
-  vertexbuffer_.start(vertex);
+template <class Point>
+Point vertexAt(const CoordinateArrays& points, size_t i) {
+  Point vertex = {points.x[i], points.y[i]};
+  if constexpr (std::is_same_v<Point, Point3>) vertex.z = points.z[i];
+  return vertex;
+}
+
+template <class Point>
+void fillFrom(Point vertex, BasicPolygonSet<Point>& buffer, FillStyle style, const CoordinateArrays& points,
+              int32_t count, Addressing addressing) {
+  buffer.clear();
+  buffer.start(vertex);
   for (int32_t i = 0; i < count; ++i) {
-    vertex = addressing == Addressing::Absolute ? Point2{x[i], y[i]} : vertex + Point2{x[i], y[i]};
-    extendUnlessRepeated(vertex);
-    if (vertexbuffer_.vertexCount() > kMaxFillVertices) return vexoer_(Message::TooManyPoints);
+    const Point given = vertexAt<Point>(points, i);
+    vertex = addressing == Addressing::Absolute ? given : vertex + given;
+    extendUnlessRepeated(buffer, vertex);
+    if (buffer.vertexCount() > kMaxFillVertices) return vexoer_(Message::TooManyPoints);
   }
-  polygonfill2_(style);
+  recordAndFill(style, buffer);
 }
 
-void fillPolygonSet(FillStyle style, std::span<const int32_t> counts, const float* x, const float* y) {
-  vertexbuffer_.clear();
+template <class Point>
+void fillSet(BasicPolygonSet<Point>& buffer, FillStyle style, const CoordinateArrays& points,
+             std::span<const int32_t> counts) {
+  buffer.clear();
+  size_t next = 0;
   for (const int32_t count : counts) {
-    if (count > 0) vertexbuffer_.start({x[0], y[0]});
-    for (int32_t i = 1; i < count; ++i) extendUnlessRepeated({x[i], y[i]});
-    x += count;
-    y += count;
+    if (count > 0) buffer.start(vertexAt<Point>(points, next++));
+    for (int32_t i = 1; i < count; ++i) extendUnlessRepeated(buffer, vertexAt<Point>(points, next++));
   }
-  if (!vertexbuffer_.empty()) polygonfill2_(style);
+  if (!buffer.empty()) recordAndFill(style, buffer);
 }
 
 }  // namespace
+
+void fillFromCurrentPoint(FillStyle given, const CoordinateArrays& points, int32_t count, Addressing addressing) {
+  const std::optional<FillStyle> style = checkedFillStyle(given.fill, given.line, given.boundary);
+  if (!style) return;
+  if (points.z) return fillFrom(vexo10_.ucur, spatialVertexBuffer, *style, points, count, addressing);
+  fillFrom(vexo10_.ucur.xy(), vertexbuffer_, *style, points, count, addressing);
+}
+
+void fillPolygonSet(FillStyle given, const CoordinateArrays& points, const int32_t* counts, int32_t polygonCount) {
+  const std::span<const int32_t> checked = checkedPolygonCounts(polygonCount, counts);
+  if (checked.empty()) return;
+  const std::optional<FillStyle> style = checkedFillStyle(given.fill, given.line, given.boundary);
+  if (!style) return;
+  if (points.z) return fillSet(spatialVertexBuffer, *style, points, checked);
+  fillSet(vertexbuffer_, *style, points, checked);
+}
+
+}  // namespace vexo
+
+using namespace vexo;
 
 void filswi_(const int* mode) {
   vexosc_(RoutineClass::NominatedDevice, "vSetFillMode");
@@ -84,24 +117,18 @@ void hatenq_(const int* style, float* spacing, float* angle, float* offsetAlong,
 
 void pofby2_(const int* fill, const int* line, const int* boundary, const float* dx, const float* dy, const int* n) {
   vexosc_(RoutineClass::Output, "vFillPolygonBy2D");
-  if (const auto style = checkedFillStyle(*fill, *line, *boundary)) {
-    fillFromCurrentPoint(*style, dx, dy, *n, Addressing::Relative);
-  }
+  fillFromCurrentPoint({*fill, *line, *boundary != 0}, {dx, dy}, *n, Addressing::Relative);
 }
 
 void pofto2_(const int* fill, const int* line, const int* boundary, const float* x, const float* y, const int* n) {
   vexosc_(RoutineClass::Output, "vFillPolygonTo2D");
-  if (const auto style = checkedFillStyle(*fill, *line, *boundary)) {
-    fillFromCurrentPoint(*style, x, y, *n, Addressing::Absolute);
-  }
+  fillFromCurrentPoint({*fill, *line, *boundary != 0}, {x, y}, *n, Addressing::Absolute);
 }
 
 void psfto2_(const int* fill, const int* line, const int* boundary, const int* n, const int* counts, const float* x,
              const float* y) {
   vexosc_(RoutineClass::Output, "vFillPolygonSet2D");
-  const std::span<const int32_t> checked = checkedPolygonCounts(*n, counts);
-  if (checked.empty()) return;
-  if (const auto style = checkedFillStyle(*fill, *line, *boundary)) fillPolygonSet(*style, checked, x, y);
+  fillPolygonSet({*fill, *line, *boundary != 0}, {x, y}, counts, *n);
 }
 
 void rfill_(const int* fill, const int* line, const float* x1, const float* y1, const float* x2, const float* y2) {
@@ -121,5 +148,5 @@ void rtfill_(const int* fill, const int* line, const float* x1, const float* y1,
   if (!style || std::isnan(*x2) || std::isnan(*y2)) return;
   vertexbuffer_.clear();
   vertexbuffer_.add(cornersOf(Box2::spanning({*x1, *y1}, {*x2, *y2})));
-  polygonfill2_(*style);
+  recordAndFill(*style, vertexbuffer_);
 }

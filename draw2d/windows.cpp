@@ -65,18 +65,18 @@ void switchMaskOff() {
   maskregion_(false);
 }
 
-void answer(const Box2& box, float* xmin, float* xmax, float* ymin, float* ymax) {
+}  // namespace
+
+void storeLimits(const Box2& box, float* xmin, float* xmax, float* ymin, float* ymax) {
   *xmin = box.xmin;
   *xmax = box.xmax;
   *ymin = box.ymin;
   *ymax = box.ymax;
 }
 
-}  // namespace
-
 void setWindow(const Box3& limits, int32_t dimension) {
   vexo10_.windowrect = limits.ordered();
-  if (!meetsPicture(limits)) {
+  if (!meetsPicture(limits) || std::isunordered(limits.zmin, limits.zmax)) {
     vexo10_.windowkind = WindowKind::None;
     vexo10_.windowmode = WindowMode::Outside;
     return warn(Message::WindowOutsideLimits);
@@ -140,13 +140,13 @@ void vptenq_(int* mode, int* clipSwitch, float* x1, float* x2, float* y1, float*
   *mode = codeOf(viewport_.mode);
   *clipSwitch = viewport_.clips;
   const Box2& user = viewport_.userBox;
-  answer(Box2::spanning(usertodevice_(user.low()), usertodevice_(user.high())), x1, x2, y1, y2);
+  storeLimits(Box2::spanning(usertodevice_(user.low()), usertodevice_(user.high())), x1, x2, y1, y2);
 }
 
 void vp2enq_(float* x1, float* x2, float* y1, float* y2, float* px1, float* px2, float* py1, float* py2) {
   vexosc_(RoutineClass::NominatedDevice, "vEnqViewport2D");
-  answer(viewport_.userBox, x1, x2, y1, y2);
-  answer(viewport_.picture, px1, px2, py1, py2);
+  storeLimits(viewport_.userBox, x1, x2, y1, y2);
+  storeLimits(viewport_.picture, px1, px2, py1, py2);
 }
 
 void mask2_(const float* x1, const float* x2, const float* y1, const float* y2) {

@@ -13,4 +13,7 @@ void setWindow(const Box3& limits, int32_t dimension);
 /// An empty box, or a picture rectangle that is empty or off the drawing area, is an error. The z range is not checked.
 void setViewport(const Box3& userBox, const Box2& picture);
 
+/// Hands limits back as the enquiries do.
+void storeLimits(const Box2& box, float* xmin, float* xmax, float* ymin, float* ymax);
+
 }  // namespace vexo

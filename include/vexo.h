@@ -1255,13 +1255,372 @@ void vConvertRealFloat(float value, int width, char* buffer);
  * 3D transformations and views
  * ================================================================================================================== */
 
+/* The axes are right-handed: x to the right, y upwards and z towards the viewer. They are numbered 1, 2 and 3. The next
+ * five routines combine a matrix with the current transformation just as their 2D twins do. */
+
+/* Shifts the origin. */
+void vShift3D(float dx, float dy, float dz);
+
+/* Rotates about an axis, anticlockwise as seen from its positive end; a negative axis negates the angle. Errors: 62 no
+ * such axis. */
+void vRotate3D(int axis, float degrees);
+
+/* Scales about the origin. Errors: 65 a factor of zero. */
+void vScale3D(float sx, float sy, float sz);
+
+/* Adds factor times the coordinate byAxis to the coordinate changedAxis; each negative axis negates the factor.
+ * Errors: 64 no such axis, or the same one twice. */
+void vShear3D(int changedAxis, int byAxis, float factor);
+
+/* Combines any matrix; a last row other than 0, 0, 0, 1 gives perspective. Errors: 13 a singular matrix. */
+void vModifyTransform3D(const VMatrix3D matrix);
+
+/* Combines the rotation that shows one axis to the right and another upwards; a negative axis points the other way.
+ * vSetViewAxis(1, 3) stands a model with z upwards on its feet. Errors: 66 no such axis, or the same one twice. */
+void vSetViewAxis(int horizontal, int vertical);
+
+/* Build the matrix that scales by sx, sy, sz and rotates by ax, ay, az about x, y and z in turn, all about the point
+ * x, y, z, and then shifts by dx, dy, dz. The second routine combines it with a given matrix in the transformation
+ * mode. The current transformation does not change. Errors: 65 a factor of zero, and the result is all zeros. */
+void vBuildMatrix3D(float x, float y, float z, float dx, float dy, float dz, float ax, float ay, float az, float sx,
+                    float sy, float sz, VMatrix3D result);
+void vCombineMatrix3D(const VMatrix3D given, float x, float y, float z, float dx, float dy, float dz, float ax,
+                      float ay, float az, float sx, float sy, float sz, VMatrix3D result);
+
+/* Builds the matrix that flattens a model onto the plane through three points, as a distant light in the direction
+ * `light` would cast its shadow. The light must be on the side from which the points run anticlockwise. The matrix is
+ * singular, so it is for vModifyView and not for vModifyTransform3D. */
+void vCreatePlanarShadowMatrix(const VPoint3D plane[3], const VPoint3D* light, VMatrix3D result);
+
+/* Maps a user point to transformed coordinates, through the transformation and the view. Warnings: 12 there is
+ * perspective, though the result is right; 15 the point is behind the eye, and the result is 0, 0, 0. */
+void vTransformPoint3D(float x, float y, float z, VPoint3D* result);
+
+/* The same without the division by w, and without warnings. w is 1 unless there is perspective. */
+void vTransformHomogPoint3D(float x, float y, float z, VPoint3D* result, float* w);
+
+/* Maps a transformed point back to user coordinates. Warnings: 12 there is perspective, 13 the transformation has no
+ * inverse; the result is then 0, 0, 0. */
+void vUntransformPoint3D(float x, float y, float z, VPoint3D* result);
+
+/* Undoes vTransformHomogPoint3D, with or without perspective. Warnings: 13 as above, 139 no user point gives these
+ * four values. */
+void vUntransformHomogPoint3D(float x, float y, float z, float w, VPoint3D* result);
+
+/* As vSetWindow2D, but lines are also cut at the two limits of z. Warnings: 131 it misses the viewport in x or y. */
+void vSetWindow3D(const VLimits3D* box);
+
+/* As vSetViewport2D and vEnqViewport2D, with a range of z. Errors: 183 an empty box or picture rectangle, or one off
+ * the drawing area. */
+void vSetViewport3D(const VLimits3D* box, const VLimits2D* picture);
+void vEnqViewport3D(VLimits3D* box, VLimits2D* picture);
+
+/* A view looks in a direction at a centre point, which it shows in the middle of the window, or of the viewport when
+ * there is none. The view plane passes through the centre point, and what lies in it keeps its size. The routines from
+ * here to vSetViewParams only set the view's parameters: nothing changes on the picture until vUpdateView or
+ * vGenerateView. A call that is refused changes nothing; one that would leave a value not finite is error 13. */
+
+/* A parallel view in the direction dx, dy, dz with the centre point x, y, z. Errors: 127 a zero direction. */
+void vDefineParallelView(float dx, float dy, float dz, float x, float y, float z);
+
+/* A perspective view from the eye x, y, z, with the centre point `distance` away in the direction dx, dy, dz; a
+ * negative distance looks the other way. Errors: 125 a zero distance, 127 a zero direction. */
+void vDefinePerspView(float x, float y, float z, float dx, float dy, float dz, float distance);
+
+/* A perspective view from as far away as makes the sphere about x, y, z just fit the window or viewport, with the view
+ * plane at `distance` from the eye. Errors: 125 a zero distance, 126 the window has no area, 127 a zero direction,
+ * 128 a zero radius. Warnings: 128 a negative radius. */
+void vDefineSphericalView(float x, float y, float z, float radius, float dx, float dy, float dz, float distance);
+
+/* Moves the eye to this distance from the centre point; a negative one to its other side. 0 makes the view parallel. */
+void vSetViewEyeDistance(float distance);
+
+/* Zooms: the eye stays, and the view plane moves to this distance from it; a negative one turns the view round.
+ * Errors: 130 the view is not a perspective one, 123 a zero distance. */
+void vSetViewPlaneDistance(float distance);
+
+/* Sets the direction that appears upright. Without one it is y, or z when looking along y. Errors: 121 it is zero. */
+void vSetViewUpDirection(float dx, float dy, float dz);
+
+/* Shows the centre point at x, y of the picture from now on. */
+void vPosViewCentre(float x, float y);
+
+/* Move the centre point and the eye together: by an offset, or forwards along the line of sight. */
+void vViewShift(float dx, float dy, float dz);
+void vMoveViewCentre(float distance);
+
+/* Turns the view about a line parallel to axis 1, 2 or 3 that crosses the line of sight at pivotDistance from the eye:
+ * 0 turns the head, and the eye distance walks round the centre point. Errors: 130 the view is not a perspective one,
+ * 124 no such axis. */
+void vViewRotate(int axis, float degrees, float pivotDistance);
+
+/* Turns any view about the line through x, y, z in the direction dx, dy, dz. Errors: 122 a zero direction. */
+void vViewTurn(float x, float y, float z, float dx, float dy, float dz, float degrees);
+
+typedef struct VViewState {
+  int kind;         /* 0 none defined, 1 perspective, 2 parallel */
+  int updateState;  /* viewCentre is 0: the origin, 1: worked out whenever the view is built, 2: as given */
+  int upVectorFlag; /* 1 when up is used */
+  float direction[3];
+  float centre[3];
+  float eyeDistance;
+  float viewCentre[2]; /* where the centre point is shown */
+  float up[3];
+} VViewState;
+
+/* Enquires the view's parameters. */
+void vGetViewState(VViewState* state);
+
+/* Save and restore the same 15 values as reals. A kind other than 1 is restored as 2. A zero direction is built as
+ * 0, 0, -1, and a zero eye distance as a parallel view. Messages call these vGetViewState and vSetViewState. */
+void vGetViewParams(float params[15]);
+void vSetViewParams(const float params[15]);
+
+/* Puts the view in force in place of the one before, apart from the current transformation, which goes on placing the
+ * model in front of it. Closes the open segment. Warnings: 129 the up direction lies along the line of sight, and is
+ * ignored. */
+void vUpdateView(void);
+
+/* Instead combines the view into the current transformation, like any other matrix, and drops a view that vUpdateView
+ * put in force. Calling it twice applies the view twice. Closes the open segment. Warnings: 129 as above. */
+void vGenerateView(void);
+
+/* Builds the view again with a matrix, which may be singular, between it and the current transformation. The matrix
+ * stays until the next of these three routines. Errors: 13 it is not finite. */
+void vModifyView(const VMatrix3D matrix);
+
+/* Returns the parameters to their defaults, and drops the view that vUpdateView put in force. Closes the open
+ * segment. */
+void vInitView(void);
+
+/* Chooses who transforms points: 0 the device if it can, which is then the default, or 1 the library. Closes the open
+ * segment. Warnings: 67 another mode, for which the default is used. */
+void vSetViewTransformMode(int mode);
+void vEnqViewTransformMode(int* mode);
+
 /* ==================================================================================================================
  * 3D lines, arcs and curves
  * ================================================================================================================== */
 
+/* These work as their 2D twins do and report the same errors. There is one current point, whose z the 2D routines
+ * keep. Whatever lies behind the eye is cut off. Nothing hides anything else unless the device does that. */
+
+/* Move or draw to a point, or by an offset. Messages call vDraw3 vDraw3D. */
+void vMoveTo3D(float x, float y, float z);
+void vMoveBy3D(float dx, float dy, float dz);
+void vDrawLineTo3D(float x, float y, float z);
+void vDrawLineBy3D(float dx, float dy, float dz);
+void vDraw3(float x, float y, float z, int absolute, int penDown);
+
+/* Draw from the current point through the points, or by each offset in turn. Errors: 42 a negative count. */
+void vDrawPolylineTo3D(int count, const VPoint3D* points);
+void vDrawPolylineBy3D(int count, const VPoint3D* offsets);
+
+/* Draws separate polylines, each from its own first point. */
+void vDrawPolylineSet3D(int count, const VPolyline3D* lines);
+
+/* Move to each point, or by each offset, and draw a marker there. Errors: 42 a negative count. Warnings: 69 a negative
+ * marker. */
+void vDrawPolymarkerTo3D(int count, const VPoint3D* points, int marker);
+void vDrawPolymarkerBy3D(int count, const VPoint3D* offsets, int marker);
+
+/* Fill the polygon of the current point and n more, or n polygons as one area. It is the projection that is filled, so
+ * hatching keeps its spacing and angle on the picture. Errors: 151 more than 2048 points, 182 a negative count in a
+ * set. Warnings: 88 a fill style below -1, 89 a negative line style. */
+void vFillPolygonTo3D(int fill, int line, int boundary, int n, const VPoint3D* points);
+void vFillPolygonBy3D(int fill, int line, int boundary, int n, const VPoint3D* steps);
+void vFillPolygonSet3D(int fill, int line, int boundary, int n, const VPolyline3D* polygons);
+
+/* Draws an arc from the current point about the centre xc, yc, zc until it meets the ray through xe, ye, ze. Of the two
+ * ways round it takes the one that sets off towards vx, vy, vz. When the three points lie on one line, that direction
+ * also gives the plane of the half or full circle. Errors: 41 the end point is the centre, 40 there is no plane. */
+void vDrawArcTo3D(float xc, float yc, float zc, float xe, float ye, float ze, float vx, float vy, float vz);
+
+/* The same with both points given as offsets from the current point. */
+void vDrawArcBy3D(float dxc, float dyc, float dzc, float dxe, float dye, float dze, float vx, float vy, float vz);
+
+/* These move along the arc without drawing. Messages call them vMoveArcTo3D and vMoveArcBy3D. */
+void vIrcto3(float xc, float yc, float zc, float xe, float ye, float ze, float vx, float vy, float vz);
+void vIrcby3(float dxc, float dyc, float dzc, float dxe, float dye, float dze, float vx, float vy, float vz);
+
+/* Draw the Bezier curve of the control points, or of the current point and those that the offsets reach. Errors: 42 a
+ * negative count. Warnings: 100 more than 200 offsets, of which 200 are used. */
+void vDrawBezierTo3D(int count, const VPoint3D* points);
+void vDrawBezierBy3D(int count, const VPoint3D* offsets);
+
+/* Change a control polygon in place to one point more, for the same curve, or to one fewer, for a close one. The array
+ * must have the room. Errors: 100 more than 200 points. */
+void vElevateBezier3D(int* count, VPoint3D* points);
+void vReduceBezier3D(int* count, VPoint3D* points);
+
+/* Draw a spline through the points, or the current point and those that the offsets reach, at the spline tension. An
+ * end condition is 0 free, 1 the direction or -1 the point beyond from vSetCurveAttribs3D. With two free ends that meet
+ * the curve is closed. Errors: 42 a negative count, 172 one or two points. */
+void vDrawSplineTo3D(int count, const VPoint3D* points, int start, int end);
+void vDrawSplineBy3D(int count, const VPoint3D* offsets, int start, int end);
+
+/* The directions at the start and the end of 3D splines, and the points before and after them; all 0 at first. A spline
+ * leaves its own direction here at each end that was not given one, so that the next can carry on smoothly. */
+void vSetCurveAttribs3D(float startDx, float startDy, float startDz, float endDx, float endDy, float endDz,
+                        float beforeX, float beforeY, float beforeZ, float afterX, float afterY, float afterZ);
+void vEnqCurveAttribs3D(float* startDx, float* startDy, float* startDz, float* endDx, float* endDy, float* endDz,
+                        VPoint3D* before, VPoint3D* after);
+
+/* As vReturnInternalPoints2D, with z. */
+int vReturnInternalPoints3D(int maxPoints, VPoint3D* points, int maxLines, VPolyline3D* lines, int* pointCount,
+                            int* lineCount);
+
+/* Finds where a polyline crosses the plane x, y or z = value (mode 1, 2 or 3), stores the other two coordinates of each
+ * crossing in first and second, and returns how many it stored. Errors and warnings as vInterpolateData2D. */
+int vInterpolateData3D(int mode, float value, int count, const VPoint3D* points, int maxResults, float* first,
+                       float* second);
+
 /* ==================================================================================================================
  * 3D facets and rendering
  * ================================================================================================================== */
+
+/* Lighting, hidden surfaces, textures and fog are the work of a 3D device, which is the OpenGL window. Any other device
+ * draws a facet flat, over whatever is there. The settings are still checked and kept there, except that lights are
+ * ignored. A nomination returns all but the facet offset mode to their defaults. */
+
+/* Draws a flat polygon of 3 to 87381 vertices (58254 with texture coordinates, 174762 with colours). Options:
+ *   V_VERTEX_NORMALS, const VPoint3D*   a normal for each vertex; otherwise all have that of vReturnPlanarNormal
+ *   V_TEXTURE_COORDS, const VPoint3D*   texture coordinates for each vertex
+ *   V_VERTEX_COLOURS, const int*        a colour for each vertex; ignored when either of the others is given
+ * Other devices fill at most 2048 vertices in the facet fill style: with the current line attributes or, while there is
+ * a front material, with the line style whose number is the front material colour. The current point does not move.
+ * Errors: 210 a count out of range; 0 draws nothing. */
+void vDrawFacet(int count, const VPoint3D* points, ...);
+
+/* Draws a polyline of 2 to 58254 points whose colour changes from each to the next. Option:
+ *   V_NORMALS, const VPoint3D*   a normal for each point; messages then call the routine POTTO3
+ * Other devices draw it in the line colour, and leave the current point at its end. Errors: 228 a count out of range;
+ * 0 draws nothing. */
+void vDrawShadedPolylineTo3D(int count, const VPoint3D* points, const VColour* colours, ...);
+
+/* Gives the unit normal of a polygon, on the side from which its vertices run anticlockwise; -1, -1, -1 when it has
+ * none. Errors: 210 a count out of range. */
+void vReturnPlanarNormal(int count, const VPoint3D* points, VPoint3D* normal);
+
+/* Facets are filled (0, the default) or outlined (-1). The enquiry also returns the style. Warnings: 215 another. */
+void vSetFacetFillStyle(int style);
+int vEnqFacetFillStyle(int* style);
+
+/* Offsets facets in depth, -2 to 2, so that what is drawn in their plane does not flicker through them. The enquiry
+ * also returns the mode. Warnings: 223 another mode, for which 0 is used. */
+void vSetFacetOffsetMode(int mode);
+int vEnqFacetOffsetMode(int* mode);
+
+/* Sets the shading mode, 0 to 3. Options, each 0 unless given:
+ *   V_SHADING_WORD_2, int   culling, 0 to 2
+ *   V_SHADING_WORD_3, int   blending, 0 to 2
+ *   V_SHADING_WORD_4, int   the winding of front faces: V_ANTICLOCKWISE or V_CLOCKWISE
+ * Warnings: 206 to 209 word 1 to 4 is out of range, and 0 is used; only the last is reported. */
+void vSetShadingMode(int shading, ...);
+
+/* Enquires the four words, and returns the last. */
+int vEnqShadingMode(int words[4]);
+
+/* The depth test, 0 to 7 (default 1), and the depth to which the picture is cleared, 0 to 1 (default 1). The enquiry
+ * gives the mode as its small code. Warnings: 214 another mode, and nothing changes. */
+void vSetDepthMode(int mode, float initial);
+void vEnqDepthMode(int* mode, float* initial);
+
+/* Material 1 to 256 is five values, which are held within their ranges: its ambient, diffuse and specular reflection
+ * (0 to 1), its shine (0 to 100) and its translucence (0 to 1, which is opaque). 1 is matt at first, 2 glossy and 3
+ * shiny. A material in use changes only when a new index or colour is next selected. Warnings: 213 no such material. */
+void vDefineMaterial(int material, const float values[5]);
+void vEnqMaterial(int material, float values[5]);
+
+/* Selects the materials of the front and the back of facets, -1 to 256. With 0 for both, the default, facets take the
+ * line colour. Warnings: 213 an index out of range, for which 0 is used. */
+void vSetMaterialIndex(int front, int back);
+
+/* Sets the colours of the two materials; both are 1 at first. */
+void vSetMaterialColour(int front, int back);
+
+/* Enquires the two colours and indexes, and returns the last. */
+int vEnqMaterialAttribs(int* frontColour, int* backColour, int* frontIndex, int* backIndex);
+
+/* Gives face 1 (front) or 2 (back) its four colours, shine and translucence outright, until a material is next
+ * selected. Errors: 222 another face. */
+void vSetFacetMaterialProps(int face, int ambient, int diffuse, int specular, int emission, float shine,
+                            float translucence);
+void vEnqFacetMaterialProps(int face, int* ambient, int* diffuse, int* specular, int* emission, float* shine,
+                            float* translucence);
+
+/* Defines light 1 to 8: ambient without options, directional with a direction, a point light with a position, and a
+ * spot light with both. At first light 1 is ambient and light 2 directional along z, both white and switched off.
+ *   V_LIGHT_POSITION, VPoint3D    the structure itself, not its address
+ *   V_LIGHT_DIRECTION, VPoint3D   likewise
+ *   V_LIGHT_VALUE_1, real         constant attenuation of a point or spot light (1.0)
+ *   V_LIGHT_VALUE_2, real         attenuation for each unit of distance (0.0)
+ *   V_LIGHT_VALUE_3, real         concentration of a spot light (0.0)
+ *   V_LIGHT_VALUE_4, real         spread of a spot light, in degrees (180.0)
+ *   V_LIGHT_SECOND_COLOUR, int    the colour of its highlights (white)
+ * Closes the open segment. Errors: 211 no such light. */
+void vDefineLightSource(int light, int colour, ...);
+
+/* Switches a light on (1) or off (0). Closes the open segment. Errors: 211 no such light. Warnings: 212 it has not been
+ * defined. */
+void vSetLightSwitch(int light, int on);
+
+typedef struct VLightAttribs {
+  int on;
+  int type; /* 0 undefined, 1 ambient, 2 directional, 3 point, 4 spot */
+  int colour, secondColour;
+  VPoint3D position, direction;
+  float values[4]; /* V_LIGHT_VALUE_1 to V_LIGHT_VALUE_4 */
+} VLightAttribs;
+
+/* Enquires a light as the device last accepted it. Warnings: 211 no such light. */
+void vEnqLightAttribs(int light, VLightAttribs* attributes);
+
+/* Hands the device a texture of width times height colours, row by row, of 1 to 4 components (any other number is taken
+ * as 3). The library keeps no copy. Errors: 220 a negative side, or more than 1048576 texels. */
+void vDefineTexture(int level, int width, int height, int border, int components, const int* texels);
+
+/* Sets how textures are applied; 0, the default, is not at all. Options, each an int that is 0 unless given:
+ *   V_TEXTURE_MODE_COLOUR                    the colour that goes with the mode
+ *   V_TEXTURE_FILTER_1, V_TEXTURE_FILTER_2   how the first and the second coordinate wrap, 0 or 1
+ *   V_TEXTURE_FILTER_3, V_TEXTURE_FILTER_4   the filters for magnifying and for minifying, 0 to 5
+ *   V_TEXTURE_FILTER_COLOUR                  the colour of the border
+ * Warnings: 216 a negative mode, 217 a wrap or 218 a filter out of range; 0 is used for each. */
+void vSetTextureMappingMode(int mode, ...);
+
+/* Enquires the mode and then the six options in that order, and returns the last. */
+int vEnqTextureMappingMode(int words[7]);
+
+enum { V_TEXTURE_GEN_1 = 32748, V_TEXTURE_GEN_2 = 32747 };
+
+/* Makes a texture coordinate plane[0] x + plane[1] y + plane[2] z + plane[3]. */
+typedef struct VTexturePlane {
+  int kind; /* V_TEXTURE_GEN_2 for generation mode 2; anything else is mode 1 */
+  float plane[4];
+} VTexturePlane;
+
+/* Has the device make up texture coordinates. Mode 0 stops that, and mode 3 applies to all four coordinates. With mode
+ * 1 or 2 each of the options V_TEXTURE_COORD_1 to V_TEXTURE_COORD_4 gives a const VTexturePlane* for that coordinate,
+ * and the others are not generated. Warnings: 219 another mode, for which 0 is used. */
+void vSetTextureCoordGeneration(int mode, ...);
+
+/* Enquires the larger of the first two coordinates' modes. The same options give a VTexturePlane* to fill, whose kind
+ * is 0 in modes 0 and 3. */
+void vEnqTextureCoordGeneration(int* mode, ...);
+
+/* Sets the fog: mode 0, the default, is none, and the last is 3. Options, all real:
+ *   V_FOG_START, V_FOG_END   the distances between which it thickens (0.0, and the depth of the 3D viewport)
+ *   V_FOG_DENSITY            0.0025 unless given
+ * Warnings: 221 another mode, for which 0 is used. */
+void vDefineFog(int mode, int colour, ...);
+
+typedef struct VFog {
+  int mode, colour;
+  float density, start, end;
+} VFog;
+
+/* Enquires the fog. */
+void vEnqFog(VFog* fog);
 
 /* ==================================================================================================================
  * 3D solids and surfaces

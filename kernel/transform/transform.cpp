@@ -30,12 +30,6 @@ TransformDimension transformdimension_(const Matrix4& m) {
   return dimension;
 }
 
-bool checkFinite(const Matrix4& m) {
-  if (isFinite(m)) return true;
-  vexoer_(Message::SingularMatrix);
-  return false;
-}
-
 /// False when the composite was the identity already.
 bool discardCurrentTransform() {
   if (vexo10_.transdim == TransformDimension::Identity) return false;
@@ -109,6 +103,12 @@ void replaceTransform(const Matrix4& current, bool on) {
 bool checkScaleFactors(Point3 factors) {
   if (notnearlyequal_(factors.x, 0) && notnearlyequal_(factors.y, 0) && notnearlyequal_(factors.z, 0)) return true;
   vexoer_(Message::ZeroScaleFactor);
+  return false;
+}
+
+bool checkFinite(const Matrix4& m) {
+  if (isFinite(m)) return true;
+  vexoer_(Message::SingularMatrix);
   return false;
 }
 

@@ -44,7 +44,9 @@ void replaceTransform(const Matrix4& current, bool on = true);
 
 /// Reports an error and returns false when a factor is nearly zero.
 bool checkScaleFactors(Point3 factors);
-/// Reports an error and returns false when the matrix is singular.
+/// The same when an element is not finite.
+bool checkFinite(const Matrix4& m);
+/// The same when the matrix is singular.
 bool checkInvertible(const Matrix4& m);
 
 /// Scale and turn about a reference point, then shift.

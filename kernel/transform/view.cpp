@@ -1,12 +1,11 @@
 #include "kernel/transform/view.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <utility>
 
-#include "kernel/device/driver.h"
+#include "kernel/device/operands.h"
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
@@ -49,12 +48,14 @@ void setRow(Matrix4& m, Axis row, Point3 v) {
   m(row, kAxisZ) = v.z;
 }
 
-void sendViewingItem(DriverOp op, std::span<const float> reals, std::optional<int32_t> integer) {
-  std::ranges::copy(reals, drivercall_.rvalues.begin());
-  drivercall_.nreals = static_cast<int32_t>(reals.size());
-  drivercall_.nints = integer ? 1 : 0;
-  if (integer) drivercall_.ivalues[0] = *integer;
-  send(op);
+/// The view without the two degenerate cases that a restored view state can hold.
+ViewState usableView() {
+  ViewState view = viewstate_;
+  if (!directionOf(view.direction)) view.direction = ViewState{}.direction;
+  if (view.kind == ViewKind::Perspective && magnitude(view.eyeDistance) < kSmallestPositiveReal) {
+    view.kind = ViewKind::Parallel;
+  }
+  return view;
 }
 
 void sendViewport() {
@@ -65,20 +66,20 @@ void sendViewport() {
   const Point2 offset = viewport_.offset;
   const std::array reals = {user.xmin, user.xmax, user.ymin, user.ymax, user.zmin, user.zmax, low.x,
                             low.y,     high.x,    high.y,    scale.x,   scale.y,   offset.x,  offset.y};
-  sendViewingItem(DriverOp::Viewport, reals, std::nullopt);
+  offerWith(DriverOp::Viewport, {}, reals);
 }
 
 void sendViewingParameters() {
-  const ViewState view = vexo10_.transon ? viewstate_ : ViewState{.up = {}};
+  const ViewState view = vexo10_.transon ? usableView() : ViewState{.up = {}};
   const std::array reals = {view.direction.x, view.direction.y, view.direction.z, view.reference.x,
                             view.reference.y, view.reference.z, view.eyeDistance, view.centre.x,
                             view.centre.y,    view.up.x,        view.up.y,        view.up.z};
-  sendViewingItem(DriverOp::ViewingParameters, reals, codeOf(view.kind));
+  offerWith(DriverOp::ViewingParameters, std::array{codeOf(view.kind)}, reals);
 }
 
 void sendMatrix(DriverOp op, const Matrix4& m) {
   const Matrix4 inForce = vexo10_.transon ? m : Matrix4{};
-  sendViewingItem(op, inForce.elements, vexo10_.transon);
+  offerWith(op, std::array<int32_t, 1>{vexo10_.transon}, inForce.elements);
 }
 
 }  // namespace
@@ -93,15 +94,13 @@ void defaultview_(TellDevice tell) {
 
 Matrix4 resolveView() {
   updateViewCentre();
-  const ViewState& view = viewstate_;
+  const ViewState view = usableView();
   const Point3 right = horizontalAxis(view);
   Matrix4 turn;
   setRow(turn, kAxisX, right);
   setRow(turn, kAxisY, cross(right, view.direction));
   setRow(turn, kAxisZ, -view.direction);
-  if (view.kind == ViewKind::Perspective && magnitude(view.eyeDistance) >= kSmallestPositiveReal) {
-    turn = shearMatrix(kAxisW, kAxisZ, -1 / view.eyeDistance) * turn;
-  }
+  if (view.kind == ViewKind::Perspective) turn = shearMatrix(kAxisW, kAxisZ, -1 / view.eyeDistance) * turn;
   return turn * translationMatrix(-view.reference);
 }
 
