@@ -1247,6 +1247,86 @@ void vConvertRealFloat(float value, int width, char* buffer);
  * Pixels and images
  * ================================================================================================================== */
 
+/* Pixels are counted from 0 at the top left of the device's raster. A pixel value is a colour index or, in a
+ * true-colour mode, also a true colour. Windows and masks do not clip pixels, and segments do not record them. A device
+ * that has no pixels draws the outline of an area, and a dot for a single pixel.
+ *
+ * An area is width x height pixels of an array of nx x ny, from its pixel (firstX, firstY), counted from 1.
+ * Errors: 185 one of these is below 1, 186 the area does not lie inside the array. */
+
+/* Enquires the size of the raster in pixels. */
+void vEnqPixelResolution(int* width, int* height);
+
+/* Convert between a pixel and picture coordinates; the transformation is not applied. The pixel returned, as column and
+ * row, is the nearest, and may lie outside the raster. */
+void vEnqPosOfPixel(int column, int row, VPoint2D* position);
+void vEnqPixelPos(float x, float y, int pixel[2]);
+
+/* Sets one pixel. Error 187: it lies outside the raster. Warning 193: the value is negative or beyond the device's
+ * indexes, and the nearest is used. */
+void vDrawPixel(int column, int row, int value);
+
+/* Reads one pixel of a screen; any other device gives 0. Error 187: it lies outside the raster. */
+void vGetPixel(int column, int row, int* value);
+
+/* Draws an area with its top left corner at a pixel: turned, scaled and repeated as set below.
+ * Error 187: replication is on and nothing of it meets the raster. Warnings: 21 to 24 the raster cuts the area while no
+ * window is on, 193 an index is out of range and the nearest is used, 196 a row is cut to 524288 pixels. */
+void vDrawPixelArea(int column, int row, int nx, int ny, int firstX, int firstY, int width, int height,
+                    const int* pixels);
+
+/* Stretches an area over the upright rectangle between two points, which are transformed. The turn of
+ * vSetPixelTransform applies, but neither its scales nor the replication. Warnings as for vDrawPixelArea. */
+void vDrawCellArray(float x1, float y1, float x2, float y2, int nx, int ny, int firstX, int firstY, int width,
+                    int height, const int* cells);
+
+/* Reads a rectangle of a screen into an area; on any other device the array stays as it is.
+ * Errors: 187 the rectangle sticks out of the raster, 188 it lies wholly outside. Warning 196 as above. */
+void vGetPixelArea(int column, int row, int nx, int ny, int firstX, int firstY, int width, int height, int* pixels);
+
+/* Copies a rectangle within a screen's buffer or to another; buffers are numbered as drawing areas are.
+ * Error 197: no such buffer. */
+void vCopyPixelArea(int source, int target, int column, int row, int width, int height, int targetColumn,
+                    int targetRow);
+
+/* Says how arrays hold their pixels. A word has fieldsPerWord fields of fieldWidth bits, of which the low bitsUsed are
+ * the value; its first pixel is in the highest field when order is positive, in the lowest when negative. With any of
+ * the four 0, the default, a word is one pixel. Odd kinds store rows and even kinds columns; kinds 1 (the default) and
+ * 2 start at the top left, 3 and 6 at the top right, 4 and 5 at the bottom left, 7 and 8 at the bottom right. Warnings:
+ * 191 the fields do not fit 32 bits or the kind is not 1 to 8, and nothing changes; 192 bitsUsed exceeds fieldWidth or
+ * the colour mode is true colour, and the defaults apply. */
+void vDefinePixelPacking(int fieldWidth, int bitsUsed, int fieldsPerWord, int order, int kind);
+void vEnqPixelPacking(int* fieldWidth, int* bitsUsed, int* fieldsPerWord, int* order, int* kind);
+
+/* Turns areas by 0 to 3 quarter turns anticlockwise, and then scales them by dropping or repeating pixels.
+ * Warnings: 190 another turn, and 0 is used; 189 a scale is not a positive number, and both are 1. */
+void vSetPixelTransform(int turn, float xScale, float yScale);
+
+/* Makes vDrawPixelArea tile this many pixels rightwards and downwards, or leftwards and upwards when negative. A 0
+ * switches the replication off. */
+void vSetPixelReplication(int xExtent, int yExtent);
+
+/* Enquires the values of the last two routines. The extents are the last that were not 0. */
+void vEnqPixelAttribs(int* turn, float* xScale, float* yScale, int* xExtent, int* yExtent);
+
+/* What areas show: 0 nothing, 1 their pixels (the default), 2 their outlines. Warning 195: another mode; 1 is used. */
+void vSetPixelDisplayMode(int mode);
+
+/* Identifies an image file without reading its pixels. The kind is 1 BMP, 2 XWD, 3 icon, 4 JPEG (JFIF only), 5 PNG, or
+ * 0 for anything else, which is no error. Errors: 104 the file cannot be opened, 110 its header is cut short. */
+void vEnqImageFile(const char* name, int* kind, int* width, int* height, int* bits, int* colours);
+
+/* Reads an image file of a kind into an array of `capacity` pixels, in rows from the top. The option chooses the
+ * values: 0  palette entry i becomes index base + i, and no colour is defined; 1  the image's colours are defined from
+ * index base up to highest, or are true colours in a true-colour mode; 2  each becomes the nearest of the colours 0 to
+ * highest. A highest below 1 means the device's. In a true-colour mode JPEG and PNG always give true colours. The call
+ * opens the device, so name its file first. Errors: 104 the file cannot be opened; 110 its header, or 112 its data, are
+ * damaged; 203 no such kind, or a variant that is not read; 204 the image does not fit, though its size is returned;
+ * 205 a depth other than 1, 4, 8 or 24 bits, or option 0 for a JPEG, PNG or 24-bit image in an index mode. Warning 205:
+ * another option, and 2 is used. */
+void vGetImageFile(int kind, const char* name, int option, int base, int highest, int* width, int* height, int capacity,
+                   int* pixels);
+
 /* ==================================================================================================================
  * Saved drawings
  * ================================================================================================================== */

@@ -632,6 +632,39 @@ void strflo_(const float* value, const int* width, char* string, int length);
  * Pixels and images
  * ================================================================================================================== */
 
+void pixenq_(int* width, int* height);                                   /* vEnqPixelResolution */
+void pixpos_(const int* column, const int* row, float* x, float* y);     /* vEnqPosOfPixel */
+void pospix_(const float* x, const float* y, int* column, int* row);     /* vEnqPixelPos */
+void pixpnt_(const int* x, const int* y, const int* value);              /* vDrawPixel */
+void getpnt_(const int* x, const int* y, int* value);                    /* vGetPixel */
+void pixtra_(const int* turn, const float* xScale, const float* yScale); /* vSetPixelTransform */
+void pixrep_(const int* xExtent, const int* yExtent);                    /* vSetPixelReplication */
+void pixswi_(const int* mode);                                           /* vSetPixelDisplayMode */
+
+/* vDrawPixelArea */
+void pixdra_(const int* x, const int* y, const int* nx, const int* ny, const int* firstX, const int* firstY,
+             const int* width, const int* height, const int* pixels);
+/* vDrawCellArray */
+void celdra_(const float* x1, const float* y1, const float* x2, const float* y2, const int* nx, const int* ny,
+             const int* firstX, const int* firstY, const int* width, const int* height, const int* cells);
+/* vGetPixelArea */
+void pixget_(const int* x, const int* y, const int* nx, const int* ny, const int* firstX, const int* firstY,
+             const int* width, const int* height, int* pixels);
+/* vCopyPixelArea */
+void pixcop_(const int* source, const int* target, const int* x, const int* y, const int* width, const int* height,
+             const int* targetX, const int* targetY);
+/* vDefinePixelPacking */
+void pixdef_(const int* fieldWidth, const int* bitsUsed, const int* fieldsPerWord, const int* order, const int* kind);
+/* vEnqPixelPacking */
+void pixdeq_(int* fieldWidth, int* bitsUsed, int* fieldsPerWord, int* order, int* kind);
+/* vEnqPixelAttribs */
+void pixatq_(int* turn, float* xScale, float* yScale, int* xReplication, int* yReplication);
+/* vEnqImageFile */
+void imgenq_(const char* name, int* kind, int* width, int* height, int* bits, int* colours, int nameLength);
+/* vGetImageFile */
+void getimg_(const int* kind, const char* name, const int* option, const int* base, const int* colourCount, int* width,
+             int* height, const int* capacity, int* pixels, int nameLength);
+
 /* ==================================================================================================================
  * Saved drawings
  * ================================================================================================================== */

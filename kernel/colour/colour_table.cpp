@@ -24,15 +24,15 @@ bool offerForIndex(DriverOp op, int32_t index) {
   return offer(op);
 }
 
-/// The first of the defined indexes that come closest.
-int32_t nearestIndex(int32_t colour) {
-  int32_t nearest = 0;
+}  // namespace
+
+int32_t trueColourOf(Rgb colour) { return trueColour(byteOf(colour.red), byteOf(colour.green), byteOf(colour.blue)); }
+
+int32_t nearestcolour_(int32_t highest, int32_t colour) {
+  int32_t nearest = 1;
   int32_t least = std::numeric_limits<int32_t>::max();
-  for (int32_t index = 0; index <= colourtable_.highestDefined && least > 0; ++index) {
-    const Rgb& entry = colourtable_.entries[index];
-    const int32_t distance = magnitude(byteOf(entry.red) - redOf(colour)) +
-                             magnitude(byteOf(entry.green) - greenOf(colour)) +
-                             magnitude(byteOf(entry.blue) - blueOf(colour));
+  for (int32_t index = 0; index <= std::min(highest, kColourTableSize - 1) && least > 0; ++index) {
+    const int32_t distance = colourDistance(trueColourOf(colourtable_.entries[index]), colour);
     if (distance < least) {
       least = distance;
       nearest = index;
@@ -40,8 +40,6 @@ int32_t nearestIndex(int32_t colour) {
   }
   return nearest;
 }
-
-}  // namespace
 
 void definecolour_(int32_t index, Rgb colour) {
   if (!vexo46_.definable()) return;
@@ -65,7 +63,8 @@ void readdevicecolours_() {
 }
 
 int32_t devicecolour_(int32_t colour) {
-  if (isTrueColour(colour)) return vexo46_.takesTrueColour() ? colour : nearestIndex(colour);
+  if (isTrueColour(colour))
+    return vexo46_.takesTrueColour() ? colour : nearestcolour_(colourtable_.highestDefined, colour);
   if (!vexo46_.takesTrueColour()) return colour;
   return isColourIndex(colour) ? packtruecolour_(colourtable_.entries[colour]) : trueColour(0, 0, 0);
 }

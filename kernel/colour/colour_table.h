@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "kernel/geometry/numeric.h"
 #include "kernel/state/colour_state.h"
 
 namespace vexo {
@@ -18,5 +19,16 @@ int32_t devicecolour_(int32_t colour);
 
 /// The true-colour value of these intensities; a grey unless the device shows colours.
 int32_t packtruecolour_(Rgb colour);
+
+/// The same whatever the device shows.
+int32_t trueColourOf(Rgb colour);
+
+/// How far apart two true colours are: the sum of the differences of their bytes.
+constexpr int32_t colourDistance(int32_t a, int32_t b) {
+  return magnitude(redOf(a) - redOf(b)) + magnitude(greenOf(a) - greenOf(b)) + magnitude(blueOf(a) - blueOf(b));
+}
+
+/// The first of the indexes 0 to `highest` that come closest to a true colour.
+int32_t nearestcolour_(int32_t highest, int32_t colour);
 
 }  // namespace vexo
