@@ -68,8 +68,9 @@ void vDrawShadedPolylineTo3D(int count, const VPoint3D* points, const VColour* c
   const Coordinates3D at(points, count), n(normals, normals ? count : 0), rgb(count);
   if (!at || !n || !rgb || (count > 0 && !colours)) return;
   for (int i = 0; i < count; ++i) {
-    const VPoint3D colour = {colours[i].red, colours[i].green, colours[i].blue};
-    rgb.copyFrom(&colour, 1, i);
+    rgb.x()[i] = colours[i].red;
+    rgb.y()[i] = colours[i].green;
+    rgb.z()[i] = colours[i].blue;
   }
   if (normals) return potto3_(at.x(), at.y(), at.z(), rgb.x(), rgb.y(), rgb.z(), n.x(), n.y(), n.z(), &count);
   posto3_(at.x(), at.y(), at.z(), rgb.x(), rgb.y(), rgb.z(), &count);
