@@ -470,6 +470,11 @@ void vCgmchr(void);
  * Window devices
  * ================================================================================================================== */
 
+/* Nominates GUIWIN, which draws in the graphics frame that the program has made and selected with the GUI bindings of
+ * vexo_fortran.h; vwinfs_ then tells it the frame's size. It takes no cursor or event input, and a new drawing does not
+ * clear the frame. Without a frame or a display, one line on the console says so and nothing is drawn. */
+void vGuiwin(void);
+
 /* ==================================================================================================================
  * Lines
  * ================================================================================================================== */

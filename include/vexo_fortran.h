@@ -1071,6 +1071,406 @@ void getran_(float* value);
  * GUI bindings
  * ================================================================================================================== */
 
+/* These reach the GUI of the window module. They have no C twins, work whether or not the library is open, and report
+ * no numbered errors. Windows, frames and widgets are "items", known by identifiers from 1 up; as a window or parent,
+ * 0 means the master window. A routine that cannot make an item says why on the console, once, and gives identifier
+ * 0. One that is given no such item does nothing, and its results are 0 or blank. Positions and sizes are in pixels
+ * from the top left, and red, green and blue run from 0 to 255. A text loses its trailing blanks, and is cut to 255
+ * characters unless stated.
+ *
+ * Vexo shows windows, graphics frames and message boxes. It keeps the values of widgets, menus and grids but does not
+ * show them. */
+
+/* The events that iwinaction_ reports. */
+enum {
+  VEXO_GUI_NONE = 0,
+  VEXO_GUI_CLOSE = 1,
+  VEXO_GUI_CLICK = 2,
+  VEXO_GUI_KEY = 3,
+  VEXO_GUI_MOVE = 4,
+  VEXO_GUI_GAIN = 5,
+  VEXO_GUI_LOSE = 6,
+  VEXO_GUI_RESIZE = 7,
+  VEXO_GUI_TIMER = 8,
+  VEXO_GUI_CHOSEN = 9
+};
+
+/* ---- The GUI window device ---- */
+
+/* vGuiwin */
+void guiwin_(void);
+/* Tells the device GUIWIN where it draws, and starts a new drawing: call it after the nomination and whenever the
+ * frame changes size. width and height are the frame's last column and row, one less than getbitmapsize_ gives; the
+ * pixel size and the origin (the bottom left pixel) are in millimetres. The viewport is forgotten. A call with a
+ * pixel size of 0, or with a real that is not finite, is ignored. */
+void vwinfs_(const int* width, const int* height, const float* pixelWidth, const float* pixelHeight,
+             const float* xOrigin, const float* yOrigin);
+
+/* ---- Graphics frames ---- */
+
+/* Makes a frame of width by height pixels in a window, at the position given to regposition_, and selects it for
+ * drawing. A width or height of 0 takes the rest of the window and follows it when it is resized. */
+void graphicsframe_(const int* window, const int* width, const int* height, int* frame);
+/* The same frame, for which the four buffer options are ignored: getrender_ gives 0 (2D drawing) for every frame and
+ * -1 for anything else. Lit 3D drawing needs an OpenGL window device. */
+void graphicsframe3d_(const int* window, const int* width, const int* height, const int* colourBits, const int* depthBits, const int* stencilBits, const int* buffers, int* frame);
+void getrender_(const int* frame, int* renderer);
+/* Where a window or frame is and its size: on the screen if onScreen is not 0, otherwise within its window. */
+void getglobalsize_(const int* item, const int* onScreen, int* x, int* y, int* width, int* height);
+/* The shape and colour of the pointer over a frame. No effect: it is always the arrow. */
+void setgraphicscursor_(const int* frame, const int* shape, const int* colour);
+/* Selects the frame that the drawing routines below and the device GUIWIN draw in. */
+void getbitmap_(const int* frame);
+/* The size of a frame; 0 by 0 for anything else. */
+void getbitmapsize_(const int* frame, int* width, int* height);
+/* Keeps and returns a frame's pixel size and origin, for the program to hand to vwinfs_. At first 0.25, 0.25, 0,
+ * 0. */
+void setframescale_(const int* frame, const float* pixelWidth, const float* pixelHeight, const float* xOrigin, const float* yOrigin);
+void getframescale_(const int* frame, float* pixelWidth, float* pixelHeight, float* xOrigin, float* yOrigin);
+/* Fills a frame with palette entry 0. */
+void clearframe_(const int* frame);
+/* Shows what has been drawn in the selected frame. */
+void updateframe_(void);
+/* Moves the pen, or draws a line with it. */
+void drawmove_(const int* x, const int* y);
+void drawline_(const int* x, const int* y);
+/* Sets one pixel. */
+void drawpixel_(const int* x, const int* y, const int* red, const int* green, const int* blue);
+/* Fill one polygon, or several by the even-odd rule, in the pen's colour. vertices holds x, y pairs. */
+void drawpolygon_(const int* vertices, const int* count);
+void drawpolypolygon_(const int* vertices, const int* counts, const int* polygons);
+/* Fills a rectangle in the pen's colour; its last row and column are left out. */
+void rectanglefill_(const int* x1, const int* y1, const int* x2, const int* y2);
+/* Draws a text whose baseline starts at x, y. width and height are those of a character, angle is in tenths of a
+ * degree anticlockwise, font is 0 fixed pitch, 1 sans serif or 2 serif, and a weight above 0 is bold. */
+void drawstring_(const int* x, const int* y, const int* width, const int* height, const int* angle, const int* font, const int* weight, const char* text, int textLength);
+/* The advances of the 96 characters with the codes 32 to 127. */
+void getfontmetrics_(const int* width, const int* height, const int* font, const int* weight, int* advances);
+/* Sets the pen's colour; or, when red is -2, its width to green pixels. index is not used. */
+void changepen_(const int* index, const int* red, const int* green, const int* blue);
+/* Pen type 10 draws by exclusive or, and any other paints. */
+void setpentype_(const int* type);
+/* Defines entry 0 to 255 of the palette that all frames share. */
+void setbmpcolour_(const int* index, const int* red, const int* green, const int* blue);
+/* System colour 11 to 19: window, face, light edge, shadow, dark shadow, text, disabled text, selection and selected
+ * text. Black for another index. */
+void getsyscolour_(const int* index, int* red, int* green, int* blue);
+/* Set one pixel, or a run of them from left to right, to palette indexes or true colours. */
+void drawbmppixel_(const int* x, const int* y, const int* value);
+void drawbmppixels_(const int* x, const int* y, const int* count, const int* values);
+/* Draws an image whose top left corner is x, y. Begin it; give its rows one by one (numbered upwards: the top one is
+ * height - 1) or all at once from the top; and end it with the size that it is to be stretched to. Values are true
+ * colours in colour mode 4 or -4 or when they carry the true-colour flag, otherwise palette indexes. */
+void imagedrawinit_(const int* x, const int* y, const int* width, const int* height, const int* colourMode);
+void imagedrawdata_(const int* row, const int* colourMode, const int* values);
+void imagedrawfastdata_(const int* values);
+void imagedrawend_(const int* width, const int* height);
+/* Draws a whole image at its own size in two calls: the area, and then its values from the top row down. */
+void imagedrawdumpinit_(const int* x, const int* y, const int* width, const int* height);
+void imagedrawdumpend_(const int* values);
+/* Reads an area row by row, numbered as for drawing: true colours in colour mode 4 or -4, otherwise the nearest
+ * palette indexes. Pixels outside the frame read as 0. */
+void imagegetinit_(const int* x, const int* y, const int* width, const int* height, const int* colourMode);
+void imagegetdata_(const int* row, const int* colourMode, int* values);
+void imagegetend_(void);
+/* Copies an area. source and target are frames, or 0 for the selected one. */
+void imagecopy_(const int* source, const int* target, const int* x, const int* y, const int* width, const int* height, const int* targetX, const int* targetY);
+/* The clipboard and the printer: not supported. printjob_ gives zeros. */
+void framecutandpaste_(const int* frame, const int* operation);
+void printjob_(const int* stage, int* printer, int* width, int* height, int* xResolution, int* yResolution);
+
+/* ---- Windows and actions ---- */
+
+/* Starts the application, which the first window does by itself. Returns 1 even without a display. */
+int wininit_(void);
+/* Closes every window and forgets every item, action and registered attribute. */
+void winexit_(void);
+/* Shows what has been drawn in all frames. */
+void winflush_(void);
+/* Shows all frames, waits for the next action and returns 0. event is one of VEXO_GUI_...; x, y is the position of a
+ * click or of the pointer in the item, or its new size after a resize; detail is the mouse button or the key. When no
+ * window is open and no action is waiting, all six are 0 at once. */
+int iwinaction_(int* code, int* item, int* event, int* x, int* y, int* detail);
+/* The window and the size of the last action's item, and the number of actions still waiting. */
+void getactioninfo_(int* window, int* width, int* height, int* waiting);
+/* The identifier that the next item will get. */
+int igetnextidentifier_(void);
+/* 0 no such item, 1 window, 2 graphics frame, 3 button, 4 toggle, 5 radio item, 6 panel or radio box, 7 slider, 8
+ * text field or editor, 9 number field, 10 icon, 11 list or combo box, 12 tree box, 13 tree entry, 14 menu, 15 menu
+ * entry, 16 separator, 17 tool bar, 18 status bar, 19 grid. */
+int igetwidgettype_(const int* item);
+/* Open the master window at x, y on the screen, with the size given to regminimum_ and the title given to
+ * regtitlestring_. Its identifier is what igetnextidentifier_ returned before. Nothing happens when it is open
+ * already. */
+void openmaster_(const int* x, const int* y);
+void openmdimaster_(const int* x, const int* y);
+/* Open another window in the same way, which is removed with its owner (a window, or 0 for none). They return 1 even
+ * when they fail. */
+int openwindow_(const int* owner, const int* x, const int* y, int* window);
+int openmdiwindow_(const int* owner, const int* x, const int* y, int* window);
+/* Shows what has been drawn in a window; mode is not used. */
+void windowdraw_(const int* mode, const int* window);
+/* Either removes a window, or any other item, with everything in it. */
+void windowremove_(const int* window);
+void removewindow_(const int* window);
+/* Either queues the action that setcallback_ gave an enabled item, as if the user had chosen it. */
+void windowaction_(const int* window);
+void activatewidget_(const int* widget);
+/* Shows what has been drawn in the window that holds an item. */
+void redrawwidget_(const int* widget);
+/* Raises a window above the others. Lowering one is left to the user: windowpush_ has no effect. */
+void windowpop_(const int* window);
+void windowpush_(const int* window);
+/* While frozen is not 0 a window is not updated and its frames take no input; mode is not used. */
+void windowfreeze_(const int* window, const int* frozen, const int* mode);
+/* An icon for a window, and a cursor by name (both names at most 127 characters). They give identifier 0: there are
+ * no resources to load them from. */
+void windowicon_(const int* window, const char* name, const int* width, const int* height, const int* style, int* icon, int nameLength);
+void getresourcecursor_(int* cursor, const char* name, int nameLength);
+/* The height of a window. */
+void getwindowhite_(const int* window, int* height);
+/* The version of the window module's GUI: 100 times the major number plus the minor; 0 without the module. */
+void getwinver_(int* version);
+/* Disables (request 0) or enables (1) an item, or leaves it alone; gives 1 enabled, 0 disabled or -1 no such item. A
+ * disabled item raises no actions. */
+void widgetstatus_(const int* widget, const int* request, int* status);
+/* The title bar belongs to the window manager: no effect. */
+void drawtitle_(void);
+void removetitle_(void);
+/* Keep and return the columns, rows and mode of the layout grid. A cell is that share of the master window. */
+void setgridarea_(const int* columns, const int* rows);
+void getgridarea_(int* columns, int* rows, int* cellWidth, int* cellHeight);
+void setgridmode_(const int* mode);
+void getgridmode_(int* mode);
+/* How widgets appear and disappear, and the busy pointer: no effect. */
+void setdrawmode_(const int* mode);
+void setremovemode_(const int* mode);
+void cursorwait_(const int* on);
+/* The action code for closing a window, for a key pressed in a frame, or for choosing a widget. Here and below, code
+ * 0 turns the action off; but the closing of a window is always reported, and the window is then gone. */
+void setcallback_(const int* item, const int* code);
+/* The action codes of a window or frame for a move of the pointer, a click, the gain and the loss of the keyboard,
+ * and a change of size, after which the program should draw again. */
+void setcallmove_(const int* item, const int* code);
+void setcallselect_(const int* item, const int* code);
+void setcallgain_(const int* item, const int* code);
+void setcalllose_(const int* item, const int* code);
+void setcallexpose_(const int* item, const int* code);
+/* An action at regular intervals; 0 milliseconds stops it. */
+void setcalltime_(const int* milliseconds, const int* code);
+/* The file dialog: not supported. It answers as if cancelled, with a blank name. The texts may have any length. */
+void openbrowse_(const int* mode, char* name, char* directory, const char* filter, int nameLength, int directoryLength, int filterLength);
+
+/* ---- Widgets and menus (kept, but not shown) ---- */
+
+/* Each makes a widget in a window or panel and gives its identifier. code is its action code, as for setcallback_;
+ * sizes and styles have no effect. */
+void addbutton_(const int* parent, const int* style, const char* label, const int* width, const int* code, int* button, int labelLength);
+void addicon_(const int* parent, const int* image, const int* code, int* icon);
+void addpanelbox_(const int* parent, const int* width, const int* height, int* panel);
+void addpanelmaster_(const int* parent, const int* width, const int* height, int* panel);
+void addslider_(const int* parent, const int* style, const int* length, const int* code, int* slider);
+void addcombobox_(const int* parent, const int* width, const int* rows, const int* code, int* box);
+void addlistbox_(const int* parent, const int* width, const int* rows, const int* code, int* box);
+/* A toggle, on when state is not 0. */
+void addtoggle_(const int* parent, const int* style, const char* label, const int* width, const int* state, const int* code, int* toggle, int labelLength);
+/* A radio box and its items, of which at most one is on. */
+void addradiobox_(const int* parent, const int* width, const int* height, int* box);
+void addradio_(const int* box, const int* style, const int* state, const char* label, const int* code, int* item, int labelLength);
+/* A text field, an editor (whose text may have any length) and a number field, with their first contents. */
+void addstring_(const int* parent, const int* style, const char* text, const int* width, const int* maxLength, const int* justification, const int* code, int* field, int textLength);
+void addeditor_(const int* parent, const int* columns, const int* rows, const char* text, const int* style, const int* code, int* editor, int textLength);
+void addfloat_(const int* parent, const float* value, const int* style, const int* width, const int* places, const int* justification, const int* code, int* field);
+/* A tree box; an entry under another one, or under the box for 0; and the text of an entry. */
+void addtreebox_(const int* parent, const int* width, const int* rows, const int* code, int* tree);
+void addtreeentry_(const int* tree, const int* above, const char* text, int* entry, int textLength);
+void settreeentry_(const int* entry, const char* text, int textLength);
+void gettreeentry_(const int* entry, char* text, int textLength);
+/* Action 0 removes an entry and those under it. The others, which open and close branches, have no effect. */
+void treeaction_(const int* entry, const int* action);
+/* The menus of a window, and those within a menu. */
+void addmenubar_(const int* window, int* bar);
+void addmenufloat_(const int* window, int* menu);
+void addmenupop_(const int* window, const int* x, const int* y, int* menu);
+void addsysmenu_(const int* window, int* menu);
+void addmenupull_(const int* bar, const char* label, const int* style, int* menu, int labelLength);
+void addmenucascade_(const int* entry, int* menu);
+/* A menu entry with an action code, one that is only a text, and a separator. */
+void addmenuentry_(const int* menu, const char* label, const int* code, int* entry, int labelLength);
+void addmenustring_(const int* menu, const char* text, int* entry, int textLength);
+void addmenuseparator_(const int* menu, const int* style, int* separator);
+/* A tool bar, its buttons and its separators. */
+void addtoolbar_(const int* window, const int* side, const int* style, int* bar);
+void addtoolbutton_(const int* bar, const int* code, int* button, const char* label, int labelLength);
+void addtoolseparator_(const int* bar, int* separator);
+/* A status bar; its 1 to 256 panes, whose widths are not used; and the text of a pane, counted from 1, which
+ * listboxenquire_ reads back. */
+void addstatusbar_(const int* window, const int* style, int* bar);
+void addstatuspanes_(const int* bar, const int* count, const int* widths);
+void setstatustext_(const int* bar, const int* pane, const char* text, int textLength);
+/* A widget's help text, of any length, and the progress indicator: not shown. */
+void addwidgethelp_(const int* widget, const int* style, const char* text, int textLength);
+void addprogress_(const char* title, int titleLength);
+void updateprogress_(const int* percent);
+void destroyprogress_(void);
+
+/* ---- The values of widgets ---- */
+
+/* The state, 0 or 1, of a toggle, radio item or menu entry. */
+void settoggle_(const int* toggle, const int* state);
+void gettoggle_(const int* toggle, int* state);
+/* A toggle's shortcut key: no effect. */
+void settoggleaccel_(const int* toggle, const int* key);
+/* The handle of an item, which is its identifier; 0 when there is no such item. */
+void gethandle_(const int* item, int* handle);
+/* A slider's number of steps, its limits and its value, which is held between them. */
+void setslider_(const int* slider, const int* steps, const float* lowest, const float* highest, const float* value);
+void getslider_(const int* slider, int* steps, float* lowest, float* highest, float* value);
+/* The text or label of a widget, of any length. */
+void setstring_(const int* widget, const char* text, int textLength);
+void getstring_(const int* widget, char* text, int textLength);
+/* The value of a number field or slider, and the limits that it is held between. GETNUMBER is DOUBLE PRECISION. */
+void setnumber_(const int* field, const float* value);
+double getnumber_(const int* field);
+void setvaluelimits_(const int* field, const float* lowest, const float* highest);
+/* Changes a list or combo box, whose entries count from 1: operation 0 appends the text, 1 inserts it before the
+ * entry, 2 replaces the entry, 3 deletes it, 4 selects it (0 for none) and 5 empties the list. */
+void listboxset_(const int* list, const int* operation, const int* entry, const char* text, int textLength);
+/* An entry's text and state: 1 selected, 0 not, -1 no such entry. */
+void listboxenquire_(const int* list, const int* entry, int* state, char* text, int textLength);
+/* The number of entries, the number selected and the selected entry, or 0. */
+void listboxstatus_(const int* list, int* entries, int* selectedCount, int* selected);
+/* Read a widget's text from a file, or write it to one. status is 0 for success, -1 for no such widget, otherwise
+ * the system's error number. When saving, status 1 on entry appends to the file and any other replaces it. */
+void loadtextfile_(const int* widget, int* status, const char* name, int nameLength);
+void savetextfile_(const int* widget, int* status, const char* name, int nameLength);
+/* The clipboard and the printer: not supported. */
+void textcutandpaste_(const int* widget, const int* operation);
+void printtextfile_(const int* widget, const int* firstPage, const int* lastPage, const int* copies);
+/* The width of a text in the sans serif font, for characters of the given size. */
+void getstringwidth_(const char* text, const int* size, int* width, int textLength);
+/* Keep and return a widget's text with intCount integers (at most 256) and realCount reals (at most 6) of the
+ * program's own. Values that were never set come back as 0. */
+void setwidgetinfo_(const int* widget, const char* text, const int* ints, const int* intCount, const float* reals, const int* realCount, int textLength);
+void getwidgetinfo_(const int* widget, char* text, int* ints, const int* intCount, float* reals, const int* realCount, int textLength);
+/* Keep and return a property of any number: an integer, a DOUBLE PRECISION value and a text of any length. */
+void setwidgetprop_(const int* widget, const int* property, const int* integer, const double* value, const char* text, int textLength);
+void enqwidgetprop_(const int* widget, const int* property, int* integer, double* value, char* text, int textLength);
+/* The colour dialog: not supported. It answers as if cancelled, with the colour unchanged. */
+void getrgbcolor_(int* red, int* green, int* blue);
+/* A function peculiar to the window module, which has none. The text comes back only from the functions 90, 204,
+ * 806, 901, 907, 987, 1400, 5015, 5016 and 6100. */
+void escaperoutine_(const int* function, const int* i1, const int* i2, const int* i3, const int* i4, const int* i5, const int* i6, int* ints, float* reals, char* text, int textLength);
+
+/* ---- Attributes of the items made next ---- */
+
+/* The title of windows; without one they bear the name given to registervexo_, or "Vexo". */
+void regtitlestring_(const char* title, int titleLength);
+void registervexo_(const char* name, int nameLength);
+/* Keep and return the type of title. */
+void regtitletype_(const int* type);
+void gettitletype_(int* type);
+/* The position of frames in their window, at first 0, 0. */
+void regposition_(const int* x, const int* y);
+/* The size of windows, at first 800 by 600, and a size that they do not open larger than (0 for none). */
+void regminimum_(const int* width, const int* height);
+void getminimum_(int* width, int* height);
+void regmaximum_(const int* width, const int* height);
+/* Gives a key an action code in every window, in place of the frame's own; code 0 takes it away. */
+void reghotkey_(const int* key, const int* code);
+/* The rest describe widgets, which are not shown, and have no effect. Shortcut keys and links between widgets: */
+void regaccel_(const int* key, const int* modifiers);
+void reglink_(const int* widget, const int* other, const int* kind);
+/* Number fields, and the range of values that is shown as a text: */
+void regvalueattr_(const int* font, const int* foreground, const int* background, const int* border);
+void regvaluesize_(const int* size);
+void regvaluetype_(const int* type, const int* format);
+void regroguevalue_(const float* lowest, const float* highest, const int* mode, const char* text, int textLength);
+/* Text fields: */
+void regtextattr_(const int* font, const int* foreground, const int* background, const int* border);
+void regtextsize_(const int* size);
+void regtexttype_(const int* type, const int* format);
+/* Toggles and radio items: */
+void regtoggleattr_(const int* font, const int* foreground, const int* background);
+void regtogglesize_(const int* size);
+void regtoggletype_(const int* type);
+void regradiotype_(const int* type);
+/* Buttons and icons: */
+void regbuttonattr_(const int* font, const int* foreground, const int* background);
+void regbuttonsize_(const int* size);
+void regbuttontype_(const int* type);
+void regiconsize_(const int* size);
+void regicontype_(const int* type);
+/* Combo boxes, list boxes and the file dialog: */
+void regcombotype_(const int* type, const int* sorted);
+void reglistboxtype_(const int* type, const int* sorted, const int* scrolling);
+void regbrowsetype_(const int* type);
+/* Panels: */
+void regpanelimage_(const int* type, const int* placement, const char* name, int nameLength);
+void regpaneltype_(const int* type);
+void regpanelattr_(const int* font, const int* foreground, const int* background, const int* border);
+/* Sliders: */
+void regsliderattr_(const int* colour);
+void regslidersize_(const int* size);
+void regslidertype_(const int* type);
+
+/* ---- Grids of cells (kept, but not shown) ---- */
+
+/* A grid of numbers or of texts, with 1 to 32767 columns and rows. Both count from 1. */
+void gaaddvaluegrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code, int* grid);
+void gaaddtextgrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code, int* grid);
+/* A cell's DOUBLE PRECISION value and its text; 0 and blank until they are set. */
+void gasetcellvalue_(const int* grid, const int* column, const int* row, const double* value, const char* text, int textLength);
+void gagetcellvalue_(const int* grid, const int* column, const int* row, double* value, char* text, int textLength);
+/* Keep and return a cell's five attributes. */
+void gasetcellattr_(const int* grid, const int* column, const int* row, const int* font, const int* foreground, const int* background, const int* justification, const int* border);
+void gacellattrenquiry_(const int* grid, const int* column, const int* row, const int* count, int* attributes);
+/* How a grid looks and takes input: no effect. The two headings may have any length. */
+void gasetgridattr_(const int* grid, const int* font, const int* foreground, const int* background, const int* lines, const char* columnHeading, const char* rowHeading, int columnHeadingLength, int rowHeadingLength);
+void gasetcellsize_(const int* grid, const int* column, const int* row, const int* width, const int* height);
+void gasetcelltype_(const int* grid, const int* column, const int* row, const int* type, const int* format);
+void gaselectarrayarea_(const int* grid, const int* firstColumn, const int* firstRow, const int* lastColumn, const int* lastRow);
+void gaarrayactionmode_(const int* grid, const int* event, const int* mode);
+void gamovesheetentry_(const int* grid, const int* column, const int* row);
+/* Keep and return the positions of the two scroll bars of a grid, or of any other item. */
+void gascrollbarset_(const int* grid, const int* across, const int* down);
+void gascrollbarenq_(const int* grid, int* across, int* down);
+void scrollbarset_(const int* item, const int* across, const int* down);
+void scrollbarenq_(const int* item, int* across, int* down);
+/* Read or write a grid as lines of tab-separated numbers or texts; status as for loadtextfile_. What lies beyond the
+ * grid's size is not read. */
+void galoadtextfile_(const int* grid, int* status, const char* name, int nameLength);
+void gasavetextfile_(const int* grid, int* status, const char* name, int nameLength);
+/* The printer: not supported. */
+void gaprinttextfile_(const int* grid, const int* firstPage, const int* lastPage, const int* copies);
+
+/* ---- Message boxes ---- */
+
+/* Shows a message and waits until it is dismissed. severity is 0 information, 1 warning or 2 error, and the texts
+ * may have any length. Without a display the message goes to the console. */
+void errorbox_(const char* title, const char* text, const int* severity, int titleLength, int textLength);
+/* The same with buttons: 0 OK, 1 OK and Cancel, 2 Yes and No, 3 Yes, No and Cancel. answer is the button chosen,
+ * counted from 1, or 0 for none. Return chooses the first and Escape the last. */
+void generalmessage_(const int* severity, const int* buttons, int* answer, const char* title, const char* text, int titleLength, int textLength);
+/* Shows a help text in a message box, each text at most 256 characters. shown is 1 when the box could be shown; mode
+ * is not used. */
+void displayhelp_(const int* mode, int* shown, const char* title, const char* text, int titleLength, int textLength);
+
+/* ---- The binary file ---- */
+
+/* Open the one binary file for reading, or create it for writing; any that is open is closed first. Here and below,
+ * status is 0 for success, -1 at the end of the file, otherwise the system's error number. */
+void openbinaryfile_(const char* name, int* status, int nameLength);
+void createbinaryfile_(const char* name, int* status, int nameLength);
+void closebinaryfile_(void);
+/* Reads four bytes as an integer, the lowest first. */
+void readvalue_(int* value, int* status);
+/* Reads count bytes, at most 2000, into the first count characters of text or as many as it has. A zero byte ends
+ * the text. */
+void readstring_(char* text, const int* count, int* status, int textLength);
+/* Writes count bytes, at most 2000: the text, cut or padded with blanks. */
+void writestring_(const char* text, const int* count, int* status, int textLength);
+
 #ifdef __cplusplus
 }
 #endif

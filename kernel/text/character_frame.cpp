@@ -18,17 +18,9 @@ constexpr float kTurnedSine = 0.966f;  // within 15 degrees of the vertical
 
 float onCircle(float degrees) { return std::fmod(degrees + 360, 360.0f); }
 
-/// Device units for a unit of character width (x) and of height (y): at an angle, a blend of the viewport's scales.
-Point2 scalesAt(float degrees) {
-  float f = (std::fmod(degrees - 1, 90.0f) + 1) / 90;
-  if (degrees > 90 && degrees < 270) f = 1 - f;
-  const Point2 scale = viewport_.scale;
-  return {(1 - f) * scale.x + f * scale.y, (1 - f) * scale.y + f * scale.x};
-}
-
 /// The width (x) and height (y) of the device's characters in transformed coordinates.
 Point2 hardwareSize() {
-  const Point2 scales = scalesAt(hardchar_.hcangle);
+  const Point2 scales = blendedScales(viewport_.scale, hardchar_.hcangle);
   return {vexo10_.charwid / scales.x, vexo10_.charhgt / scales.y};
 }
 
@@ -68,7 +60,7 @@ void takeDeviceFrame(Point2 size, float degrees, Point2 direction) {
 bool offerExactFrame() {
   CharGeometry& frame = chargeometry_;
   frame.geoangle = onCircle(frame.geoangle);
-  const Point2 scales = scalesAt(frame.geoangle);
+  const Point2 scales = blendedScales(viewport_.scale, frame.geoangle);
   vexo10_.charwid = scales.x * frame.geowidth;
   vexo10_.charhgt = scales.y * frame.geoheight;
   const float angle = std::atan2(frame.geosin * viewport_.scale.y, frame.geocos * viewport_.scale.x);
@@ -171,6 +163,12 @@ void selectExplicitSize(int32_t size, bool turned) {
 }
 
 }  // namespace
+
+Point2 blendedScales(Point2 scale, float degrees) {
+  float f = (std::fmod(degrees - 1, 90.0f) + 1) / 90;
+  if (degrees > 90 && degrees < 270) f = 1 - f;
+  return {(1 - f) * scale.x + f * scale.y, (1 - f) * scale.y + f * scale.x};
+}
 
 void updatecharattributes_() {
   if (charupdate_.charstate != CharState::Changed) return;

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "kernel/geometry/point.h"
+
 namespace vexo {
+
+/// What a scale along x and one along y come to for the width (x) and height (y) of characters at an angle.
+Point2 blendedScales(Point2 scale, float degrees);
 
 /// Derives `chargeometry_`, `hardchars` and the font metrics again if an attribute has changed.
 void updatecharattributes_();
