@@ -16,13 +16,9 @@ void createbinaryfile_(const char* name, int* status, int nameLength) {
   callMenu(CreateBinaryFile, {Out(status), Text(name, nameLength)});
 }
 
-void closebinaryfile_() {
-  callMenu(CloseBinaryFile);
-}
+void closebinaryfile_() { callMenu(CloseBinaryFile); }
 
-void readvalue_(int* value, int* status) {
-  callMenu(ReadValue, {Out(value), Out(status)});
-}
+void readvalue_(int* value, int* status) { callMenu(ReadValue, {Out(value), Out(status)}); }
 
 void readstring_(char* text, const int* count, int* status, int textLength) {
   callMenu(ReadString, {*count, Out(status), TextOut(text, std::min(*count, textLength), kFileTextLimit)});

@@ -6,7 +6,8 @@ namespace vexo {
 
 using enum MenuOp;
 
-float drawstringwidth_(int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight, std::string_view text) {
+float drawstringwidth_(int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight,
+                       std::string_view text) {
   const std::string terminated(text.substr(0, kTextLimit));
   float length = 0;
   callMenu(DrawStringWidth, {width, height, angle, font, weight, RealOut(&length), terminated.c_str()});

@@ -7,7 +7,8 @@
 namespace vexo {
 
 /// In pixels. Trailing blanks count, so that one string can follow another.
-float drawstringwidth_(int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight, std::string_view text);
+float drawstringwidth_(int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight,
+                       std::string_view text);
 
 /// 1 while the key is down, otherwise 0.
 int32_t getkeystate_(int32_t key);

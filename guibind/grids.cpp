@@ -6,15 +6,18 @@
 using namespace vexo;
 using enum MenuOp;
 
-void gaaddvaluegrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code, int* grid) {
+void gaaddvaluegrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code,
+                     int* grid) {
   callMenu(AddValueGrid, {*parent, *columns, *rows, *style, *code, Out(grid)});
 }
 
-void gaaddtextgrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code, int* grid) {
+void gaaddtextgrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code,
+                    int* grid) {
   callMenu(AddTextGrid, {*parent, *columns, *rows, *style, *code, Out(grid)});
 }
 
-void gasetcellvalue_(const int* grid, const int* column, const int* row, const double* value, const char* text, int textLength) {
+void gasetcellvalue_(const int* grid, const int* column, const int* row, const double* value, const char* text,
+                     int textLength) {
   callMenu(SetCellValue, {*grid, *column, *row, *value, Text(text, textLength)});
 }
 
@@ -22,7 +25,8 @@ void gagetcellvalue_(const int* grid, const int* column, const int* row, double*
   callMenu(GetCellValue, {*grid, *column, *row, Out(value), TextOut(text, textLength)});
 }
 
-void gasetcellattr_(const int* grid, const int* column, const int* row, const int* font, const int* foreground, const int* background, const int* justification, const int* border) {
+void gasetcellattr_(const int* grid, const int* column, const int* row, const int* font, const int* foreground,
+                    const int* background, const int* justification, const int* border) {
   callMenu(SetCellAttr, {*grid, *column, *row, *font, *foreground, *background, *justification, *border});
 }
 
@@ -30,8 +34,11 @@ void gacellattrenquiry_(const int* grid, const int* column, const int* row, cons
   callMenu(GetCellAttr, {*grid, *column, *row, *count, attributes});
 }
 
-void gasetgridattr_(const int* grid, const int* font, const int* foreground, const int* background, const int* lines, const char* columnHeading, const char* rowHeading, int columnHeadingLength, int rowHeadingLength) {
-  callMenu(SetGridAttr, {*grid, *font, *foreground, *background, *lines, Text(columnHeading, columnHeadingLength, kUnlimited), Text(rowHeading, rowHeadingLength, kUnlimited)});
+void gasetgridattr_(const int* grid, const int* font, const int* foreground, const int* background, const int* lines,
+                    const char* columnHeading, const char* rowHeading, int columnHeadingLength, int rowHeadingLength) {
+  callMenu(SetGridAttr,
+           {*grid, *font, *foreground, *background, *lines, Text(columnHeading, columnHeadingLength, kUnlimited),
+            Text(rowHeading, rowHeadingLength, kUnlimited)});
 }
 
 void gasetcellsize_(const int* grid, const int* column, const int* row, const int* width, const int* height) {
@@ -42,7 +49,8 @@ void gasetcelltype_(const int* grid, const int* column, const int* row, const in
   callMenu(SetCellType, {*grid, *column, *row, *type, *format});
 }
 
-void gaselectarrayarea_(const int* grid, const int* firstColumn, const int* firstRow, const int* lastColumn, const int* lastRow) {
+void gaselectarrayarea_(const int* grid, const int* firstColumn, const int* firstRow, const int* lastColumn,
+                        const int* lastRow) {
   callMenu(SelectCells, {*grid, *firstColumn, *firstRow, *lastColumn, *lastRow});
 }
 

@@ -1113,7 +1113,8 @@ void vwinfs_(const int* width, const int* height, const float* pixelWidth, const
 void graphicsframe_(const int* window, const int* width, const int* height, int* frame);
 /* The same frame, for which the four buffer options are ignored: getrender_ gives 0 (2D drawing) for every frame and
  * -1 for anything else. Lit 3D drawing needs an OpenGL window device. */
-void graphicsframe3d_(const int* window, const int* width, const int* height, const int* colourBits, const int* depthBits, const int* stencilBits, const int* buffers, int* frame);
+void graphicsframe3d_(const int* window, const int* width, const int* height, const int* colourBits,
+                      const int* depthBits, const int* stencilBits, const int* buffers, int* frame);
 void getrender_(const int* frame, int* renderer);
 /* Where a window or frame is and its size: on the screen if onScreen is not 0, otherwise within its window. */
 void getglobalsize_(const int* item, const int* onScreen, int* x, int* y, int* width, int* height);
@@ -1125,7 +1126,8 @@ void getbitmap_(const int* frame);
 void getbitmapsize_(const int* frame, int* width, int* height);
 /* Keeps and returns a frame's pixel size and origin, for the program to hand to vwinfs_. At first 0.25, 0.25, 0,
  * 0. */
-void setframescale_(const int* frame, const float* pixelWidth, const float* pixelHeight, const float* xOrigin, const float* yOrigin);
+void setframescale_(const int* frame, const float* pixelWidth, const float* pixelHeight, const float* xOrigin,
+                    const float* yOrigin);
 void getframescale_(const int* frame, float* pixelWidth, float* pixelHeight, float* xOrigin, float* yOrigin);
 /* Fills a frame with palette entry 0. */
 void clearframe_(const int* frame);
@@ -1143,7 +1145,8 @@ void drawpolypolygon_(const int* vertices, const int* counts, const int* polygon
 void rectanglefill_(const int* x1, const int* y1, const int* x2, const int* y2);
 /* Draws a text whose baseline starts at x, y. width and height are those of a character, angle is in tenths of a
  * degree anticlockwise, font is 0 fixed pitch, 1 sans serif or 2 serif, and a weight above 0 is bold. */
-void drawstring_(const int* x, const int* y, const int* width, const int* height, const int* angle, const int* font, const int* weight, const char* text, int textLength);
+void drawstring_(const int* x, const int* y, const int* width, const int* height, const int* angle, const int* font,
+                 const int* weight, const char* text, int textLength);
 /* The advances of the 96 characters with the codes 32 to 127. */
 void getfontmetrics_(const int* width, const int* height, const int* font, const int* weight, int* advances);
 /* Sets the pen's colour; or, when red is -2, its width to green pixels. index is not used. */
@@ -1174,7 +1177,8 @@ void imagegetinit_(const int* x, const int* y, const int* width, const int* heig
 void imagegetdata_(const int* row, const int* colourMode, int* values);
 void imagegetend_(void);
 /* Copies an area. source and target are frames, or 0 for the selected one. */
-void imagecopy_(const int* source, const int* target, const int* x, const int* y, const int* width, const int* height, const int* targetX, const int* targetY);
+void imagecopy_(const int* source, const int* target, const int* x, const int* y, const int* width, const int* height,
+                const int* targetX, const int* targetY);
 /* The clipboard and the printer: not supported. printjob_ gives zeros. */
 void framecutandpaste_(const int* frame, const int* operation);
 void printjob_(const int* stage, int* printer, int* width, int* height, int* xResolution, int* yResolution);
@@ -1225,7 +1229,8 @@ void windowpush_(const int* window);
 void windowfreeze_(const int* window, const int* frozen, const int* mode);
 /* An icon for a window, and a cursor by name (both names at most 127 characters). They give identifier 0: there are
  * no resources to load them from. */
-void windowicon_(const int* window, const char* name, const int* width, const int* height, const int* style, int* icon, int nameLength);
+void windowicon_(const int* window, const char* name, const int* width, const int* height, const int* style, int* icon,
+                 int nameLength);
 void getresourcecursor_(int* cursor, const char* name, int nameLength);
 /* The height of a window. */
 void getwindowhite_(const int* window, int* height);
@@ -1259,13 +1264,15 @@ void setcallexpose_(const int* item, const int* code);
 /* An action at regular intervals; 0 milliseconds stops it. */
 void setcalltime_(const int* milliseconds, const int* code);
 /* The file dialog: not supported. It answers as if cancelled, with a blank name. The texts may have any length. */
-void openbrowse_(const int* mode, char* name, char* directory, const char* filter, int nameLength, int directoryLength, int filterLength);
+void openbrowse_(const int* mode, char* name, char* directory, const char* filter, int nameLength, int directoryLength,
+                 int filterLength);
 
 /* ---- Widgets and menus (kept, but not shown) ---- */
 
 /* Each makes a widget in a window or panel and gives its identifier. code is its action code, as for setcallback_;
  * sizes and styles have no effect. */
-void addbutton_(const int* parent, const int* style, const char* label, const int* width, const int* code, int* button, int labelLength);
+void addbutton_(const int* parent, const int* style, const char* label, const int* width, const int* code, int* button,
+                int labelLength);
 void addicon_(const int* parent, const int* image, const int* code, int* icon);
 void addpanelbox_(const int* parent, const int* width, const int* height, int* panel);
 void addpanelmaster_(const int* parent, const int* width, const int* height, int* panel);
@@ -1273,14 +1280,19 @@ void addslider_(const int* parent, const int* style, const int* length, const in
 void addcombobox_(const int* parent, const int* width, const int* rows, const int* code, int* box);
 void addlistbox_(const int* parent, const int* width, const int* rows, const int* code, int* box);
 /* A toggle, on when state is not 0. */
-void addtoggle_(const int* parent, const int* style, const char* label, const int* width, const int* state, const int* code, int* toggle, int labelLength);
+void addtoggle_(const int* parent, const int* style, const char* label, const int* width, const int* state,
+                const int* code, int* toggle, int labelLength);
 /* A radio box and its items, of which at most one is on. */
 void addradiobox_(const int* parent, const int* width, const int* height, int* box);
-void addradio_(const int* box, const int* style, const int* state, const char* label, const int* code, int* item, int labelLength);
+void addradio_(const int* box, const int* style, const int* state, const char* label, const int* code, int* item,
+               int labelLength);
 /* A text field, an editor (whose text may have any length) and a number field, with their first contents. */
-void addstring_(const int* parent, const int* style, const char* text, const int* width, const int* maxLength, const int* justification, const int* code, int* field, int textLength);
-void addeditor_(const int* parent, const int* columns, const int* rows, const char* text, const int* style, const int* code, int* editor, int textLength);
-void addfloat_(const int* parent, const float* value, const int* style, const int* width, const int* places, const int* justification, const int* code, int* field);
+void addstring_(const int* parent, const int* style, const char* text, const int* width, const int* maxLength,
+                const int* justification, const int* code, int* field, int textLength);
+void addeditor_(const int* parent, const int* columns, const int* rows, const char* text, const int* style,
+                const int* code, int* editor, int textLength);
+void addfloat_(const int* parent, const float* value, const int* style, const int* width, const int* places,
+               const int* justification, const int* code, int* field);
 /* A tree box; an entry under another one, or under the box for 0; and the text of an entry. */
 void addtreebox_(const int* parent, const int* width, const int* rows, const int* code, int* tree);
 void addtreeentry_(const int* tree, const int* above, const char* text, int* entry, int textLength);
@@ -1351,16 +1363,20 @@ void printtextfile_(const int* widget, const int* firstPage, const int* lastPage
 void getstringwidth_(const char* text, const int* size, int* width, int textLength);
 /* Keep and return a widget's text with intCount integers (at most 256) and realCount reals (at most 6) of the
  * program's own. Values that were never set come back as 0. */
-void setwidgetinfo_(const int* widget, const char* text, const int* ints, const int* intCount, const float* reals, const int* realCount, int textLength);
-void getwidgetinfo_(const int* widget, char* text, int* ints, const int* intCount, float* reals, const int* realCount, int textLength);
+void setwidgetinfo_(const int* widget, const char* text, const int* ints, const int* intCount, const float* reals,
+                    const int* realCount, int textLength);
+void getwidgetinfo_(const int* widget, char* text, int* ints, const int* intCount, float* reals, const int* realCount,
+                    int textLength);
 /* Keep and return a property of any number: an integer, a DOUBLE PRECISION value and a text of any length. */
-void setwidgetprop_(const int* widget, const int* property, const int* integer, const double* value, const char* text, int textLength);
+void setwidgetprop_(const int* widget, const int* property, const int* integer, const double* value, const char* text,
+                    int textLength);
 void enqwidgetprop_(const int* widget, const int* property, int* integer, double* value, char* text, int textLength);
 /* The colour dialog: not supported. It answers as if cancelled, with the colour unchanged. */
 void getrgbcolor_(int* red, int* green, int* blue);
 /* A function peculiar to the window module, which has none. The text comes back only from the functions 90, 204,
  * 806, 901, 907, 987, 1400, 5015, 5016 and 6100. */
-void escaperoutine_(const int* function, const int* i1, const int* i2, const int* i3, const int* i4, const int* i5, const int* i6, int* ints, float* reals, char* text, int textLength);
+void escaperoutine_(const int* function, const int* i1, const int* i2, const int* i3, const int* i4, const int* i5,
+                    const int* i6, int* ints, float* reals, char* text, int textLength);
 
 /* ---- Attributes of the items made next ---- */
 
@@ -1417,19 +1433,25 @@ void regslidertype_(const int* type);
 /* ---- Grids of cells (kept, but not shown) ---- */
 
 /* A grid of numbers or of texts, with 1 to 32767 columns and rows. Both count from 1. */
-void gaaddvaluegrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code, int* grid);
-void gaaddtextgrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code, int* grid);
+void gaaddvaluegrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code,
+                     int* grid);
+void gaaddtextgrid_(const int* parent, const int* columns, const int* rows, const int* style, const int* code,
+                    int* grid);
 /* A cell's DOUBLE PRECISION value and its text; 0 and blank until they are set. */
-void gasetcellvalue_(const int* grid, const int* column, const int* row, const double* value, const char* text, int textLength);
+void gasetcellvalue_(const int* grid, const int* column, const int* row, const double* value, const char* text,
+                     int textLength);
 void gagetcellvalue_(const int* grid, const int* column, const int* row, double* value, char* text, int textLength);
 /* Keep and return a cell's five attributes. */
-void gasetcellattr_(const int* grid, const int* column, const int* row, const int* font, const int* foreground, const int* background, const int* justification, const int* border);
+void gasetcellattr_(const int* grid, const int* column, const int* row, const int* font, const int* foreground,
+                    const int* background, const int* justification, const int* border);
 void gacellattrenquiry_(const int* grid, const int* column, const int* row, const int* count, int* attributes);
 /* How a grid looks and takes input: no effect. The two headings may have any length. */
-void gasetgridattr_(const int* grid, const int* font, const int* foreground, const int* background, const int* lines, const char* columnHeading, const char* rowHeading, int columnHeadingLength, int rowHeadingLength);
+void gasetgridattr_(const int* grid, const int* font, const int* foreground, const int* background, const int* lines,
+                    const char* columnHeading, const char* rowHeading, int columnHeadingLength, int rowHeadingLength);
 void gasetcellsize_(const int* grid, const int* column, const int* row, const int* width, const int* height);
 void gasetcelltype_(const int* grid, const int* column, const int* row, const int* type, const int* format);
-void gaselectarrayarea_(const int* grid, const int* firstColumn, const int* firstRow, const int* lastColumn, const int* lastRow);
+void gaselectarrayarea_(const int* grid, const int* firstColumn, const int* firstRow, const int* lastColumn,
+                        const int* lastRow);
 void gaarrayactionmode_(const int* grid, const int* event, const int* mode);
 void gamovesheetentry_(const int* grid, const int* column, const int* row);
 /* Keep and return the positions of the two scroll bars of a grid, or of any other item. */
@@ -1451,7 +1473,8 @@ void gaprinttextfile_(const int* grid, const int* firstPage, const int* lastPage
 void errorbox_(const char* title, const char* text, const int* severity, int titleLength, int textLength);
 /* The same with buttons: 0 OK, 1 OK and Cancel, 2 Yes and No, 3 Yes, No and Cancel. answer is the button chosen,
  * counted from 1, or 0 for none. Return chooses the first and Escape the last. */
-void generalmessage_(const int* severity, const int* buttons, int* answer, const char* title, const char* text, int titleLength, int textLength);
+void generalmessage_(const int* severity, const int* buttons, int* answer, const char* title, const char* text,
+                     int titleLength, int textLength);
 /* Shows a help text in a message box, each text at most 256 characters. shown is 1 when the box could be shown; mode
  * is not used. */
 void displayhelp_(const int* mode, int* shown, const char* title, const char* text, int titleLength, int textLength);

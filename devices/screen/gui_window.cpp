@@ -53,7 +53,7 @@ struct FramePen {
 FrameGeometry frame;
 Attributes attributes;
 FramePen pen;
-Pixel position;  ///< where the next text starts
+Pixel position;   ///< where the next text starts
 int32_t row = 0;  ///< of the pixels in transfer, counting down to 0
 bool suspended = false;
 

@@ -106,7 +106,8 @@ struct Binding {
   Binding(int number, Result (*routine)(Parameters...), const char* argumentKinds)
       : ordinal(number), kinds(argumentKinds), call([routine](std::vector<Variable>& variables) {
           ASSERT_EQ(variables.size(), sizeof...(Parameters));
-          [&]<size_t... N>(std::index_sequence<N...>) { routine(variables[N]...); }(std::index_sequence_for<Parameters...>{});
+          [&]<size_t... N>(std::index_sequence<N...>) { routine(variables[N]...); }
+          (std::index_sequence_for<Parameters...>{});
         }) {}
 };
 

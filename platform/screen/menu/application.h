@@ -19,8 +19,26 @@ namespace vexo::screen::menu {
 
 /// In the numbering of igetwidgettype_.
 enum class ItemType : int32_t {
-  None, Window, Frame, Button, Toggle, Radio, Panel, Slider, TextField, NumberField, Icon, List, Tree, TreeEntry,
-  Menu, MenuEntry, Separator, ToolBar, StatusBar, Grid,
+  None,
+  Window,
+  Frame,
+  Button,
+  Toggle,
+  Radio,
+  Panel,
+  Slider,
+  TextField,
+  NumberField,
+  Icon,
+  List,
+  Tree,
+  TreeEntry,
+  Menu,
+  MenuEntry,
+  Separator,
+  ToolBar,
+  StatusBar,
+  Grid,
 };
 
 struct DesktopWindow {

@@ -30,7 +30,9 @@ int32_t openBinary(const char* name, const char* mode) {
   return binaryFile != nullptr ? 0 : errno;
 }
 
-int32_t refusal(int32_t count) { return binaryFile == nullptr ? EBADF : count < 0 || count > kFileTextLimit ? EINVAL : 0; }
+int32_t refusal(int32_t count) {
+  return binaryFile == nullptr ? EBADF : count < 0 || count > kFileTextLimit ? EINVAL : 0;
+}
 
 int32_t readBytes(void* bytes, int32_t count) {
   if (const int32_t status = refusal(count)) return status;

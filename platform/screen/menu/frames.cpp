@@ -23,7 +23,8 @@ void addFrame(int32_t window, int32_t width, int32_t height, int32_t* identifier
   app().selectedFrame = *identifier;
 }
 
-void addFrame3D(int32_t window, int32_t width, int32_t height, int32_t, int32_t, int32_t, int32_t, int32_t* identifier) {
+void addFrame3D(int32_t window, int32_t width, int32_t height, int32_t, int32_t, int32_t, int32_t,
+                int32_t* identifier) {
   addFrame(window, width, height, identifier);
 }
 
@@ -81,7 +82,9 @@ TextStyle styleOf(int32_t width, int32_t height, int32_t tenths, int32_t font, i
   return {.width = static_cast<float>(width),
           .height = static_cast<float>(height),
           .degrees = static_cast<float>(tenths) / 10,
-          .face = font == 1 ? Typeface::SansSerif : font == 2 ? Typeface::Serif : Typeface::Monospaced,
+          .face = font == 1   ? Typeface::SansSerif
+                  : font == 2 ? Typeface::Serif
+                              : Typeface::Monospaced,
           .bold = weight > 0};
 }
 
@@ -111,7 +114,9 @@ void measureCharacters(int32_t width, int32_t height, int32_t font, int32_t weig
   }
 }
 
-void measureLabel(int32_t size, int32_t* width, const char* text) { *width = wholeWidth(text, styleOf(size, size, 0, 1, 0)); }
+void measureLabel(int32_t size, int32_t* width, const char* text) {
+  *width = wholeWidth(text, styleOf(size, size, 0, 1, 0));
+}
 
 void changePen(int32_t, int32_t red, int32_t green, int32_t blue) {
   if (red == kChangePenWidth) {
@@ -148,7 +153,9 @@ constexpr Operation kOperations[] = {
     {ClearFrame, run<clear>},
     {UpdateFrame, run<update>},
 
-    {DrawMove, run<[](int32_t x, int32_t y) { app().penPosition = {x, y}; }>},
+    {DrawMove, run<[](int32_t x, int32_t y) {
+       app().penPosition = {x, y};
+     }>},
     {DrawLine, run<drawLine>},
     {DrawPixel, run<drawPixel>},
     {RectangleFill, run<fillRectangle>},

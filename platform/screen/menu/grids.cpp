@@ -42,7 +42,8 @@ void getValue(int32_t grid, int32_t column, int32_t row, double* value, TextBuff
 
 void setAttributes(int32_t grid, int32_t column, int32_t row, int32_t font, int32_t foreground, int32_t background,
                    int32_t justification, int32_t border) {
-  if (Cell* cell = findCell(grid, column, row)) cell->attributes = {font, foreground, background, justification, border};
+  if (Cell* cell = findCell(grid, column, row))
+    cell->attributes = {font, foreground, background, justification, border};
 }
 
 void getAttributes(int32_t grid, int32_t column, int32_t row, int32_t count, int32_t* attributes) {
@@ -55,7 +56,8 @@ void getAttributes(int32_t grid, int32_t column, int32_t row, int32_t count, int
 std::string fieldOf(const Cell& cell, bool asText) {
   if (asText) {
     std::string text = cell.text;
-    std::ranges::replace_if(text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
   }
   std::array<char, 32> digits;

@@ -36,7 +36,8 @@ std::span<Colour> rowOf(Transfer& transfer, int32_t row) {
 
 Transfer transferOf(int32_t x, int32_t y, int32_t width, int32_t height, int32_t mode) {
   const int64_t count = int64_t{width} * height;
-  if (width > 0 && height > 0 && count <= kMostPixels) return {{x, y}, {width, height}, mode, std::vector<Colour>(count)};
+  if (width > 0 && height > 0 && count <= kMostPixels)
+    return {{x, y}, {width, height}, mode, std::vector<Colour>(count)};
   complain("an image is empty, or has more than 8192 by 8192 pixels");
   return {};
 }
@@ -112,7 +113,8 @@ constexpr Operation kOperations[] = {
     {ImageDrawData, run<takeRow>},
     {ImageDrawFastData, run<takeAllRows>},
     {ImageDrawEnd, run<endDrawing>},
-    {ImageDrawDumpInit, run<[](int32_t x, int32_t y, int32_t width, int32_t height) { beginDrawing(x, y, width, height, 0); }>},
+    {ImageDrawDumpInit,
+     run<[](int32_t x, int32_t y, int32_t width, int32_t height) { beginDrawing(x, y, width, height, 0); }>},
     {ImageDrawDumpEnd, run<endDump>},
     {ImageGetInit, run<beginReading>},
     {ImageGetData, run<giveRow>},

@@ -8,7 +8,14 @@ namespace {
 using enum MenuOp;
 
 /// These would change only the look of what is not shown, or of what the desktop draws.
-constexpr MenuOp kWithoutEffect[] = {WindowPush, WindowIcon, GetResourceCursor, DrawTitle, RemoveTitle, SetDrawMode, SetRemoveMode, CursorWait, SetGraphicsCursor, AddWidgetHelp, UpdateProgress, DestroyProgress, SetToggleAccel, SetGridAttr, SetCellSize, SetCellType, SelectCells, GridActionMode, MoveSheetEntry, RegAccel, RegLink, RegValueAttr, RegValueSize, RegValueType, RegRogueValue, RegTextAttr, RegTextSize, RegTextType, RegToggleAttr, RegToggleSize, RegToggleType, RegRadioType, RegButtonAttr, RegButtonSize, RegButtonType, RegIconSize, RegIconType, RegComboType, RegListBoxType, RegBrowseType, RegPanelImage, RegPanelType, RegPanelAttr, RegSliderAttr, RegSliderSize, RegSliderType};
+constexpr MenuOp kWithoutEffect[] = {
+    WindowPush,    WindowIcon,        GetResourceCursor, DrawTitle,      RemoveTitle,     SetDrawMode,    SetRemoveMode,
+    CursorWait,    SetGraphicsCursor, AddWidgetHelp,     UpdateProgress, DestroyProgress, SetToggleAccel, SetGridAttr,
+    SetCellSize,   SetCellType,       SelectCells,       GridActionMode, MoveSheetEntry,  RegAccel,       RegLink,
+    RegValueAttr,  RegValueSize,      RegValueType,      RegRogueValue,  RegTextAttr,     RegTextSize,    RegTextType,
+    RegToggleAttr, RegToggleSize,     RegToggleType,     RegRadioType,   RegButtonAttr,   RegButtonSize,  RegButtonType,
+    RegIconSize,   RegIconType,       RegComboType,      RegListBoxType, RegBrowseType,   RegPanelImage,  RegPanelType,
+    RegPanelAttr,  RegSliderAttr,     RegSliderSize,     RegSliderType};
 
 std::array<Handler, kHighestMenuOrdinal + 1> handlers;
 

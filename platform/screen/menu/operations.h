@@ -26,7 +26,8 @@ int32_t callWith(Result (*function)(Parameters...), MenuArguments arguments) {
     } else {
       return function(std::get<Parameters>(arguments[N])...);
     }
-  }(std::index_sequence_for<Parameters...>{});
+  }
+  (std::index_sequence_for<Parameters...>{});
 }
 
 /// The handler for a plain function, which may leave out arguments at the end that it has no use for.

@@ -75,7 +75,8 @@ void getListStatus(int32_t identifier, int32_t* entries, int32_t* selectedCount,
   *selected = list.selected;
 }
 
-void setInfo(int32_t identifier, const int32_t* ints, int32_t intCount, double* reals, int32_t realCount, const char* text) {
+void setInfo(int32_t identifier, const int32_t* ints, int32_t intCount, double* reals, int32_t realCount,
+             const char* text) {
   Item& widget = item(identifier);
   widget.infoInts.assign(ints, ints + std::clamp(intCount, 0, kMostInfoInts));
   widget.infoReals.assign(reals, reals + std::max(realCount, 0));
@@ -130,7 +131,8 @@ constexpr Operation kOperations[] = {
     {ListBoxSet, run<changeList>},
     {ListBoxEnquire, run<getEntry>},
     {ListBoxStatus, run<getListStatus>},
-    {AddStatusPanes, run<[](int32_t bar, int32_t count) { item(bar).entries.resize(std::clamp(count, 1, kMostPanes)); }>},
+    {AddStatusPanes,
+     run<[](int32_t bar, int32_t count) { item(bar).entries.resize(std::clamp(count, 1, kMostPanes)); }>},
     {SetStatusText, run<[](int32_t bar, int32_t pane, const char* text) { changeList(bar, kReplace, pane, text); }>},
     {SetWidgetInfo, run<setInfo>},
     {GetWidgetInfo, run<getInfo>},

@@ -31,7 +31,8 @@ void addRadio(int32_t box, int32_t, int32_t state, int32_t code, int32_t* identi
   if (*identifier != 0) setToggle(*identifier, state);
 }
 
-void addNumberField(int32_t parent, double value, int32_t, int32_t, int32_t, int32_t, int32_t code, int32_t* identifier) {
+void addNumberField(int32_t parent, double value, int32_t, int32_t, int32_t, int32_t, int32_t code,
+                    int32_t* identifier) {
   *identifier = addWidget(ItemType::NumberField, parent, code);
   if (*identifier != 0) setNumber(*identifier, value);
 }

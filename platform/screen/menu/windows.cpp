@@ -77,7 +77,9 @@ void getLayoutGrid(int32_t* columns, int32_t* rows, int32_t* cellWidth, int32_t*
   *cellHeight = size.height / *rows;
 }
 
-void setLayoutGrid(int32_t columns, int32_t rows) { registered().layoutGrid = {std::max(columns, 1), std::max(rows, 1)}; }
+void setLayoutGrid(int32_t columns, int32_t rows) {
+  registered().layoutGrid = {std::max(columns, 1), std::max(rows, 1)};
+}
 
 void setPosition(int32_t x, int32_t y) {
   registered().position = {std::clamp(x, -kLargestSide, kLargestSide), std::clamp(y, -kLargestSide, kLargestSide)};
@@ -120,8 +122,12 @@ constexpr Operation kOperations[] = {
     {RegTitleType, run<[](int32_t type) { registered().titleType = type; }>},
     {GetTitleType, run<[](int32_t* type) { *type = registered().titleType; }>},
     {RegPosition, run<setPosition>},
-    {RegMinimum, run<[](int32_t width, int32_t height) { registered().minimum = {width, height}; }>},
-    {RegMaximum, run<[](int32_t width, int32_t height) { registered().maximum = {width, height}; }>},
+    {RegMinimum, run<[](int32_t width, int32_t height) {
+       registered().minimum = {width, height};
+     }>},
+    {RegMaximum, run<[](int32_t width, int32_t height) {
+       registered().maximum = {width, height};
+     }>},
     {GetMinimum, run<getMinimum>},
     {SetGridArea, run<setLayoutGrid>},
     {GetGridArea, run<getLayoutGrid>},
