@@ -45,6 +45,7 @@ void vGetEventRecord(int type, VEventRecord* record) {
 
 void vEnqQueueLength(int* length) { queue_(length); }
 void vDeleteEventQueue() { quedel_(); }
+void vDragSeg(int selector) { drag_(&selector); }
 
 void vSetMousePos(int frame, int x, int y) { mouset_(&frame, &x, &y); }
 void vEnqMousePos(int frame, int position[2]) { mouenq_(&frame, &position[0], &position[1]); }

@@ -1986,6 +1986,11 @@ void vEnqQueueLength(int* length);
 /* Discards the waiting events. */
 void vDeleteEventQueue(void);
 
+/* Closes the open segment and lets the user move the selected segments with the cursor, until a key drops them.
+ * vGetEventRecord then gives the key and the drop point as an event of type 4. Unless the device can drag segments
+ * itself, they must be in the segment store. Errors: 80 a selector out of range. */
+void vDragSeg(int selector);
+
 /* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. The device gives
  * `frame` its meaning, such as the window or the whole screen. */
 void vSetMousePos(int frame, int x, int y);

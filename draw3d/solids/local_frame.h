@@ -1,14 +1,11 @@
 /// The coordinate frame in which a solid is built.
 #pragma once
 
-#include "kernel/geometry/matrix.h"
+#include "draw3d/transform/matrices.h"
 
 namespace vexo {
 
-/// Right-handed: anticlockwise as seen from the positive end of the axis.
-inline Matrix4 rotationAbout(Axis axis, float degrees) {
-  return rotationmatrix_(degrees, (axis + 1) % 3, (axis + 2) % 3);
-}
+inline Matrix4 rotationAbout(Axis axis, float degrees) { return axisRotation(axis + 1, degrees); }
 
 /// Composes a solid's placement onto the program's transformation, which comes back, switched on, when this goes.
 /// A step that is not finite is an error and returns false.

@@ -1,0 +1,103 @@
+/* Solids on a tiled floor before a range of spline hills, in perspective, written to still_life.png.
+ *
+ * The PNG device neither lights facets nor hides them, so the scene is painted from the back to the front, and each
+ * object three times: as its shadow, as a silhouette and as a mesh. */
+
+#include <math.h>
+
+#include "vexo.h"
+
+enum { kFilled = 0, kOutlined = -1 };
+
+static void hills(void) {
+  enum { kRows = 13, kColumns = 5 };
+  static const float rise[kColumns] = {0.55f, 1, 0.6f, 0.15f, 0};
+  VPoint3D grid[kRows * kColumns];
+  for (int i = 0; i < kRows; ++i) {
+    for (int j = 0; j < kColumns; ++j) {
+      const float across = (float)i / (kRows - 1);
+      const float peaks = 36 + 15 * sinf(15 * across + 0.9f * (float)j) + 9 * cosf(7 * across);
+      const VPoint3D point = {220 * across - 110, rise[j] * peaks * sqrtf(4 * across * (1 - across)), 15.0f * (float)j - 120};
+      grid[i * kColumns + j] = point;
+    }
+  }
+  vDrawSplineSurface(kRows, kColumns, grid, V_STEPS_1, 60, V_STEPS_2, 16, 0);
+}
+
+static void floorTiles(void) {
+  static const VPoint3D corners[] = {{-110, 0, -60}, {-110, 0, 80}, {110, 0, -60}, {110, 0, 80}};
+  vDrawBezierSurface(2, 2, corners, V_STEPS_1, 11, V_STEPS_2, 7, 0);
+}
+
+static void vase(void) {
+  static const VPoint2D profile[] = {{10, 0}, {30, 14}, {36, 42}, {-6, 46}, {2, 62}, {13, 72}};
+  vDrawBezierVolume(0, 0, -10, 6, profile, V_STEPS_1, 20, V_STEPS_2, 18, 0);
+}
+
+static void cone(void) { vDrawCone(66, 0, -22, 19, 0, V_SOLID_HEIGHT, 52.0, V_STEPS_1, 20, V_STEPS_2, 6, 0); }
+
+static void cube(void) { vDrawCube(-72, 15, 8, 30, V_ANGLE_Y, 20.0, V_STEPS_1, 2, V_STEPS_2, 2, V_STEPS_3, 2, 0); }
+
+static void ball(void) { vDrawSphere(-22, 17, 54, 17, V_STEPS_1, 18, V_STEPS_2, 11, V_ANGLE_Z, 23.0, 0); }
+
+static void roller(void) {
+  static const VPoint3D farEnd = {88, 10, 36};
+  vDrawCylinder(48, 10, 58, 10, V_VECTOR_2, &farEnd, V_TO_POINTS, 1, V_STEPS_1, 16, V_STEPS_2, 4, 0);
+}
+
+typedef struct Object {
+  void (*draw)(void);
+  VColour colour;
+} Object;
+
+/* The colour thinned with white. */
+static int tint(VColour colour, float strength) {
+  const float white = 1 - strength;
+  return vTrueCol(white + strength * colour.red, white + strength * colour.green, white + strength * colour.blue);
+}
+
+static void paint(const Object* object) {
+  vSetFacetFillStyle(kFilled);
+  vSetLineColour(tint(object->colour, 0.3f));
+  object->draw();
+  vSetFacetFillStyle(kOutlined);
+  vSetLineColour(tint(object->colour, 1));
+  object->draw();
+}
+
+static void look(void) {
+  vDefineSphericalView(0, 8, 0, 104, -0.32f, -0.46f, -1, 420);
+  vUpdateView();
+}
+
+static void castShadows(const Object* objects, int count) {
+  /* Nearly flat, and sheared away from a sun behind the viewer's left shoulder. */
+  VMatrix3D ontoFloor = {{1, 0.55f, 0, 0}, {0, 0.001f, 0, 0}, {0, -0.3f, 1, 0}, {0, 0, 0, 1}};
+  vPushTransform();
+  vModifyTransform3D(ontoFloor);
+  vSetFacetFillStyle(kFilled);
+  vSetLineColour(vTrueCol(0.79f, 0.77f, 0.75f));
+  for (int i = 0; i < count; ++i) objects[i].draw();
+  vPopTransform();
+}
+
+int main(void) {
+  static const Object ground[] = {{hills, {0.16f, 0.47f, 0.38f}}, {floorTiles, {0.78f, 0.73f, 0.65f}}};
+  static const Object solids[] = {{cone, {0.82f, 0.52f, 0.05f}},
+                                  {vase, {0.11f, 0.30f, 0.68f}},
+                                  {cube, {0.44f, 0.24f, 0.62f}},
+                                  {roller, {0.05f, 0.48f, 0.58f}},
+                                  {ball, {0.78f, 0.18f, 0.20f}}};
+  const int count = (int)(sizeof solids / sizeof *solids);
+
+  vOpenVexo();
+  vPng();
+  vSetDeviceFilename("still_life.png", 0);
+  look();
+  paint(&ground[0]);
+  paint(&ground[1]);
+  castShadows(solids, count);
+  for (int i = 0; i < count; ++i) paint(&solids[i]);
+  vCloseVexo();
+  return 0;
+}
