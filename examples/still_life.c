@@ -17,7 +17,8 @@ static void hills(void) {
     for (int j = 0; j < kColumns; ++j) {
       const float across = (float)i / (kRows - 1);
       const float peaks = 36 + 15 * sinf(15 * across + 0.9f * (float)j) + 9 * cosf(7 * across);
-      const VPoint3D point = {220 * across - 110, rise[j] * peaks * sqrtf(4 * across * (1 - across)), 15.0f * (float)j - 120};
+      const VPoint3D point = {220 * across - 110, rise[j] * peaks * sqrtf(4 * across * (1 - across)),
+                              15.0f * (float)j - 120};
       grid[i * kColumns + j] = point;
     }
   }
@@ -34,15 +35,15 @@ static void vase(void) {
   vDrawBezierVolume(0, 0, -10, 6, profile, V_STEPS_1, 20, V_STEPS_2, 18, 0);
 }
 
-static void cone(void) { vDrawCone(66, 0, -22, 19, 0, V_SOLID_HEIGHT, 52.0, V_STEPS_1, 20, V_STEPS_2, 6, 0); }
+static void cone(void) { vDrawCone(70, 0, -16, 19, 0, V_SOLID_HEIGHT, 52.0, V_STEPS_1, 20, V_STEPS_2, 6, 0); }
 
-static void cube(void) { vDrawCube(-72, 15, 8, 30, V_ANGLE_Y, 20.0, V_STEPS_1, 2, V_STEPS_2, 2, V_STEPS_3, 2, 0); }
+static void cube(void) { vDrawCube(-74, 15, 0, 30, V_ANGLE_Y, -15.0, V_STEPS_1, 2, V_STEPS_2, 2, V_STEPS_3, 2, 0); }
 
-static void ball(void) { vDrawSphere(-22, 17, 54, 17, V_STEPS_1, 18, V_STEPS_2, 11, V_ANGLE_Z, 23.0, 0); }
+static void ball(void) { vDrawSphere(-30, 17, 58, 17, V_STEPS_1, 18, V_STEPS_2, 11, V_ANGLE_Z, 23.0, 0); }
 
 static void roller(void) {
-  static const VPoint3D farEnd = {88, 10, 36};
-  vDrawCylinder(48, 10, 58, 10, V_VECTOR_2, &farEnd, V_TO_POINTS, 1, V_STEPS_1, 16, V_STEPS_2, 4, 0);
+  static const VPoint3D farEnd = {76, 10, 44};
+  vDrawCylinder(40, 10, 66, 10, V_VECTOR_2, &farEnd, V_TO_POINTS, 1, V_STEPS_1, 16, V_STEPS_2, 4, 0);
 }
 
 typedef struct Object {
@@ -66,13 +67,13 @@ static void paint(const Object* object) {
 }
 
 static void look(void) {
-  vDefineSphericalView(0, 8, 0, 104, -0.32f, -0.46f, -1, 420);
+  vDefinePerspView(50, 178, 300, -50, -168, -298, 412);
   vUpdateView();
 }
 
 static void castShadows(const Object* objects, int count) {
   /* Nearly flat, and sheared away from a sun behind the viewer's left shoulder. */
-  VMatrix3D ontoFloor = {{1, 0.55f, 0, 0}, {0, 0.001f, 0, 0}, {0, -0.3f, 1, 0}, {0, 0, 0, 1}};
+  const VMatrix3D ontoFloor = {{1, 0.55f, 0, 0}, {0, 0.001f, 0, 0}, {0, -0.3f, 1, 0}, {0, 0, 0, 1}};
   vPushTransform();
   vModifyTransform3D(ontoFloor);
   vSetFacetFillStyle(kFilled);

@@ -109,8 +109,11 @@ TEST_F(Input, CursorTypeAndAnchorsReachTheDeviceAndComeBack) {
   const struct {
     int action, count, keptAction, keptCount;
     Reports reports;
-  } cases[] = {{-1, 3, -1, 3, {}},         {6, 1, -1, 3, {-180}}, {2, 9, 2, 0, {}},
-               {-1, INT_MIN, -1, 0, {-181}}, {-1, 250, -1, 200, {-181}}};
+  } cases[] = {{-1, 3, -1, 3, {}},
+               {6, 1, -1, 3, {-180}},
+               {2, 9, 2, 0, {}},
+               {-1, INT_MIN, -1, 0, {-181}},
+               {-1, 250, -1, 200, {-181}}};
   std::vector<VPoint2D> kept(200);
   for (const auto& c : cases) {
     vSetCursorAction(c.action, c.count, anchors.data());
@@ -180,8 +183,8 @@ TEST_F(Input, EachEventTypeShowsItsOwnFields) {
     return true;
   });
   EXPECT_EQ(nextEvent(), 9);
-  const char* const expected[] = {"",     "kid",  "ds",  "kids",  "kidp", "d3n", "d3r",
-                                  "d3n",  "dp",   "kidp", "kd2r", "d",    "d",   "dp1n"};
+  const char* const expected[] = {"",    "kid", "ds",   "kids", "kidp", "d3n", "d3r",
+                                  "d3n", "dp",  "kidp", "kd2r", "d",    "d",   "dp1n"};
   for (int type = 0; type < std::ssize(expected); ++type) {
     const VEventRecord r = recordOf(type);
     std::string shown;

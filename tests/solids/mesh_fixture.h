@@ -49,7 +49,8 @@ inline double volumeOf(const Mesh& mesh) {
 inline int openEdges(const Mesh& mesh, float tolerance) {
   std::vector<std::pair<Point3, Point3>> edges;
   for (const Face& face : mesh) {
-    for (size_t k = 0; k < face.points.size(); ++k) edges.emplace_back(face.points[k], face.points[(k + 1) % face.points.size()]);
+    for (size_t k = 0; k < face.points.size(); ++k)
+      edges.emplace_back(face.points[k], face.points[(k + 1) % face.points.size()]);
   }
   std::erase_if(edges, [&](const auto& edge) { return distance(edge.first, edge.second) < tolerance; });
   return static_cast<int>(std::ranges::count_if(edges, [&](const auto& edge) {

@@ -68,7 +68,8 @@ TEST_F(Solids, HaveOutwardNormalsInEveryStyle) {
 TEST_F(Solids, SmoothNormalsOfATurnedSpherePointAwayFromItsCentre) {
   vSetShadingMode(2, 0);
   for (const auto draw : {vDrawSphere, vDrawBezierSphere}) {
-    const Mesh mesh = meshOf([&] { draw(1, 2, 3, 5, V_STEPS_1, 24, V_STEPS_2, 24, V_ANGLE_X, 50.0, V_ANGLE_Y, 70.0, 0); });
+    const Mesh mesh =
+        meshOf([&] { draw(1, 2, 3, 5, V_STEPS_1, 24, V_STEPS_2, 24, V_ANGLE_X, 50.0, V_ANGLE_Y, 70.0, 0); });
     for (const Face& face : mesh) {
       for (size_t k = 0; k < face.points.size(); ++k) {
         ASSERT_LT(distance(face.normals[k], (face.points[k] - Point3{1, 2, 3}) / 5), 0.09f);
@@ -90,7 +91,8 @@ TEST_F(Solids, AxisFormsEndAtTheirSecondPointWhateverTheSpin) {
   const int two = 2;
   for (const float spin : {0.0f, 65.0f}) {
     for (int i = 0; i < 27; ++i) {
-      const Point3 axis{2.0f * static_cast<float>(i % 3 - 1), 3.0f * static_cast<float>(i / 3 % 3 - 1), 4.0f * static_cast<float>(i / 9 - 1)};
+      const Point3 axis{2.0f * static_cast<float>(i % 3 - 1), 3.0f * static_cast<float>(i / 3 % 3 - 1),
+                        4.0f * static_cast<float>(i / 9 - 1)};
       if (axis == Point3{}) continue;
       const Point3 end = Point3{1, 1, 1} + axis;
       objang_(&one, &spin, &one);
@@ -98,7 +100,8 @@ TEST_F(Solids, AxisFormsEndAtTheirSecondPointWhateverTheSpin) {
       EXPECT_TRUE(hasVertex(meshOf([&] { cylby3_(&one, &one, &one, &radius, &axis.x, &axis.y, &axis.z); }), end)) << i;
       EXPECT_TRUE(hasVertex(meshOf([&] { conto3_(&one, &one, &one, &one, &zero, &end.x, &end.y, &end.z); }), end)) << i;
       EXPECT_TRUE(hasVertex(meshOf([&] { volto3_(&one, &one, &one, radii, heights, &two, &end.x, &end.y, &end.z); }),
-                            Point3{1, 1, 1} + *unitVector(axis))) << i;
+                            Point3{1, 1, 1} + *unitVector(axis)))
+          << i;
     }
   }
   const VPoint3D up{0, 2, 0};
@@ -117,7 +120,10 @@ TEST_F(Solids, FacetCountsFollowTheOptions) {
       {[] { vDrawSphere(0, 0, 0, 1, V_STEPS_2, 2, 0); }, 20},
       {[] { vDrawBezierSphere(0, 0, 0, 1, 0); }, 120},
       {[] { vDrawBezierSphere(0, 0, 0, 1, V_STEPS_1, 1, V_STEPS_2, 1, 0); }, 8},
-      {[] { vDrawVolume(0, 0, 0, 3000, std::vector<VPoint2D>(3000, {1, 1}).data(), V_STEPS_1, 1, 0); }, 2999},
+      {[] {
+         vDrawVolume(0, 0, 0, 3000, std::vector<VPoint2D>(3000, {1, 1}).data(), V_STEPS_1, 1, 0);
+       },
+       2999},
       {[] { vDrawVolume(0, 0, 0, 1, kSpindle, 0); }, 0},
       {[] { vDrawVolume(0, 0, 0, INT_MIN, nullptr, 0); }, 0},
       {[] { vDrawBezierVolume(0, 0, 0, -1, nullptr, 0); }, 0},
@@ -134,7 +140,8 @@ TEST_F(Solids, TurnAboutZThenYThenX) {
 
 TEST_F(Solids, ForeignOptionsAreSteppedOver) {
   const Mesh mesh = meshOf([] {
-    vDrawBox(0, 0, 0, V_SOLID_HEIGHT, 9.0, V_WIDTH, 2.0, V_LIGHT_POSITION, VPoint3D{7, 7, 7}, 12345, 7, V_STEPS_1, 2, V_HEIGHT, 3.0, 0);
+    vDrawBox(0, 0, 0, V_SOLID_HEIGHT, 9.0, V_WIDTH, 2.0, V_LIGHT_POSITION, VPoint3D{7, 7, 7}, 12345, 7, V_STEPS_1, 2,
+             V_HEIGHT, 3.0, 0);
   });
   EXPECT_EQ(mesh.size(), 10u);
   EXPECT_NEAR(volumeOf(mesh), 6, 1e-4);
@@ -171,7 +178,8 @@ TEST_F(Solids, LieInsideTheTransformationInEitherOrderAndLeaveItAlone) {
     EXPECT_TRUE(hasVertex(meshOf([] { vDrawCube(10, 0, 0, 2, 0); }), {22, 2, 2}));
     EXPECT_TRUE(hasVertex(meshOf([] { vDrawCylinder(10, 0, 0, 1, V_STEPS_1, 4, 0); }), {20, 2, 2}));
     EXPECT_TRUE(hasVertex(meshOf([] { vDrawBezierSphere(10, 0, 0, 1, 0); }), {20, 2, 0}));
-    EXPECT_TRUE(hasVertex(meshOf([] { vDrawRect3D(10, 11, 0, 1, 0, 1); }), {mode == V_POSTMULTIPLY ? 20.0f : 10.0f, 0, 0}));
+    EXPECT_TRUE(
+        hasVertex(meshOf([] { vDrawRect3D(10, 11, 0, 1, 0, 1); }), {mode == V_POSTMULTIPLY ? 20.0f : 10.0f, 0, 0}));
     EXPECT_EQ(transforms_.current, before);
     EXPECT_EQ(vexo10_.transorder, order);
   }

@@ -58,12 +58,13 @@ TEST_F(Surfaces, SplineCountsAndStepsAreChecked) {
     size_t facets;
     Reports reports;
   } cases[] = {
-      {4, 4, 9, 81, {}},      {4, 4, 10, 81, {-233}}, {4, 4, 2, 0, {-233}},    {4, 4, 0, 0, {}},
+      {4, 4, 9, 81, {}},      {4, 4, 10, 81, {-233}}, {4, 4, 2, 0, {-233}},      {4, 4, 0, 0, {}},
       {2, 4, 2048, 0, {232}}, {4, 4, -1, 0, {232}},   {4, 4, INT_MIN, 0, {232}}, {4, 4, INT_MAX, 0, {232}},
-      {0, 4, 9, 0, {}},       {1, 4, 9, 0, {172}},    {4, 2, 9, 0, {172}},     {INT_MIN, -3, 9, 0, {42}},
+      {0, 4, 9, 0, {}},       {1, 4, 9, 0, {172}},    {4, 2, 9, 0, {172}},       {INT_MIN, -3, 9, 0, {42}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(meshOf([&] { vDrawSplineSurface(c.nu, c.nv, grid.data(), V_STEPS_1, c.stepsU, V_STEPS_2, 9, 0); }).size(), c.facets);
+    EXPECT_EQ(meshOf([&] { vDrawSplineSurface(c.nu, c.nv, grid.data(), V_STEPS_1, c.stepsU, V_STEPS_2, 9, 0); }).size(),
+              c.facets);
     EXPECT_EQ(messages.take(), c.reports) << c.nu << ' ' << c.nv << ' ' << c.stepsU;
   }
 }
@@ -91,7 +92,8 @@ TEST_F(Surfaces, CurvesSpanRuledSweptAndTabulatedSurfaces) {
   const auto ruled = [](float x, float y) { return x * x * (1 - y); };
   expectOnSurface(meshOf([&] { vDrawRuledBezierSurface(3, parabola, 2, line, 0); }), ruled);
   expectOnSurface(meshOf([&] { vDrawRuledBezierSurface(2, line, 3, parabola, 0); }), ruled);
-  expectOnSurface(meshOf([&] { vDrawSweptBezierSurface(3, parabola, 3, path, 0); }), [](float x, float y) { return x * x + y * y; });
+  expectOnSurface(meshOf([&] { vDrawSweptBezierSurface(3, parabola, 3, path, 0); }),
+                  [](float x, float y) { return x * x + y * y; });
   const Mesh tabulated = meshOf([&] { vDrawTabulatedBezierSurface(3, parabola, &shift, 0); });
   expectOnSurface(tabulated, [](float x, float y) { return x * x + y; });
   EXPECT_TRUE(hasVertex(tabulated, {2, 3, 7}));
@@ -112,11 +114,11 @@ TEST_F(Surfaces, BezierSurfacesTakeDegenerateCounts) {
   const VPoint3D* const p = net.data();
   for (const int n : {0, -2, INT_MIN}) {
     EXPECT_TRUE(meshOf([&] {
-      vDrawBezierSurface(n, n, p, 0);
-      vDrawRuledBezierSurface(2, p, n, p, 0);
-      vDrawSweptBezierSurface(n, p, 2, p, 0);
-      vDrawTabulatedBezierSurface(n, p, p, 0);
-    }).empty());
+                  vDrawBezierSurface(n, n, p, 0);
+                  vDrawRuledBezierSurface(2, p, n, p, 0);
+                  vDrawSweptBezierSurface(n, p, 2, p, 0);
+                  vDrawTabulatedBezierSurface(n, p, p, 0);
+                }).empty());
   }
   const Mesh line = meshOf([&] { vDrawBezierSurface(1, 2, p, 0); });
   EXPECT_EQ(line.at(0).normals[0], Point3{});
