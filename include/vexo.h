@@ -474,6 +474,159 @@ void vCgmchr(void);
  * vexo_fortran.h; vwinfs_ then tells it the frame's size. It takes no cursor or event input, and a new drawing does not
  * clear the frame. Without a frame or a display, one line on the console says so and nothing is drawn. */
 void vGuiwin(void);
+/* A window has 4 pixels to the millimetre and, unless a size is given, is 800 by 600 pixels; vSetDrawingLimits can
+ * choose another size. It opens at the first output and closes with the device. It shows its picture at
+ * vFlushGraphics and whenever input is asked for. Its title is that of vSetDeviceTitle, else the environment variable
+ * or VEXO.CON key MWINTITLE (WOGLTITLE for OpenGL), else the library's banner.
+ *
+ * When no window can be had, its opening reports one error and the output is discarded: 290 the window module is not
+ * installed, 291 there is no display, 292 the display lacks OpenGL. The arguments instance, parent, option and list
+ * concern other window systems and are not used. */
+
+/* Nominates the graphics window. Returns 0. */
+int vMwin(int instance, int parent);
+
+/* The same with the top left corner on the desktop and the size, in pixels. A negative position leaves the choice to
+ * the desktop, and 0 by 0 is the default size. Warning 293: a side is not from 2 to 8192, and the default is used. */
+int vMwinw(int instance, int parent, int x, int y, int width, int height);
+int vMwinao(int x, int y, int width, int height);
+
+/* Returns 0 when a graphics window can be had, otherwise the number of the error that its opening would report. */
+int vMwinst(void);
+
+/* Return vMwinst(), and nominate the graphics window only when that is 0. They report no error. */
+int vMwinp(int instance, int parent);
+int vMwindp(int instance, int parent);
+
+/* As vMwinp when request is at least 1; otherwise it only returns the status. The texts are blank-filled buffers with
+ * no NUL, which come back with their first 256 characters. */
+int vMwinpp(int instance, int parent, int request, char* text1, int length1, char* text2, int length2, int option,
+            int* list);
+
+/* The same seven for the OpenGL window, the one device that shows shading, depth, lights, materials, textures and fog.
+ * With the environment variable or VEXO.CON key WOGLDEPTH from 1 to 16 it renders in 16-bit colour. */
+int vWogl(int instance, int parent);
+int vWoglw(int instance, int parent, int x, int y, int width, int height);
+int vWoglao(int x, int y, int width, int height);
+int vWoglst(void);
+int vWoglp(int instance, int parent);
+int vWogldp(int instance, int parent);
+int vWoglpp(int instance, int parent, int request, char* text1, int length1, char* text2, int length2, int option,
+            int* list);
+
+/* Nominates the default OpenGL window with the pixel as its unit; owinfs_ can give it another. */
+void vOglwin(void);
+
+/* What the windows make of the values whose meaning is left to the device. */
+enum {
+  /* vSetPenType: on the background it shows in its colour, and drawing twice restores the picture. */
+  V_PEN_EXCLUSIVE_OR = 10,
+
+  /* vSetCursorType. Its two colours are those of the crosshair and rubber band, and of the background under them. */
+  V_CURSOR_ARROW = 0,
+  V_CURSOR_CROSS = 1,
+  V_CURSOR_HAND = 2,
+  V_CURSOR_TEXT_BAR = 3,
+  V_CURSOR_BUSY = 4,
+  V_CURSOR_CROSSHAIR = 5, /* across the whole window */
+
+  /* vSetCursorAction: a figure from the position of vSetCursorPos to the pointer, while input is awaited. */
+  V_BAND_POLYLINE = -1, /* the given points, as offsets from the pointer */
+  V_BAND_NONE = 0,
+  V_BAND_LINE = 1,
+  V_BAND_RECTANGLE = 2,
+  V_BAND_SQUARE = 3,
+  V_BAND_ELLIPSE = 4, /* this and the next have their centre at the position */
+  V_BAND_CIRCLE = 5,
+
+  /* vSetMousePos and vEnqMousePos count pixels from the top left corner of one of these. */
+  V_MOUSE_ON_DESKTOP = 0,
+  V_MOUSE_IN_WINDOW = 1,
+
+  /* Keys, in events and for vEnqKeyState (1 down, 0 up). A character is its Latin-1 code, and a letter with Control is
+   * 1 to 26; the implement tells those from the buttons. */
+  V_KEY_LEFT_BUTTON = 1,
+  V_KEY_MIDDLE_BUTTON = 2,
+  V_KEY_RIGHT_BUTTON = 3,
+  V_KEY_ESCAPE = 27,
+  V_KEY_LEFT = 256,
+  V_KEY_RIGHT = 257,
+  V_KEY_UP = 258,
+  V_KEY_DOWN = 259,
+  V_KEY_PAGE_UP = 260,
+  V_KEY_PAGE_DOWN = 261,
+  V_KEY_HOME = 262,
+  V_KEY_END = 263,
+  V_KEY_INSERT = 264,
+  V_KEY_SHIFT = 270, /* this and the next two have a state, but give no event */
+  V_KEY_CONTROL = 271,
+  V_KEY_ALT = 272,
+  V_KEY_F1 = 281 /* and so on to F12 */
+};
+
+/* What the OpenGL window makes of the rendering state. */
+enum {
+  /* The first shading word. */
+  V_SHADING_NONE = 0,   /* no lighting and no depth test: the later thing covers the earlier */
+  V_SHADING_FLAT = 1,   /* one shade for each facet */
+  V_SHADING_SMOOTH = 2, /* interpolated between the vertices, by their normals */
+  V_SHADING_GLOSSY = 3, /* also highlights that follow the eye's position and lie over textures */
+  /* The second: the facets that are left out. The fourth says which way round a front is. */
+  V_CULL_NONE = 0,
+  V_CULL_BACK = 1,
+  V_CULL_FRONT = 2,
+  /* The third: how a facet is mixed with what is behind it, by its material's last value (1 is opaque). */
+  V_BLEND_NONE = 0,
+  V_BLEND_TRANSLUCENT = 1,
+  V_BLEND_ADDITIVE = 2,
+
+  /* vSetDepthMode: a pixel is drawn when, compared with what is there, it is ... The value is the depth of the empty
+   * picture from the next drawing on, from 0 (nearest) to 1. */
+  V_DEPTH_NEVER = 0,
+  V_DEPTH_NEARER = 1,
+  V_DEPTH_EQUAL = 2,
+  V_DEPTH_NEARER_OR_EQUAL = 3,
+  V_DEPTH_FARTHER = 4,
+  V_DEPTH_NOT_EQUAL = 5,
+  V_DEPTH_FARTHER_OR_EQUAL = 6,
+  V_DEPTH_ALWAYS = 7,
+
+  /* vSetFacetOffsetMode nudges the depths of facets, so that lines on them show; 2 and -2 are twice as far. */
+  V_OFFSET_FORWARDS = -1,
+  V_OFFSET_NONE = 0,
+  V_OFFSET_BACKWARDS = 1,
+
+  /* vSetMaterialIndex, besides 1 to 256. */
+  V_MATERIAL_FACE_PROPERTIES = -1, /* those of vSetFacetMaterialProps */
+  V_MATERIAL_NONE = 0,             /* a front is matt in the line colour; a back is like the front */
+
+  /* vSetTextureMappingMode. The texture is the one defined last; it is grey with 1 or 2 components. */
+  V_TEXTURE_OFF = 0,
+  V_TEXTURE_MODULATE = 1, /* multiplies the lit colour; so does any mode above 3 */
+  V_TEXTURE_REPLACE = 2,
+  V_TEXTURE_BLEND = 3, /* from the lit colour where it is black to the mode's colour where it is white */
+  /* Filter words 1 and 2: what lies beyond 0 to 1 in the first and the second texture coordinate. */
+  V_WRAP_REPEAT = 0,
+  V_WRAP_BORDER = 1, /* the filter colour */
+  /* Filter words 3 (enlarging) and 4 (reducing). Those from 2 also use reduced copies of the texture. */
+  V_FILTER_NEAREST = 0,
+  V_FILTER_LINEAR = 1,
+  V_FILTER_NEAREST_IN_ONE_COPY = 2,
+  V_FILTER_LINEAR_IN_ONE_COPY = 3,
+  V_FILTER_NEAREST_IN_TWO_COPIES = 4,
+  V_FILTER_LINEAR_IN_TWO_COPIES = 5,
+  /* vSetTextureCoordGeneration. A plane of kind V_TEXTURE_GEN_1 moves with the model; V_TEXTURE_GEN_2 stays put. */
+  V_GENERATE_NONE = 0,
+  V_GENERATE_FROM_PLANES = 1,
+  V_GENERATE_REFLECTION = 3, /* the texture is the surroundings as seen in a mirror ball */
+
+  /* vDefineFog: the share of its own colour that a thing keeps at distance d from the eye (from the front of the
+   * viewport without perspective). */
+  V_FOG_OFF = 0,
+  V_FOG_LINEAR = 1,             /* (end - d) / (end - start) */
+  V_FOG_EXPONENTIAL = 2,        /* exp(-density d) */
+  V_FOG_EXPONENTIAL_SQUARED = 3 /* exp(-(density d)^2) */
+};
 
 /* ==================================================================================================================
  * Lines

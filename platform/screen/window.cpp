@@ -116,6 +116,8 @@ void Window::repaint() {
 
 void Window::resize(Size size) { SDL_SetWindowSize(handle_, sideFor(size.width), sideFor(size.height)); }
 
+void Window::setTitle(std::string_view title) { SDL_SetWindowTitle(handle_, utf8Of(title).c_str()); }
+
 Pixel Window::origin() const {
   Pixel corner;
   SDL_GetWindowPosition(handle_, &corner.x, &corner.y);

@@ -31,6 +31,7 @@ class Window {
   /// Shows a copy of the picture, from which the window is repainted after it was covered.
   void show(const Canvas& picture);
   void resize(Size size);
+  void setTitle(std::string_view title);
 
   /// The user has closed it, and it is no longer seen.
   bool closed() const { return closed_; }

@@ -1,0 +1,65 @@
+#include "devices/screen/wogl_view.h"
+
+#include "devices/screen/window_drawing.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/transform/transform.h"
+
+namespace vexo {
+namespace {
+
+/// From transformed coordinates to pixels and depths. Other devices do not cut a scene at the viewport's z limits, so
+/// the depths reach well beyond them; what lies farther still is drawn at the end of the range.
+Matrix4 pixelMatrix() {
+  constexpr float kViewportsDeep = 8;
+  const Box3& user = viewport_.userBox;
+  const float reach = kViewportsDeep * std::max(user.width(), user.height());
+  const float front = std::max(user.zmax, reach);
+  const float back = std::min(user.zmin, -reach);
+
+  const Point2 origin = usertodevice_({}) - vexo10_.devicewindow.low();
+  const Point2 scale = viewport_.defined ? viewport_.scale : Point2{1, 1};
+  const Point2 pixel = {vexv40_.pixelWidth, vexv40_.pixelHeight};
+  const auto bottomRow = static_cast<float>(vexv40_.rasterHeight - 1);
+  return translationMatrix({origin.x / pixel.x, bottomRow - origin.y / pixel.y, (front + back) / (front - back)}) *
+         scalingMatrix({scale.x / pixel.x, -scale.y / pixel.y, -2 / (front - back)});
+}
+
+/// A viewing matrix as a turn and shift, followed by its perspective.
+struct SplitView {
+  Matrix4 affine;
+  Matrix4 perspective;
+};
+
+SplitView split(const Matrix4& viewing) {
+  Matrix4 affine = viewing;
+  for (const int column : {kAxisX, kAxisY, kAxisZ, kAxisW}) affine(kAxisW, column) = column == kAxisW ? 1 : 0;
+  if (!hasPerspective(viewing)) return {affine, {}};
+  const std::optional<Matrix4> inverse = inverseOf(affine);
+  return inverse ? SplitView{affine, viewing * *inverse} : SplitView{{}, viewing};
+}
+
+screen::View viewFrom(const Matrix4& toPixels, const Transforms& terms) {
+  const auto [affine, perspective] = split(terms.viewing);
+  // A parallel view has no eye: its distances count from the front of the viewport.
+  const float convergence = -perspective(kAxisW, kAxisZ);
+  const float eyeDistance = convergence > kSmallestPositiveReal ? 1 / convergence : viewport_.userBox.zmax;
+  const Matrix4 projection = toPixels * terms.segment * translationMatrix(withZ(terms.centringShift, 0)) * perspective;
+  return {.model = terms.current.elements,
+          .eye = (translationMatrix({0, 0, -eyeDistance}) * affine).elements,
+          .projection = (projection * translationMatrix({0, 0, eyeDistance})).elements};
+}
+
+}  // namespace
+
+screen::View currentView() {
+  const Matrix4 toPixels = pixelMatrix();
+  screen::View view = viewFrom(toPixels, vexo10_.transon ? transforms_ : Transforms{});
+  view.clip = deviceClipArea();
+  if (vexo10_.windowdim == 3 && clipstate_.mode != ClippingMode::Off) {
+    const auto depthOf = [&](float z) { return (toPixels * Point3{0, 0, z}).z; };
+    view.depthClip = {depthOf(clipstate_.limits.zmax), depthOf(clipstate_.limits.zmin)};
+  }
+  return view;
+}
+
+}  // namespace vexo

@@ -1,0 +1,12 @@
+/// The library's transformations and clip limits, as the OpenGL window needs them.
+#pragma once
+
+#include "platform/screen/scene.h"
+
+namespace vexo {
+
+/// The composite transformation and the viewport, split where OpenGL lights and fogs: at the world and at the eye.
+/// It is taken from the kernel's own state, which the matrices that the device is sent may lag behind.
+screen::View currentView();
+
+}  // namespace vexo
