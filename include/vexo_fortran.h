@@ -183,9 +183,9 @@ void masf_(const int* count, const int* types, const int* values);
 void oglwin_(void);
 void woglpp_(const int* request, char* text1, char* text2, const int* option, int* list, int* status, int length1,
              int length2);
-/* Tells the OpenGL device its size in pixels, its pixels to a unit, and the coordinates of its bottom left corner (which
- * only OGLWIN keeps). It forgets the viewport; the window takes the size at the next new drawing. The call is ignored
- * on another device, and for a size or resolution that is not positive and finite. */
+/* Tells the OpenGL device its size in pixels, its pixels to a unit, and the coordinates of its bottom left corner
+ * (which only OGLWIN keeps). It forgets the viewport; the window takes the size at the next new drawing. The call is
+ * ignored on another device, and for a size or resolution that is not positive and finite. */
 void owinfs_(const int* width, const int* height, const float* xResolution, const float* yResolution,
              const float* xOrigin, const float* yOrigin);
 /* Further windows of the OpenGL device, whose own is number 0; they close with it. woglo3_ opens one under a free

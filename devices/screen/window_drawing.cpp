@@ -163,7 +163,8 @@ Pixel pixelOf(Point2 point) {
 
 Point2 devicePointOf(Pixel pixel) {
   const float up = static_cast<float>(vexv40_.rasterHeight - 1) - static_cast<float>(pixel.y);
-  return vexo10_.devicewindow.low() + Point2{static_cast<float>(pixel.x) * vexv40_.pixelWidth, up * vexv40_.pixelHeight};
+  return vexo10_.devicewindow.low() +
+         Point2{static_cast<float>(pixel.x) * vexv40_.pixelWidth, up * vexv40_.pixelHeight};
 }
 
 screen::Colour windowColour(int32_t colour) {

@@ -60,7 +60,9 @@ int vWogl(int, int) { return nominateAlways("WOGL", {kOpenGl}); }
 int vWoglw(int, int, int x, int y, int width, int height) {
   return nominateAlways("WOGLW", {kOpenGl, {{x, y}, {width, height}}});
 }
-int vWoglao(int x, int y, int width, int height) { return nominateAlways("WOGLAO", {kOpenGl, {{x, y}, {width, height}}}); }
+int vWoglao(int x, int y, int width, int height) {
+  return nominateAlways("WOGLAO", {kOpenGl, {{x, y}, {width, height}}});
+}
 int vWoglp(int, int) { return nominateIfPossible("WOGLP", kOpenGl); }
 int vWogldp(int, int) { return nominateIfPossible("WOGLDP", kOpenGl); }
 int vWoglpp(int, int, int request, char* text1, int length1, char* text2, int length2, int, int*) {

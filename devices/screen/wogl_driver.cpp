@@ -96,7 +96,8 @@ void adoptFrame(screen::Size size, Point2 resolution, Point2 origin) {
   device.paperhgt = static_cast<float>(size.height - 1) / resolution.y;
   vexv40_.pixelWidth = 1 / resolution.x;
   vexv40_.pixelHeight = 1 / resolution.y;
-  static_cast<Box2&>(device.devicewindow) = {origin.x, origin.x + device.paperwid, origin.y, origin.y + device.paperhgt};
+  static_cast<Box2&>(device.devicewindow) = {origin.x, origin.x + device.paperwid, origin.y,
+                                             origin.y + device.paperhgt};
 }
 
 }  // namespace
@@ -127,7 +128,8 @@ void owinfs_(const int* width, const int* height, const float* xResolution, cons
   adoptResizedPen();
 }
 
-void woglo3_(const int* window, const int*, const int* x, const int* y, const int* width, const int* height, int* status) {
+void woglo3_(const int* window, const int*, const int* x, const int* y, const int* width, const int* height,
+             int* status) {
   const screen::SceneEntries* entries = windowEntries("WOGLO3");
   const screen::Placement placement = {{*x, *y}, {*width, *height}};
   const std::string title = "Vexo " + std::to_string(*window);

@@ -72,7 +72,8 @@ void drawProjectedLine(Point3 from, Point3 to) {
   const std::optional<LinePiece> piece = projectPiece(transformPoint(from), transformPoint(to));
   if (!piece || !isFinite(*piece)) return;
   // An end beyond the range of pixel numbers would bend the line.
-  const Box2 shown = Box2::spanning(devicetouser_(vexo10_.devicewindow.low()), devicetouser_(vexo10_.devicewindow.high()));
+  const Box2 shown =
+      Box2::spanning(devicetouser_(vexo10_.devicewindow.low()), devicetouser_(vexo10_.devicewindow.high()));
   const Point2 margin = {shown.width(), shown.height()};
   if (const auto near = clipsegmentxy_(*piece, Box2::spanning(shown.low() - margin, shown.high() + margin))) {
     drawingEntries().lineentry_(pixelOfTransformed(near->from), pixelOfTransformed(near->to), windowPen());
@@ -177,8 +178,8 @@ void setShading() {
 size_t lightIndex() { return static_cast<size_t>(word(0)) - 1; }
 
 void defineLight() {
-  entries().definelight_(lightIndex(), {modeAt<screen::LightKind>(1), colourAt(2), colourAt(3), vectorAt(0), vectorAt(3),
-                                        real(6), real(7), real(8), real(9)});
+  entries().definelight_(lightIndex(), {modeAt<screen::LightKind>(1), colourAt(2), colourAt(3), vectorAt(0),
+                                        vectorAt(3), real(6), real(7), real(8), real(9)});
 }
 
 /// Lighting as a whole needs no switch: facets are always lit, and lines and fills never.

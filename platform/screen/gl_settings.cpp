@@ -48,7 +48,8 @@ void placeGeneration(GLenum index, const CoordinateGeneration& generation) {
 /// Keeps what has a depth on this side of the limit; `side` is 1 for farther and -1 for nearer.
 void clipAtDepth(GLenum plane, const Matrix& projection, double limit, double side) {
   std::array<GLdouble, 4> equation;
-  for (size_t i = 0; i < equation.size(); ++i) equation[i] = side * (projection[4 * i + 2] - limit * projection[4 * i + 3]);
+  for (size_t i = 0; i < equation.size(); ++i)
+    equation[i] = side * (projection[4 * i + 2] - limit * projection[4 * i + 3]);
   glClipPlane(plane, equation.data());
 }
 
@@ -63,7 +64,9 @@ void applyClipping(const View& view, Size size) {
 }
 
 bool mirrors(const Matrix& m) {
-  return m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) + m[8] * (m[1] * m[6] - m[2] * m[5]) < 0;
+  return m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+             m[8] * (m[1] * m[6] - m[2] * m[5]) <
+         0;
 }
 
 void replaceLater() {
@@ -76,7 +79,8 @@ void replaceLater() {
 void beginScene() {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   scene = {};
-  for (const GLenum on : {GL_SCISSOR_TEST, GL_NORMALIZE, GL_DEPTH_CLAMP, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE}) {
+  for (const GLenum on :
+       {GL_SCISSOR_TEST, GL_NORMALIZE, GL_DEPTH_CLAMP, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE}) {
     glEnable(on);
   }
   glDisable(GL_DITHER);
@@ -148,7 +152,9 @@ void wogllightswitch_(size_t index, bool on) {
 
 void woglsettextmapmode_(TextureMode mode, Colour colour) {
   scene.textureMode = mode;
-  const GLint function = mode == TextureMode::Replace ? GL_REPLACE : mode == TextureMode::Blend ? GL_BLEND : GL_MODULATE;
+  const GLint function = mode == TextureMode::Replace ? GL_REPLACE
+                         : mode == TextureMode::Blend ? GL_BLEND
+                                                      : GL_MODULATE;
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, function);
   glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, rgbaOf(colour).data());
 }
@@ -163,7 +169,8 @@ void woglsettextmapfilter_(const TextureFilter& filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, filter.clamped[0] ? GL_CLAMP_TO_BORDER : GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, filter.clamped[1] ? GL_CLAMP_TO_BORDER : GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, kFilters[filter.magnify & 1]);  // reduced copies play no part
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kFilters[static_cast<size_t>(filter.minify) % std::size(kFilters)]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  kFilters[static_cast<size_t>(filter.minify) % std::size(kFilters)]);
   glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, rgbaOf(filter.border).data());
 }
 

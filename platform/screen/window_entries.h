@@ -39,7 +39,11 @@ constexpr WindowEntries commonEntries() {
 
       .cursorentry_ = [](const CursorRequest& request) { return easel().awaitInput(request); },
       .cursortypeentry_ = [](PointerShape shape) { easel().window().setPointerShape(shape); },
-      .queueentry_ = [] { Window::handleEvents(false); return static_cast<int32_t>(easel().window().inputs().size()); },
+      .queueentry_ =
+          [] {
+            Window::handleEvents(false);
+            return static_cast<int32_t>(easel().window().inputs().size());
+          },
       .queuedelentry_ =
           [] {
             Window::handleEvents(false);
