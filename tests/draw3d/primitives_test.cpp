@@ -79,7 +79,7 @@ TEST_F(FlatDevice, FillIsTheProjectionAndTheNextLineStartsAfresh) {
   EXPECT_NEAR(std::abs(signedArea(device.last(DriverOp::PolygonFill).polygons.at(0))), 200, 0.1);
   device.clear();
   vDrawLineTo3D(0, -5, 0);
-  EXPECT_EQ(device.count(DriverOp::MoveTo), 1);
+  EXPECT_EQ(device.ops().at(0), DriverOp::MoveTo) << testing::PrintToString(device.ops());
 }
 
 TEST_F(Device3D, ArcTakesTheWayRoundThatItsDirectionGives) {
@@ -89,8 +89,8 @@ TEST_F(Device3D, ArcTakesTheWayRoundThatItsDirectionGives) {
   };
   const float h = std::sqrt(0.5f);
   const Case cases[] = {
-      {{0, 5, 0}, {0, 1, 0}, {h, h, 0}, {0, 1, 0}, 2},  {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 1, 0}, 6},
-      {{0, 0, 1}, {0, 0, 0}, {h, 0, h}, {0, 0, 1}, 2},  {{5, 0, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, 8},
+      {{0, 5, 0}, {0, 1, 0}, {h, h, 0}, {0, 1, 0}, 2},   {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 1, 0}, 6},
+      {{0, 0, 1}, {0, 0, 0}, {h, 0, h}, {0, 0, 1}, 2},   {{5, 0, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, 8},
       {{-3, 0, 0}, {0, 1, 1}, {0, h, h}, {-1, 0, 0}, 4},
   };
   vSetArcIncrement(8);
