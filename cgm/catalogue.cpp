@@ -186,4 +186,8 @@ bool inDrawingSet(Code code) {
            code == Code::DomainRing);
 }
 
+bool soleEntryAdmits(Code entry, Code code) {
+  return entry == Code::DrawingSet ? inDrawingSet(code) : entry != Code::DrawingPlusControl || code != Code::DomainRing;
+}
+
 }  // namespace vexo::cgm

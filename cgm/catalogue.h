@@ -114,4 +114,7 @@ const Element* cgmkwd_(Code code);
 /// Whether an element list whose only entry is the drawing set admits the element.
 bool inDrawingSet(Code code);
 
+/// Whether an element list of one entry admits the element. An entry that names no set admits all.
+bool soleEntryAdmits(Code entry, Code code);
+
 }  // namespace vexo::cgm

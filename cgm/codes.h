@@ -121,6 +121,10 @@ enum class Column : int32_t {
 
 constexpr Column columnOf(Code code) { return static_cast<Column>(codeOf(code) / 100); }
 
+constexpr bool describesMetafile(Code code) {
+  return columnOf(code) == Column::Delimiter || columnOf(code) == Column::MetafileDescriptor;
+}
+
 /// Where a metafile has got to.
 enum class State : int32_t {
   NoMetafile = 1,

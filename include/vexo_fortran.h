@@ -175,6 +175,26 @@ void masf_(const int* count, const int* types, const int* values);
  * CGM interpreter
  * ================================================================================================================== */
 
+/* vCGMInterpreter and vOpenCGMFile. The file is the one connected to the unit, which is closed, or else
+ * "vexo_out.<unit>". */
+void cgmint_(const int* encoding, const int* unit, const int* reserved, const int* mapOption, const int* checkOption);
+void cgmopf_(const int* encoding, const int* unit, const int* mapOption, const int* checkOption);
+void cgmgel_(int* code);       /* vGetCGMElement */
+void cgmiel_(const int* code); /* vInterpretCGMElement */
+void cgmsel_(const int* code); /* vSkipCGMElement */
+void cgmend_(void);            /* vCloseCGMFile */
+
+/* Sets the options of CGMOPF without opening anything. Error 2700: the encoding is not 1 or 2. */
+void cgmini_(const int* encoding, const int* mapOption, const int* checkOption);
+
+/* Carries out the element of this code with the parameters that CGMIEL decoded last. The status is 1 for an ellipse or
+ * elliptical arc, which is not drawn, and otherwise 0. */
+void vidriv_(const int* code, int* status);
+
+/* Stores all but the last two of `count` character codes at the start of the string, as far as they fit. A count below
+ * 3 makes the string blank. */
+void dsubst_(const int* codes, const int* count, char* string, int length);
+
 /* ==================================================================================================================
  * Window devices
  * ================================================================================================================== */

@@ -1,17 +1,10 @@
 /// The lists of colours in CELL ARRAY, PATTERN TABLE and COLOUR TABLE.
 #pragma once
 
+#include "cgm/encoding.h"
 #include "cgm/values.h"
 
 namespace vexo::cgm {
-
-/// Representation modes. Binary mode 0 is a colour a cell and 1 is runs, the reverse of the standard: stored files
-/// rely on that.
-inline constexpr int32_t kPlainCells = 0;
-inline constexpr int32_t kBinaryRuns = 1;
-inline constexpr int32_t kBitStreamCells = 1;  ///< this and the next two belong to the character encoding
-inline constexpr int32_t kCharacterRuns = 2;
-inline constexpr int32_t kBitStreamRuns = 3;
 
 /// One colour a cell, row after row, or one colour a run. Only the form in use need be given.
 struct ColourList {

@@ -5,17 +5,12 @@
 namespace vexo::cgm {
 namespace {
 
-bool describesMetafile(Code code) {
-  return columnOf(code) == Column::Delimiter || columnOf(code) == Column::MetafileDescriptor;
-}
-
 /// Whether METAFILE ELEMENT LIST has announced the element. The two sets count only as a list's sole entry.
 bool cgmochecklist_(Code code) {
   const std::vector<Code>& list = cgmostate_.elementList;
   if (describesMetafile(code)) return true;
   if (list.size() != 1) return std::ranges::find(list, code) != list.end();
-  return list[0] == Code::DrawingSet ? inDrawingSet(code)
-                                     : list[0] != Code::DrawingPlusControl || code != Code::DomainRing;
+  return soleEntryAdmits(list[0], code);
 }
 
 }  // namespace

@@ -37,8 +37,6 @@ void cgmoasf_(int32_t count, const int32_t* types, const int32_t* values);
 
 // Primitives. Each writes the pending attributes that it uses first.
 
-enum class EdgeFlag : int32_t { Invisible, Visible, CloseInvisible, CloseVisible };
-
 void cgmoline_(std::span<const VdcPoint> points);
 void cgmopolygon_(std::span<const VdcPoint> points);
 void cgmopolygonset_(std::span<const VdcPoint> points, std::span<const EdgeFlag> flags);

@@ -8,16 +8,6 @@
 namespace vexo::cgm {
 namespace {
 
-// The bits of a number's bytes in the character encoding.
-constexpr uint32_t kDataByte = 0x40;
-constexpr uint32_t kMoreBytes = 0x20;
-constexpr uint32_t kNegative = 0x10;
-constexpr int kBitsPerByte = 5;
-constexpr int kIntegerLeadBits = 4;
-constexpr int kMantissaLeadBits = 3;  ///< one bit is kept to say that an exponent follows
-
-constexpr int32_t kEnumerationBits = 16;
-
 /// The basic format: the sign and `leadBits` bits in the first byte, then five bits a byte.
 void cgmocharint_(int32_t value, int leadBits = kIntegerLeadBits) {
   const auto size = static_cast<uint64_t>(std::abs(int64_t{value}));
@@ -157,17 +147,15 @@ void cgmopoint_(const VdcPoint& point) {
 }
 
 void cgmostring_(std::string_view text) {
-  constexpr size_t kLongString = 255;  // as a count it announces partitions, each with a 15-bit length
-  constexpr size_t kPartition = 0x7FFF, kMorePartitions = 0x8000;
   if (!cgmostate_.binary()) {
     for (const std::string_view piece : {kStartOfString, text, kEndOfString}) cgmoelembuf_.append(piece);
     return;
   }
   putBigEndian(std::min(text.size(), kLongString), 1);
   if (text.size() >= kLongString) {
-    for (; text.size() > kPartition; text.remove_prefix(kPartition)) {
-      putBigEndian(kMorePartitions | kPartition, 2);
-      cgmoelembuf_.append(text.substr(0, kPartition));
+    for (; text.size() > kLongestPartition; text.remove_prefix(kLongestPartition)) {
+      putBigEndian(kMorePartitions | kLongestPartition, 2);
+      cgmoelembuf_.append(text.substr(0, kLongestPartition));
     }
     putBigEndian(text.size(), 2);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cgm/catalogue.h"
+#include "cgm/encoding.h"
 #include "cgm/values.h"
 
 namespace vexo::cgm {
@@ -26,10 +27,6 @@ void putUnsigned(int32_t value, int32_t bits);
 /// Point `i` as its list encodes it: in the character encoding each but the first is the step from the one before.
 VdcPoint cgmoincrements_(std::span<const VdcPoint> points, size_t i);
 void cgmopointlist_(std::span<const VdcPoint> points);
-
-/// The delimiters of a string in the character encoding.
-inline constexpr std::string_view kStartOfString = "\x1BX";
-inline constexpr std::string_view kEndOfString = "\x1B\\";
 
 /// A stream of bits in the character encoding, six to a character.
 class BitStream {

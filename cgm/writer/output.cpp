@@ -3,6 +3,7 @@
 #include <bitset>
 #include <string>
 
+#include "cgm/encoding.h"
 #include "kernel/frame/errors.h"
 #include "kernel/frame/life_cycle.h"
 #include "kernel/io/streams.h"
@@ -18,8 +19,6 @@ constexpr size_t kBlockSize = 32768;
 constexpr size_t kLongestShortForm = 26;
 constexpr size_t kFirstPartition = 4092;
 constexpr size_t kLaterPartition = 4094;
-constexpr uint32_t kLongForm = 31;
-constexpr uint32_t kMorePartitions = 0x8000;
 
 struct Output {
   bool open = false;

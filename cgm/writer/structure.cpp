@@ -34,7 +34,6 @@ void checkElementList(Checker& checker, std::span<const Code> list) {
 }
 
 void putBinaryElementList(std::span<const Code> list) {
-  constexpr int32_t kSetClass = -1;
   cgmoint_(static_cast<int32_t>(list.size()));
   for (const Code code : list) {
     const ClassId entry = list.size() == 1 ? ClassId{kSetClass, codeOf(code)} : cgmoclassid_(code);

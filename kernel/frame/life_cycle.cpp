@@ -11,6 +11,7 @@
 #include "kernel/frame/messages.h"
 #include "kernel/frame/scratch_file.h"
 #include "kernel/io/streams.h"
+#include "kernel/state/cgm_encoding.h"
 #include "kernel/io/support_files.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/error_state.h"
@@ -130,6 +131,8 @@ void vexo_() {
     // An open device is not told, so its files would stay open for good.
     releaseDeviceFile();
     closeAllStreams();
+    cgmencoding_.interpreter = CgmEncoding::None;
+    cgmInterpreterUnit = 0;
   }
   vexo10_.libstate = LibraryState::Closed;
   vexosc_(RoutineClass::AnyState, "vOpenVexo");

@@ -1,0 +1,109 @@
+/// Draws decoded elements through the library's own routines.
+#pragma once
+
+#include "cgm/codes.h"
+#include "cgm/reader/parameters.h"
+
+namespace vexo::cgm::reader {
+
+/// A width or height, which takes its meaning from the picture that it is used in.
+struct Measure {
+  float value = 1;
+  bool scaled = true;  ///< `value` is a multiple of the nominal size, and not in VDC
+};
+
+struct Stroke {
+  int32_t type = 1;  ///< 1 is solid
+  Measure width;
+  int32_t colour = 1;
+};
+
+inline constexpr int32_t kAsterisk = 3;
+enum class TextPath : int32_t { Right, Left, Up, Down };
+enum class Interior : int32_t { Hollow, Solid, Pattern, Hatch, Empty };
+
+struct TextStyle {
+  Measure height;
+  float expansion = 1;
+  float spacing = 0;  ///< between characters, in heights
+  int32_t colour = 1;
+  float angle = 0;  ///< of the baseline, degrees
+  float slant = 0;  ///< degrees
+  TextPath path = TextPath::Right;
+  Point2 alignment;  ///< where the text's position lies in its box, as fractions of the box's sides
+};
+
+/// The attributes in force. Colours are the library's indexes.
+struct Replay {
+  Stroke line;
+  Stroke edge;
+  bool edgeVisible = false;
+  int32_t markerType = kAsterisk;
+  Measure markerSize;
+  int32_t markerColour = 1;
+  TextStyle text;
+  Interior interior = Interior::Hollow;
+  int32_t fillColour = 1;
+  int32_t hatchIndex = 1;
+
+  float vdcSize = 1;       ///< the longer side of the picture's extent
+  float pictureScale = 1;  ///< user units in a VDC unit; never negative
+
+  /// Of a marker or character, in VDC.
+  float size(Measure m) const { return m.scaled ? m.value * (vdcSize / 100) : m.value; }
+  /// Of a line, in user units, since no transformation applies to it.
+  float width(Measure m) const { return m.value * pictureScale * (m.scaled ? vdcSize / 1000 : 1); }
+};
+inline Replay cgmreplay_;
+
+/// Acts on the element whose parameters were decoded last. False for the elements that cannot be drawn.
+bool replayElement(Code code);
+
+// Pictures.
+
+/// Save and restore what the replay changes of the program's window, line and character state.
+void cgmsst_();
+void cgmrst_();
+void beginPicture();
+void beginPictureBody();
+void endPicture();
+void windowFromClipRectangle();
+
+// Colours.
+
+/// The library's index for a colour given in the selection mode in force.
+int32_t libraryColour(const Colour& colour);
+void defineBackground();
+void defineColourTable();
+void resetColourAllocation();
+
+/// To be called whenever an index may have come to stand for another colour.
+void forgetMatchedColours();
+
+// Primitives.
+
+void moveTo(Point2 point);
+void lineTo(Point2 point);
+void cgmlineattr_();
+
+/// The pen of text and markers, which have no type or width of their own.
+void usePlainPen(int32_t colour);
+
+/// Fills the polygon and draws its edge.
+void cgmpolyfill_(const PointList& points);
+
+void drawPolyline();
+void drawDisjointLines();
+void drawMarkers();
+void drawPolygonSet();
+void drawRectangle();
+void drawCellArray();
+
+void drawCircle();
+void drawThreePointArc(bool closed);
+void drawCentreArc(bool closed);
+
+/// The text shrinks to fit a side of `restriction` that is above 0.
+void cgmtext_(Point2 restriction, Point2 position);
+
+}  // namespace vexo::cgm::reader

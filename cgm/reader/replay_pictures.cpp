@@ -1,0 +1,200 @@
+/// Where pictures land, and how the program's own state survives a metafile.
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "cgm/reader/input.h"
+#include "cgm/reader/replay.h"
+#include "kernel/clip/viewport.h"
+#include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
+#include "kernel/transform/transform.h"
+#include "vexo_fortran.h"
+
+namespace vexo::cgm::reader {
+namespace {
+
+constexpr int kOff = 0, kOn = 1;
+
+/// The whole definition is kept, since the window may be a polygon or switched off.
+struct SavedWindow {
+  Box2 limits;  ///< of what could be drawn in
+  Box3 rectangle;
+  WindowMode mode{};
+  WindowKind kind{};
+  int32_t dimension = 0;
+};
+
+struct SavedLine {
+  int brokenStyle = 0;
+  int colour = 0;
+  float width = 0;
+};
+
+struct SavedCharacters {
+  int mode = 0;
+  Point2 size;
+  int hardwareSize = 0;  ///< negative when none was chosen
+  float slant = 0;
+  float angle = 0;
+};
+
+/// From VDC to the coordinates that the window is given in.
+struct Mapping {
+  Point2 scale{1, 1};
+  Point2 shift;
+
+  Point2 operator()(Point2 p) const { return Point2{scale.x * p.x, scale.y * p.y} + shift; }
+};
+
+struct Metafile {
+  bool begun = false;
+  float deviceScale = 1;  ///< picture units in a millimetre
+  SavedWindow window;
+  SavedLine line;
+  SavedCharacters characters;
+  bool hadPicture = false;
+  std::optional<SavedTransform> transform;  ///< the program's, while a picture body lasts
+  Mapping mapping;
+};
+Metafile metafile;
+
+SavedWindow enquireWindow() {
+  constexpr int kFirst = 1, kCount = 4;
+  int mode = 0;
+  std::array<float, kCount> limits{};
+  winenq_(&mode, &kFirst, &kCount, limits.data());
+  return {std::bit_cast<Box2>(limits), vexo10_.windowrect, vexo10_.windowmode, vexo10_.windowkind, vexo10_.windowdim};
+}
+
+void restore(const SavedWindow& window) {
+  vexosc_(RoutineClass::NoSegment, "vSetWindow2D");
+  vexo10_.windowrect = window.rectangle;
+  vexo10_.windowmode = window.mode;
+  vexo10_.windowkind = window.kind;
+  vexo10_.windowdim = window.dimension;
+  reestablishWindow();
+}
+
+void restore(const SavedCharacters& characters) {
+  const CharacterMode mode{characters.mode};
+  chaswi_(mode == CharacterMode::Transformed ? &kOn : &kOff);
+  if (characters.hardwareSize >= 0) {
+    const int turned = truncate(characters.angle / 90);
+    return chahar_(&characters.hardwareSize, &turned);
+  }
+  if (mode == CharacterMode::Hardware) harcha_();
+  if (mode == CharacterMode::SoftwareByDevice) mixcha_();
+  if (mode == CharacterMode::SoftwareByRequest) sofcha_();
+  chasiz_(&characters.size.x, &characters.size.y);
+  italic_(&characters.slant);
+  chaang_(&characters.angle);
+}
+
+Point2 userPoint(VdcPoint p) {
+  return {static_cast<float>(cgmdescriptors_.valueOf(p.x)), static_cast<float>(cgmdescriptors_.valueOf(p.y))};
+}
+
+float scaleFor(Point2 sides) {
+  const float millimetres = cgmdescriptors_.metric ? magnitude(cgmdescriptors_.metricScale) : 1;
+  const Box2& window = metafile.window.limits;
+  switch (cgmcontrol_.mapOption) {
+    case MapOption::TrueSize: return millimetres * metafile.deviceScale;
+    case MapOption::FitWindow: return std::min(magnitude(window.width() / sides.x), magnitude(window.height() / sides.y));
+    case MapOption::KeepTransform: break;
+  }
+  return millimetres;
+}
+
+/// The extent's first corner is the lower left one, so an axis that runs the other way is turned over.
+Mapping mappingFor(Point2 first, Point2 sides, float scale) {
+  Mapping mapping{{std::copysign(scale, sides.x), std::copysign(scale, sides.y)}};
+  if (cgmcontrol_.mapOption == MapOption::KeepTransform) return mapping;
+  const Point2 origin = cgmcontrol_.mapOption == MapOption::FitWindow ? metafile.window.limits.low() : Point2{};
+  mapping.shift = origin - mapping(first);
+  return mapping;
+}
+
+/// The matrix is set whole, so that the order in which the program combines transformations does not matter.
+void installMapping() {
+  vexosc_(RoutineClass::Picture, "vSetTransform2D");
+  if (!metafile.transform) metafile.transform = SavedTransform{transforms_.current, vexo10_.transon};
+  const bool kept = cgmcontrol_.mapOption == MapOption::KeepTransform && metafile.transform->active;
+  const Matrix4 placed =
+      translationMatrix(withZ(metafile.mapping.shift, 0)) * scalingMatrix(withZ(metafile.mapping.scale, 1));
+  replaceTransform(kept ? metafile.transform->matrix * placed : placed);
+}
+
+void setWindow(const Box2& box) { windo2_(&box.xmin, &box.xmax, &box.ymin, &box.ymax); }
+
+}  // namespace
+
+void cgmsst_() {
+  int unwanted = 0;
+  float pictureUnit = 1, resolution = 1;
+  devenq_(&unwanted, &unwanted, &unwanted, &unwanted, &pictureUnit, &resolution);
+  metafile = {.begun = true, .deviceScale = 1 / pictureUnit, .window = enquireWindow()};
+
+  constexpr int kCurrentStyle = 0;
+  SavedLine& line = metafile.line;
+  linenq_(&kCurrentStyle, &unwanted, &line.brokenStyle, &line.colour, &line.width, &unwanted, &unwanted);
+  SavedCharacters& text = metafile.characters;
+  chaenq_(&text.mode, &text.size.x, &text.size.y, &text.hardwareSize, &text.slant, &text.angle);
+  chaswi_(&kOn);
+  cgmreplay_ = {};
+}
+
+void cgmrst_() {
+  if (!std::exchange(metafile.begun, false)) return;
+  restore(metafile.window);
+  broken_(&metafile.line.brokenStyle);
+  lincol_(&metafile.line.colour);
+  linwid_(&metafile.line.width);
+  restore(metafile.characters);
+}
+
+void beginPicture() {
+  if (std::exchange(metafile.hadPicture, true)) piccle_();
+}
+
+void beginPictureBody() {
+  Replay& now = cgmreplay_;
+  const Point2 first = userPoint(cgmdescriptors_.extent.first);
+  const Point2 sides = userPoint(cgmdescriptors_.extent.second) - first;
+  now.vdcSize = std::max(magnitude(sides.x), magnitude(sides.y));
+  now.pictureScale = scaleFor(sides);
+  if (!std::isnormal(now.pictureScale)) {
+    vexoer_(Message::ZeroScaleFactor);
+    now.pictureScale = 1;
+  }
+  metafile.mapping = mappingFor(first, sides, now.pictureScale);
+  installMapping();
+
+  cgmdescriptors_.clipRectangle = cgmdescriptors_.extent;
+  windowFromClipRectangle();
+  for (Measure* size : {&now.line.width, &now.edge.width, &now.markerSize, &now.text.height}) {
+    if (size->value <= 0) *size = {};
+  }
+}
+
+void endPicture() {
+  if (!metafile.transform) return;
+  vexosc_(RoutineClass::Picture, "vSetTransform2D");
+  replaceTransform(metafile.transform->matrix, metafile.transform->active);
+  metafile.transform.reset();
+}
+
+void windowFromClipRectangle() {
+  const Descriptors& d = cgmdescriptors_;
+  if (!metafile.transform) return;  // among the defaults, where there is no picture to clip yet
+  if (!d.clipping || cgmcontrol_.mapOption == MapOption::KeepTransform) return setWindow(metafile.window.limits);
+
+  const Box2 extent = Box2::spanning(userPoint(d.extent.first), userPoint(d.extent.second));
+  const auto placed = [&extent](VdcPoint corner) {
+    const Point2 p = userPoint(corner);
+    return metafile.mapping({std::clamp(p.x, extent.xmin, extent.xmax), std::clamp(p.y, extent.ymin, extent.ymax)});
+  };
+  setWindow(Box2::spanning(placed(d.clipRectangle.first), placed(d.clipRectangle.second)));
+}
+
+}  // namespace vexo::cgm::reader
