@@ -13,7 +13,7 @@ struct CgmEncodings {
 };
 inline CgmEncodings cgmencoding_;
 
-/// The unit whose stream the interpreter has open, or 0. It is here because closing the library closes that stream.
+/// The unit whose stream the interpreter has open, or 0. It is here because reopening the library closes that stream.
 inline int32_t cgmInterpreterUnit = 0;
 
 }  // namespace vexo

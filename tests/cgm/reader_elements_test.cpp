@@ -120,7 +120,7 @@ TEST(CgmInterface, MisuseIsReportedOnceAndLeavesNothingOpen) {
     expectClosed({});
     openMetafile(metafile, kBinary);
   }
-  vCloseVexo();
+  vOpenVexo();
   expectClosed({});
 }
 

@@ -306,9 +306,9 @@ TEST_F(CgmDrawing, OnlyLaterPicturesStartANewFrame) {
   device_.start();
   const std::string line = element(Line, {0, 0, 9, 9});
   drawBody(line);
-  EXPECT_EQ(device_.count(DriverOp::PictureBegin), 0);
+  EXPECT_EQ(device_.count(DriverOp::), 0);
   drawBody(line + element(EndPic) + element(BegPic) + element(BegPicBody) + line);
-  EXPECT_EQ(device_.count(DriverOp::PictureBegin), 1);
+  EXPECT_EQ(device_.count(DriverOp::), 1);
 }
 
 TEST_F(CgmDrawing, EdgesFollowTheirFlags) {
