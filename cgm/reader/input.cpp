@@ -43,7 +43,8 @@ bool openStream(int32_t unit) {
 
 Severity cgmerror_(Message finding) {
   if (cgmcontrol_.severity == Severity::Fatal) return Severity::Fatal;
-  const Severity severity = severityOf(finding);
+  // The writer refuses an element that was not announced, but one that has been written may as well be drawn.
+  const Severity severity = finding == Message::CgmElementNotListed ? Severity::Warning : severityOf(finding);
   cgmcontrol_.severity = std::max(cgmcontrol_.severity, severity);
   if (severity == Severity::Fatal) cgmabandon_();
   (severity == Severity::Warning ? warn : vexoer_)(finding);

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "cgm/reader/replay.h"
-#include "kernel/state/device_description.h"
 #include "kernel/state/device_block.h"
+#include "kernel/state/device_description.h"
 #include "kernel/state/scoped.h"
 #include "vexo_fortran.h"
 

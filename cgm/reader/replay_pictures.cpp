@@ -100,7 +100,8 @@ float scaleFor(Point2 sides) {
   const Box2& window = metafile.window.limits;
   switch (cgmcontrol_.mapOption) {
     case MapOption::TrueSize: return millimetres * metafile.deviceScale;
-    case MapOption::FitWindow: return std::min(magnitude(window.width() / sides.x), magnitude(window.height() / sides.y));
+    case MapOption::FitWindow:
+      return std::min(magnitude(window.width() / sides.x), magnitude(window.height() / sides.y));
     case MapOption::KeepTransform: break;
   }
   return millimetres;

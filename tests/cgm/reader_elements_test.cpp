@@ -51,8 +51,20 @@ TEST(CgmDecoders, BytesGiveTheirValues) {
       {kBinary, Kind::Real, {0x3F, 0x80, 0x00, 0x00}, {1}, single},
       {kBinary, Kind::Real, {0xC0, 0x40, 0x00, 0x00}, {-3}, single},
       {kBinary, Kind::Real, {0x00, 0x00, 0x00, 0x00}, {0}, single},
-      {kBinary, Kind::Real, {0xC0, 4, 0, 0, 0, 0, 0, 0}, {-2.5}, [](Descriptors& d) { d.realPrecision = {{0, 12, 52, 64}}; }},
-      {kBinary, Kind::Real, {0x80, 0, 0, 0, 0x40, 0, 0, 0}, {-0.25}, [](Descriptors& d) { d.realPrecision = {{1, 32, 32, 64}}; }},
+      {kBinary,
+       Kind::Real,
+       {0xC0, 4, 0, 0, 0, 0, 0, 0},
+       {-2.5},
+       [](Descriptors& d) {
+         d.realPrecision = {{0, 12, 52, 64}};
+       }},
+      {kBinary,
+       Kind::Real,
+       {0x80, 0, 0, 0, 0x40, 0, 0, 0},
+       {-0.25},
+       [](Descriptors& d) {
+         d.realPrecision = {{1, 32, 32, 64}};
+       }},
       {kBinary, Kind::ScaleFactor, {0x3F, 0x00, 0x00, 0x00}, {0.5}},
       {kBinary, Kind::DirectColour, {1, 2, 255}, {1, 2, 255}},
       {kBinary, Kind::String, {255, 0x80, 2, 'a', 'b', 0, 1, 'c'}, {'a', 'b', 'c'}},
@@ -65,7 +77,11 @@ TEST(CgmDecoders, BytesGiveTheirValues) {
       {kCharacter, Kind::Real, {0x5B, 0x44}, {-48}, exponents},
       {kCharacter, Kind::Real, {0x43}, {0.75}, exponents},
       {kCharacter, Kind::DirectColour, {0x7F, 0x7F, 0x7F}, {63, 63, 63}},
-      {kCharacter, Kind::DirectColour, {0x64, 0x64, 0x64, 0x64}, {255, 0, 0}, [](Descriptors& d) { d.colourPrecision = 8; }},
+      {kCharacter,
+       Kind::DirectColour,
+       {0x64, 0x64, 0x64, 0x64},
+       {255, 0, 0},
+       [](Descriptors& d) { d.colourPrecision = 8; }},
       {kCharacter, Kind::DirectColour, {0x62, 0x48}, {4, 2, 1}, [](Descriptors& d) { d.colourPrecision = 3; }},
       {kCharacter, Kind::String, {0x1B, 'X', '0', '!', 0x1B, '\\'}, {'0', '!'}},
       {kCharacter, Kind::String, {0x98, 'a', 0xE9, 0x9C}, {'a', -23}, [](Descriptors& d) { d.characterCoding = 1; }},
@@ -182,59 +198,72 @@ TEST(CgmFaults, BinaryElementsAreReportedAndLeftOut) {
   const std::string longString = bytes({255}) + words({256}) + std::string(256, 'x');
   const std::string partition = words({0x8000 | 3000}) + std::string(3000, '\1');
   const std::string floating = element(RealPrec, {0, 9, 23});
-  expectReports(kBinary, {
-      {"line too early", {.picture = element(Line, {0, 0, 9, 9})}, {2006}},
-      {"second BEGIN METAFILE", {.descriptor = element(BegMf)}, {2001}},
-      {"nothing to append to", {.body = element(ApndText, {1})}, {2008}},
-      {"colour in open text", {.body = openText + element(AuxColr, {0}) + element(ApndText, {1})}, {2006}},
-      {"colour too early", {.picture = element(AuxColr, {0})}, {2009}},
-      {"no-op", {.body = words({0})}, {2030}},
-      {"drawing set alone", {element(MfElemList, {1, -1, 0}) + element(IntegerPrec, {16})}, {-2050}},
-      {"drawing set and more", {element(MfElemList, {2, -1, 0, 4, 1}) + element(IntegerPrec, {16}), "", element(AuxColr, {0})}, {-2050}},
-      {"long list, shorter than it claims", {element(MfElemList, words({30000}) + repeated(words({-1, 1}), 500))}, {}},
-      {"flat rectangle", {.body = element(Rect, {5, 5, 5, 9})}, {2045}},
-      {"flat extent", {.picture = element(VdcExt, {0, 7, 50, 7})}, {2045}, kUnchecked},
-      {"marker type", {.body = element(MarkerType, {6}) + element(MarkerType, {-3})}, {-2336}},
-      {"marker type, unchecked", {.body = element(MarkerType, {6})}, {}, kUnchecked},
-      {"point outside", {.body = element(FillRefPt, {201, 0})}, {-2220}},
-      {"font", {element(FontList, repeated(counted("abc"), 40)), "", element(TextFontIndex, {40}) + element(TextFontIndex, {41})}, {-2103}},
-      {"real form", {element(RealPrec, {1, 16, 23})}, {-2404}},
-      {"colour extent", {element(ColrValueExt, bytes({9, 0, 0, 8, 0, 0}))}, {-2403}},
-      {"precisions",
-       {element(IntegerPrec, {0}) + element(IndexPrec, {33}) + element(ColrPrec, {-8}) + element(ColrIndexPrec, {64}), "", element(VdcIntegerPrec, {0})},
-       {-2405, -2408, -2409, -2410, -2423}, kUnchecked},
-      {"infinite real", {floating, "", element(CharExpan, {0x7F80, 0})}, {2720}, kUnchecked},
-      {"too long", {.body = words({0x403F}) + repeated(partition, 3) + words({1, 0})}, {2720}},
-      {"nested overrun", {element(BegMfDefaults, {0x5044, 1})}, {2720}},
-      {"long string", {.body = element(Text, words({0, 0, 1}) + longString)}, {2750}, kUnchecked},
-      {"no columns", {.body = cells(0, 1, 16, words({0, 1}))}, {2760}},
-      {"too few cells", {.body = cells(2, 2, 16, words({0, 1, 1, 1}))}, {2760}},
-      {"too many cells", {.body = cells(50, 50, 8, std::string(2502, '\0'))}, {2760}},
-      {"local precision", {.body = cells(1, 1, 33, words({0, 1}))}, {2760}},
-      {"runs", {.body = cells(2, 32767, 16, words({1, 2, 5, 2, 6}))}, {}},
-      {"table past the last index", {element(ColrIndexPrec, {16}), "", element(ColrTable, words({2000}) + std::string(300, '\0'))}, {2760}},
-  });
+  expectReports(
+      kBinary, {
+                   {"line too early", {.picture = element(Line, {0, 0, 9, 9})}, {2006}},
+                   {"second BEGIN METAFILE", {.descriptor = element(BegMf)}, {2001}},
+                   {"nothing to append to", {.body = element(ApndText, {1})}, {2008}},
+                   {"colour in open text", {.body = openText + element(AuxColr, {0}) + element(ApndText, {1})}, {2006}},
+                   {"colour too early", {.picture = element(AuxColr, {0})}, {2009}},
+                   {"no-op", {.body = words({0})}, {2030}},
+                   {"drawing set alone", {element(MfElemList, {1, -1, 0}) + element(IntegerPrec, {16})}, {-2050}},
+                   {"drawing set and more",
+                    {element(MfElemList, {2, -1, 0, 4, 1}) + element(IntegerPrec, {16}), "", element(AuxColr, {0})},
+                    {-2050}},
+                   {"long list, shorter than it claims",
+                    {element(MfElemList, words({30000}) + repeated(words({-1, 1}), 500))},
+                    {}},
+                   {"flat rectangle", {.body = element(Rect, {5, 5, 5, 9})}, {2045}},
+                   {"flat extent", {.picture = element(VdcExt, {0, 7, 50, 7})}, {2045}, kUnchecked},
+                   {"marker type", {.body = element(MarkerType, {6}) + element(MarkerType, {-3})}, {-2336}},
+                   {"marker type, unchecked", {.body = element(MarkerType, {6})}, {}, kUnchecked},
+                   {"point outside", {.body = element(FillRefPt, {201, 0})}, {-2220}},
+                   {"font",
+                    {element(FontList, repeated(counted("abc"), 40)), "",
+                     element(TextFontIndex, {40}) + element(TextFontIndex, {41})},
+                    {-2103}},
+                   {"real form", {element(RealPrec, {1, 16, 23})}, {-2404}},
+                   {"colour extent", {element(ColrValueExt, bytes({9, 0, 0, 8, 0, 0}))}, {-2403}},
+                   {"precisions",
+                    {element(IntegerPrec, {0}) + element(IndexPrec, {33}) + element(ColrPrec, {-8}) +
+                         element(ColrIndexPrec, {64}),
+                     "", element(VdcIntegerPrec, {0})},
+                    {-2405, -2408, -2409, -2410, -2423},
+                    kUnchecked},
+                   {"infinite real", {floating, "", element(CharExpan, {0x7F80, 0})}, {2720}, kUnchecked},
+                   {"too long", {.body = words({0x403F}) + repeated(partition, 3) + words({1, 0})}, {2720}},
+                   {"nested overrun", {element(BegMfDefaults, {0x5044, 1})}, {2720}},
+                   {"long string", {.body = element(Text, words({0, 0, 1}) + longString)}, {2750}, kUnchecked},
+                   {"no columns", {.body = cells(0, 1, 16, words({0, 1}))}, {2760}},
+                   {"too few cells", {.body = cells(2, 2, 16, words({0, 1, 1, 1}))}, {2760}},
+                   {"too many cells", {.body = cells(50, 50, 8, std::string(2502, '\0'))}, {2760}},
+                   {"local precision", {.body = cells(1, 1, 33, words({0, 1}))}, {2760}},
+                   {"runs", {.body = cells(2, 32767, 16, words({1, 2, 5, 2, 6}))}, {}},
+                   {"table past the last index",
+                    {element(ColrIndexPrec, {16}), "", element(ColrTable, words({2000}) + std::string(300, '\0'))},
+                    {2760}},
+               });
 }
 
 TEST(CgmFaults, CharacterElementsAreReportedAndLeftOut) {
   const std::string twoFaults = "1-" + repeated(delimited(std::string(256, 'x')), 2);
   expectReports(kCharacter, {
-      {"text too early", {.picture = "#@@A" + delimited("0! (x)")}, {2006}},
-      {"unknown element", {.body = "7?AB"}, {2030}},
-      {"legal but idle", {.body = "70AB"}, {}},
-      {"too few points to draw", {.body = "\"!@@)A@@" + delimited("r")}, {}},
-      {"1025 points", {.body = " " + repeated("@@", 1025)}, {2770}},
-      {"1025 flagged points", {.body = "'" + repeated("@@A", 1025)}, {2770}},
-      {"first fault only", {twoFaults}, {2750}},
-      {"every fault", {twoFaults}, {2750, 2750}, kCheckEverything},
-      {"endless number", {.body = "5!" + std::string(5000, '`') + "A"}, {2720}},
-      {"real too large", {.body = "53" + std::string(40, 'o') + "A"}, {2720}},
-      {"list entry", {"1*" + delimited("A4 4?")}, {-2411}},
-      {"negative table start", {.body = "60Q@@@@"}, {2760}},
-      {"repeat too long", {.body = "60@B@@@oooO"}, {2760}},
-      {"cell mode", {.body = "(@@IIIIAAFGA"}, {-2230}},
-      {"cell runs", {.body = "(@@IIIIBAFBCB"}, {}},
-  });
+                                {"text too early", {.picture = "#@@A" + delimited("0! (x)")}, {2006}},
+                                {"unknown element", {.body = "7?AB"}, {2030}},
+                                {"legal but in no set", {.body = "70AB"}, {-2050}},
+                                {"too few points to draw", {.body = "\"!@@)A@@" + delimited("r")}, {}},
+                                {"1025 points", {.body = " " + repeated("@@", 1025)}, {2770}},
+                                {"1025 flagged points", {.body = "'" + repeated("@@A", 1025)}, {2770}},
+                                {"first fault only", {twoFaults}, {2750}},
+                                {"every fault", {twoFaults}, {2750, 2750}, kCheckEverything},
+                                {"endless number", {.body = "5!" + std::string(5000, '`') + "A"}, {2720}},
+                                {"real too large", {.body = "53" + std::string(40, 'o') + "A"}, {2720}},
+                                {"list entry", {"1*" + delimited("A4 4?")}, {-2411}},
+                                {"negative table start", {.body = "60Q@@@@"}, {2760}},
+                                {"repeat too long", {.body = "60@B@@@oooO"}, {2760}},
+                                {"cell mode", {.body = "(@@IIIIAAFGA"}, {-2230}},
+                                {"cell runs", {.body = "(@@IIIIBAFBCB"}, {}},
+                            });
 }
 
 TEST(CgmBinary, PartitionsPaddingAndDefaultsAreTakenApart) {
@@ -242,7 +271,9 @@ TEST(CgmBinary, PartitionsPaddingAndDefaultsAreTakenApart) {
   MessageCatcher messages;
   const std::string defaults = element(LineColr, bytes({5})) + element(VdcIntegerPrec, {16});
   const std::string line = words({0x403F, 0x8004, 1, 2, 3}) + bytes({0, 3, 0, 0xEE});
-  interpret(binaryMetafile({element(BegMfDefaults, defaults), "", line + element(Gdp, words({7, 2, 5, 5, 6, 6}) + counted("data"))}), kBinary);
+  interpret(binaryMetafile({element(BegMfDefaults, defaults), "",
+                            line + element(Gdp, words({7, 2, 5, 5, 6, 6}) + counted("data"))}),
+            kBinary);
   EXPECT_EQ(messages.take(), Reports{});
   ASSERT_EQ(device.lines().size(), 2U);
   EXPECT_TRUE(drewLine(device, {1, 2}, {3, 0}));

@@ -103,7 +103,9 @@ class CgmRoundTrip : public testing::TestWithParam<Writer> {
     const std::vector<DrawnLine> replayedLines = device.lines();
     ASSERT_EQ(replayedLines.size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
-      ASSERT_TRUE(near(replayedLines[i].from, lines[i].from, kVdcUnit) && near(replayedLines[i].to, lines[i].to, kVdcUnit)) << i;
+      ASSERT_TRUE(near(replayedLines[i].from, lines[i].from, kVdcUnit) &&
+                  near(replayedLines[i].to, lines[i].to, kVdcUnit))
+          << i;
       ASSERT_EQ(replayedLines[i].pen.colour, lines[i].pen.colour);
     }
     const std::vector<Fill> replayedFills = fillsOf(device);
@@ -111,8 +113,9 @@ class CgmRoundTrip : public testing::TestWithParam<Writer> {
     for (size_t i = 0; i < fills.size(); ++i) {
       EXPECT_EQ(replayedFills[i].colour, fills[i].colour);
       EXPECT_EQ(replayedFills[i].style, fills[i].style);
-      EXPECT_TRUE(std::ranges::is_permutation(replayedFills[i].vertices, fills[i].vertices,
-                                              [](Point2 a, Point2 b) { return near(a, b, kVdcUnit); })) << i;
+      EXPECT_TRUE(std::ranges::is_permutation(replayedFills[i].vertices, fills[i].vertices, [](Point2 a, Point2 b) {
+        return near(a, b, kVdcUnit);
+      })) << i;
     }
   }
 
@@ -177,7 +180,8 @@ TEST(CgmForeign, AGraphFromPlotutilsHasItsCurveWhereTheDataSay) {
 
   // The plot is the middle three fifths of the picture.
   const auto at = [](float x, float y) { return Point2{40 + 40 * x, 40 + 12 * y}; };
-  for (const float x : {0.0f, 1.0f, 2.0f}) EXPECT_TRUE(drewLine(device, at(x, x * x), at(x + 1, (x + 1) * (x + 1)), 0.05f));
+  for (const float x : {0.0f, 1.0f, 2.0f})
+    EXPECT_TRUE(drewLine(device, at(x, x * x), at(x + 1, (x + 1) * (x + 1)), 0.05f));
   const int curveColour = device.lines().back().pen.colour;
   Rgb colour;
   rgbenq_(&curveColour, &colour.red, &colour.green, &colour.blue);
@@ -193,12 +197,9 @@ TEST(CgmMapping, EachOptionPlacesTheExtentInEitherOrderOfTransformations) {
   const std::string halfMillimetre = element(ScaleMode, {1, 0x3F00, 0});
   const std::string extent = element(VdcExt, {10, 10, 110, 60}), turnedOver = element(VdcExt, {10, 60, 110, 10});
   const Case cases[] = {
-      {kTrueSize, extent, {10, 20}, {50, 40}},
-      {7, extent + halfMillimetre, {5, 10}, {25, 20}},
-      {kTrueSize, turnedOver, {10, 30}, {50, 10}},
-      {kFitWindow, extent + halfMillimetre, {19, 34}, {79, 64}},
-      {kFitWindow, turnedOver, {19, 49}, {79, 19}},
-      {kKeepTransform, extent + halfMillimetre, {40, 55}, {60, 65}},
+      {kTrueSize, extent, {10, 20}, {50, 40}},      {7, extent + halfMillimetre, {5, 10}, {25, 20}},
+      {kTrueSize, turnedOver, {10, 30}, {50, 10}},  {kFitWindow, extent + halfMillimetre, {19, 34}, {79, 64}},
+      {kFitWindow, turnedOver, {19, 49}, {79, 19}}, {kKeepTransform, extent + halfMillimetre, {40, 55}, {60, 65}},
   };
   for (const Case& c : cases) {
     for (const int order : {0, 1}) {
@@ -232,7 +233,9 @@ TEST(CgmMapping, SizesFollowThePicturesOwnExtent) {
   RecordingDevice device(DeviceKind::Capable);
   const std::string extent = element(VdcExt, {0, 0, 2000, 1000}), line = element(Line, {0, 0, 9, 9});
   interpret(binaryMetafile({"", extent, line + element(LineWidth, {3, 0}) + line}), kBinary);
-  interpret(binaryMetafile({element(BegMfDefaults, element(LineWidthMode, {0}) + element(LineWidth, {20})), extent, line}), kBinary);
+  interpret(
+      binaryMetafile({element(BegMfDefaults, element(LineWidthMode, {0}) + element(LineWidth, {20})), extent, line}),
+      kBinary);
   ASSERT_EQ(device.lines().size(), 3U);
   EXPECT_NEAR(device.lines()[0].pen.width, 0.2, 1e-3);
   EXPECT_NEAR(device.lines()[1].pen.width, 0.6, 1e-3);
@@ -275,7 +278,8 @@ TEST(CgmState, TheProgramGetsItsAttributesBack) {
       [] { vSetCharTransformMode(1); },
   };
   const std::string metafile = binaryMetafile(
-      {"", element(VdcExt, {0, 0, 100, 50}), element(LineColr, bytes({9})) + element(Line, {0, 0, 9, 9}) + element(Text, words({9, 9, 1}) + counted("A"))});
+      {"", element(VdcExt, {0, 0, 100, 50}),
+       element(LineColr, bytes({9})) + element(Line, {0, 0, 9, 9}) + element(Text, words({9, 9, 1}) + counted("A"))});
   MessageCatcher messages;
   for (const auto prepare : preparations) {
     const auto stateAfter = [&](bool interpreting) {
@@ -306,9 +310,9 @@ TEST_F(CgmDrawing, OnlyLaterPicturesStartANewFrame) {
   device_.start();
   const std::string line = element(Line, {0, 0, 9, 9});
   drawBody(line);
-  EXPECT_EQ(device_.count(DriverOp::), 0);
+  EXPECT_EQ(device_.count(DriverOp::ScreenClear), 0);
   drawBody(line + element(EndPic) + element(BegPic) + element(BegPicBody) + line);
-  EXPECT_EQ(device_.count(DriverOp::), 1);
+  EXPECT_EQ(device_.count(DriverOp::ScreenClear), 1);
 }
 
 TEST_F(CgmDrawing, EdgesFollowTheirFlags) {
@@ -329,7 +333,8 @@ TEST_F(CgmDrawing, EdgesFollowTheirFlags) {
 }
 
 TEST_F(CgmDrawing, CellsOfOneColourAreFilledTogether) {
-  drawBody(element(CellArray, words({10, 30, 60, 10, 60, 30, 5, 2, 0}) + bytes({0, 0, 1, 1, 2, 2, 2, 0, 3, 3, 3, 3, 3})));
+  drawBody(
+      element(CellArray, words({10, 30, 60, 10, 60, 30, 5, 2, 0}) + bytes({0, 0, 1, 1, 2, 2, 2, 0, 3, 3, 3, 3, 3})));
   const std::vector<Fill> fills = fillsOf(device_);
   ASSERT_EQ(fills.size(), 3U);
   const float areas[] = {200, 300, 500};
@@ -352,7 +357,8 @@ TEST_F(CgmDrawing, OpenArcsTurnTheRightWay) {
     drawBody(arc);
     expectBounds(device_, bounds, 0.15f);
   }
-  drawBody(element(ArcCtr, {9, 9, 0, 0, 0, 5, 4}) + element(Circle, {9, 9, -4}) + element(Ellipse, {9, 9, 19, 9, 9, 14}));
+  drawBody(element(ArcCtr, {9, 9, 0, 0, 0, 5, 4}) + element(Circle, {9, 9, -4}) +
+           element(Ellipse, {9, 9, 19, 9, 9, 14}));
   EXPECT_TRUE(device_.lines().empty());
 }
 
@@ -399,7 +405,9 @@ TEST_F(CgmDrawing, MarkersAreSolidAndThinWhateverTheLastLineWas) {
 TEST_F(CgmDrawing, TextIsAlignedTurnedAndRestricted) {
   const std::string height = element(CharHeight, {10}), text = counted("HHHH");
   const std::string plain = element(Text, words({100, 100, 1}) + text);
-  const auto restricted = [&](int width, int tall) { return element(RestrText, words({width, tall, 100, 100, 1}) + text); };
+  const auto restricted = [&](int width, int tall) {
+    return element(RestrText, words({width, tall, 100, 100, 1}) + text);
+  };
   const std::pair<std::string, Box2> cases[] = {
       {plain, {100, 140, 100, 110}},
       {element(TextAlign, {2, 1, 0, 0, 0, 0}) + plain, {80, 120, 90, 100}},
@@ -432,7 +440,8 @@ TEST_F(CgmDrawing, DirectColoursAreSharedThenAllocatedThenApproximated) {
   draw({"", direct, lineIn(1, 2, 3) + lineIn(4, 5, 6) + lineIn(1, 2, 3) + table + lineIn(1, 2, 3) + lineIn(9, 9, 9)});
   EXPECT_EQ(colours(), (Words{11, 12, 11, 64, 11}));
 
-  draw({element(MaxColrIndex, bytes({255})), direct, element(ColrTable, bytes({20, 200, 100, 50})) + lineIn(201, 99, 50)});
+  draw({element(MaxColrIndex, bytes({255})), direct,
+        element(ColrTable, bytes({20, 200, 100, 50})) + lineIn(201, 99, 50)});
   EXPECT_EQ(colours(), Words{20});
 
   draw({element(ColrValueExt, bytes({0, 100, 7, 200, 200, 7})), element(BackColr, bytes({50, 150, 7}))});
