@@ -1760,7 +1760,8 @@ int vInterpolateData3D(int mode, float value, int count, const VPoint3D* points,
 
 /* Lighting, hidden surfaces, textures and fog are the work of a 3D device, which is the OpenGL window. Any other device
  * draws a facet flat, over whatever is there. The settings are still checked and kept there, except that lights are
- * ignored. A nomination returns all but the facet offset mode to their defaults. */
+ * ignored. A nomination returns all but the facet offset mode to their defaults. The section on window devices names
+ * the modes and says what each does. */
 
 /* Draws a flat polygon of 3 to 87381 vertices (58254 with texture coordinates, 174762 with colours). Options:
  *   V_VERTEX_NORMALS, const VPoint3D*   a normal for each vertex; otherwise all have that of vReturnPlanarNormal
@@ -1811,8 +1812,8 @@ void vEnqDepthMode(int* mode, float* initial);
 void vDefineMaterial(int material, const float values[5]);
 void vEnqMaterial(int material, float values[5]);
 
-/* Selects the materials of the front and the back of facets, -1 to 256. With 0 for both, the default, facets take the
- * line colour. Warnings: 213 an index out of range, for which 0 is used. */
+/* Selects the materials of the front and the back of facets: 1 to 256, V_MATERIAL_FACE_PROPERTIES, or the default
+ * V_MATERIAL_NONE, with which facets take the line colour. Warnings: 213 an index out of range, for which 0 is used. */
 void vSetMaterialIndex(int front, int back);
 
 /* Sets the colours of the two materials; both are 1 at first. */
@@ -1831,7 +1832,7 @@ void vEnqFacetMaterialProps(int face, int* ambient, int* diffuse, int* specular,
 /* Defines light 1 to 8: ambient without options, directional with a direction, a point light with a position, and a
  * spot light with both. At first light 1 is ambient and light 2 directional along z, both white and switched off.
  *   V_LIGHT_POSITION, VPoint3D    the structure itself, not its address
- *   V_LIGHT_DIRECTION, VPoint3D   likewise
+ *   V_LIGHT_DIRECTION, VPoint3D   likewise; towards a directional light, or the way that a spot light shines
  *   V_LIGHT_VALUE_1, real         constant attenuation of a point or spot light (1.0)
  *   V_LIGHT_VALUE_2, real         attenuation for each unit of distance (0.0)
  *   V_LIGHT_VALUE_3, real         concentration of a spot light (0.0)
@@ -1856,7 +1857,8 @@ typedef struct VLightAttribs {
 void vEnqLightAttribs(int light, VLightAttribs* attributes);
 
 /* Hands the device a texture of width times height colours, row by row, of 1 to 4 components (any other number is taken
- * as 3). The library keeps no copy. Errors: 220 a negative side, or more than 1048576 texels. */
+ * as 3). The library keeps no copy. Pass 0 for level and border, which the OpenGL window ignores.
+ * Errors: 220 a negative side, or more than 1048576 texels. */
 void vDefineTexture(int level, int width, int height, int border, int components, const int* texels);
 
 /* Sets how textures are applied; 0, the default, is not at all. Options, each an int that is 0 unless given:
