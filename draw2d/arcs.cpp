@@ -29,19 +29,6 @@ void recordArc(const Arc& arc, Pen pen, bool byDevice) {
   record({.op = StoreOp::Arc, .value = flags, .reals = reals});
 }
 
-/// Nothing is in force that only the kernel's own lines would obey.
-bool deviceMayDrawArcs() {
-  const DeviceBlock& device = vexo10_;
-  const bool wanted = device.hardarcs && device.arcmode == 1 && device.arcincrement == 0;
-  const bool untransformed = !device.transon && device.transdim == TransformDimension::Identity;
-  const bool unclipped = (device.windowmode == WindowMode::Off || clipstate_.deviceClips) &&
-                         device.windowmode != WindowMode::Polygon && !maskstate_.appliedByKernel();
-  const bool deviceDashes =
-      dashstate_.kind == 0 || (!brokenlines_.alwaysSoftware && device.dashaccepted == DashAccepted::ByNumber);
-  const bool captured = polyworkspace_.captureOn && !polyworkspace_.suspended && !polyworkspace_.suspendedInPolygon;
-  return wanted && untransformed && unclipped && deviceDashes && !captured && linestyles_.current.visible;
-}
-
 /// The arc would come out round, and as wide as the line.
 bool deviceArcLooksRight() {
   const bool widenedByKernel =
@@ -120,6 +107,18 @@ void useDefaultTolerance() {
 }
 
 }  // namespace
+
+bool deviceMayDrawArcs() {
+  const DeviceBlock& device = vexo10_;
+  const bool wanted = device.hardarcs && device.arcmode == 1 && device.arcincrement == 0;
+  const bool untransformed = !device.transon && device.transdim == TransformDimension::Identity;
+  const bool unclipped = (device.windowmode == WindowMode::Off || clipstate_.deviceClips) &&
+                         device.windowmode != WindowMode::Polygon && !maskstate_.appliedByKernel();
+  const bool deviceDashes =
+      dashstate_.kind == 0 || (!brokenlines_.alwaysSoftware && device.dashaccepted == DashAccepted::ByNumber);
+  const bool captured = polyworkspace_.captureOn && !polyworkspace_.suspended && !polyworkspace_.suspendedInPolygon;
+  return wanted && untransformed && unclipped && deviceDashes && !captured && linestyles_.current.visible;
+}
 
 void arcout_(const Arc& arc, Pen pen) {
   if (belowResolution(arc)) return arcstroke_(arc, vexo10_.ucur.z, pen);

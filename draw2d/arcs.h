@@ -17,6 +17,9 @@ void arcstroke_(const Arc& arc, float z, Pen pen);
 /// The same in the plane onto which `frame` maps the x-y plane.
 void arcstroke_(const Arc& arc, const Matrix4& frame, Pen pen);
 
+/// Whether nothing is in force that only the kernel's own lines would obey.
+bool deviceMayDrawArcs();
+
 /// Offers the pieces inside the clip limits to the device, without recording; strokes the arc if need be.
 /// No transformation may be in force.
 void circleout_(const Arc& arc);

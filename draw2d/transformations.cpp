@@ -27,8 +27,6 @@ bool checkInvertibleInPlane(const Matrix4& m) {
   return false;
 }
 
-Matrix4 transformSeenByProgram() { return vexo10_.transon ? transforms_.current : Matrix4{}; }
-
 /// Warns when the transformation in force does more than map the plane onto itself.
 bool checkPlaneTransform() {
   if (vexo10_.transdim != TransformDimension::Spatial) return true;

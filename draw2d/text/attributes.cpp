@@ -20,8 +20,6 @@ namespace {
 
 constexpr float kPointsPerInch = 72;
 constexpr float kMillimetresPerInch = 25.4f;
-constexpr float kSteepestSlant = 85;
-constexpr int32_t kHighestZeroStyle = 2;
 constexpr unsigned char kDelete = 127;
 
 void setCharSize(Point2 size) {

@@ -147,6 +147,7 @@ void chanxt_() {
   vexosc_(RoutineClass::Move, "vMoveToNextLine");
   const Point2 start = stepTextBlock();
   moveToBlockLine(start, textIsTransformed());
+  recordItem(TextBlockItem::Origin);
 }
 
 void chails_(const float* factor) {

@@ -12,7 +12,6 @@
 namespace vexo {
 namespace {
 
-constexpr int32_t kHighestFontForm = 7;
 constexpr int32_t kNoFill = -1;
 
 void setFontItem(FontItem item, int32_t& attribute, int32_t value) {

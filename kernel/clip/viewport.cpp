@@ -38,7 +38,14 @@ float undirected(Point2 ratio) {
   return ratio.x * ratio.y >= 1 ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
 }
 
-/// `ratio` is the old scale over the new.
+}  // namespace
+
+void rescaleDeviceLengths(Point2 ratio) {
+  vexo10_.charwid *= ratio.x;
+  multiply(ratio.y, vexo10_.charhgt, linestyles_.realisedWidth, linestyles_.penWidth);
+  multiply(undirected(ratio), vexo10_.arctoldefault, vexo10_.circletol);
+}
+
 void rescaleStoredLengths(Point2 ratio) {
   rescaleDeviceLengths(ratio);
   multiply(ratio.x, charattribs_.defcharwidth, charattribs_.charwidth, chargeometry_.geowidth);
@@ -51,14 +58,6 @@ void rescaleStoredLengths(Point2 ratio) {
   for (LineStyle& style : std::span(linestyles_.styles).subspan(1)) style.width *= factor;
   for (BrokenLineStyle& style : brokenlines_.entries) multiply(factor, style.repeat, style.dash, style.dot);
   for (HatchStyle& style : hatchstyles_.table) multiply(factor, style.spacing, style.offsetAlong, style.offsetAcross);
-}
-
-}  // namespace
-
-void rescaleDeviceLengths(Point2 ratio) {
-  vexo10_.charwid *= ratio.x;
-  multiply(ratio.y, vexo10_.charhgt, linestyles_.realisedWidth, linestyles_.penWidth);
-  multiply(undirected(ratio), vexo10_.arctoldefault, vexo10_.circletol);
 }
 
 void setviewport_(Box3 userBox, Box2 picture) {

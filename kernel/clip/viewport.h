@@ -20,6 +20,8 @@ void reestablishWindow();
 
 /// Converts the device's own lengths, which are held in user units, for a new scale; `ratio` is the old over the new.
 void rescaleDeviceLengths(Point2 ratio);
+/// The same for those and for all the widths, sizes and patterns that the program has set.
+void rescaleStoredLengths(Point2 ratio);
 
 /// Warns of each side of the drawing area that a rectangle in transformed coordinates reaches beyond.
 void warnOfCornersOffDevice(const Box2& rectangle);

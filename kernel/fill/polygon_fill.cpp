@@ -117,9 +117,14 @@ void fillUserPolygons(FillStyle style, const BasicPolygonSet<Point>& polygons) {
   if (nothingShows()) return;
   switchLightingOff();
   const FillAttributes attributes(style);
-  if (offerUntransformed(style, polygons)) return;
+  const bool filled = offerUntransformed(style, polygons);
+  if (filled && !segstorestate_.active()) return;
   projectPolygons(polygons, kVertexBufferWords, projected);
-  devicefill_(style, projected);
+  if (!filled) {
+    devicefill_(style, projected);
+  } else if (!projected.empty()) {
+    recordfillextent_(projected.box());
+  }
 }
 
 bool offerClippedRectangle(const Box2& rectangle, int32_t fill) {

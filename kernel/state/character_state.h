@@ -29,6 +29,8 @@ enum class CharState : int32_t {
   FixedSize = 3,  ///< hardware characters are placed one by one
 };
 
+inline constexpr float kSteepestSlant = 85;  ///< degrees
+
 /// The attributes as requested. Sizes are in transformed coordinates.
 struct CharAttributes {
   bool chatransform = false;  ///< text follows the current transformation

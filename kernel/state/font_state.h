@@ -20,6 +20,8 @@ constexpr int glyphIndex(char character) {
 inline constexpr int32_t kHighestFileFont = 199;
 inline constexpr int32_t kStringFontMark = 4711;  ///< as `fontnumber`: the next update takes `stringfont`
 inline constexpr int32_t kWeightNotSet = -23;
+inline constexpr int32_t kHighestFontForm = 7;
+inline constexpr int32_t kHighestZeroStyle = 2;
 
 /// The room that a glyph takes along the string, in glyph units.
 struct GlyphMetrics {

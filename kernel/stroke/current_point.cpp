@@ -34,7 +34,7 @@ void stepRawDevice(Point3 target, Pen pen) {
   if (draws && vexo10_.movepending != MovePending::No && offerRawPoint(DriverOp::MoveTo3D, vexo10_.ucur)) {
     vexo10_.movepending = MovePending::No;
   }
-  const bool visible = draws && linestyles_.current.visible;
+  const bool visible = draws && linestyles_.current.visible && !segstorestate_.withholdsDrawing();
   if (visible) offerRawPoint(DriverOp::LineTo3D, target);
   vexo10_.movepending = visible ? MovePending::No : MovePending::Yes;
 }
@@ -73,7 +73,7 @@ void movedraw_(Point3 target, Pen pen) {
     vexo10_.movepending = MovePending::Yes;
     return;
   }
-  const bool visible = pen == Pen::Down && linestyles_.current.visible;
+  const bool visible = pen == Pen::Down && linestyles_.current.visible && !segstorestate_.withholdsDrawing();
   if (visible && lighttable_.lightingOn) lightingswitch_(false);
 
   const bool raw = devicedelegation_.takesRawPoints();
@@ -92,7 +92,7 @@ void movedraw_(Point3 target, Pen pen) {
 }
 
 void sendcurrentpoint_() {
-  recordPoint(vexo10_.tcur, Pen::Up, vexo10_.segopen);
+  recordPoint(vexo10_.segopen ? vexo10_.tcur : vexo10_.ucur, Pen::Up, vexo10_.segopen);
   if (devicedelegation_.takesRawPoints()) {
     offerRawPoint(DriverOp::MoveTo3D, vexo10_.ucur);
   } else {

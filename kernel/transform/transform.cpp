@@ -97,6 +97,7 @@ void modifyTransform(const Matrix4& added) {
 void replaceTransform(const Matrix4& current, bool on) {
   if (!checkFinite(current)) return;
   recordtransform_(current, MatrixUse::Replace);
+  if (!on) recordtransformswitch_(0);
   installTransform(current, on);
 }
 

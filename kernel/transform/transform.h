@@ -13,6 +13,9 @@ namespace vexo {
 /// Points need transforming: the switch is on and the composite is not the identity.
 inline bool transformInForce() { return vexo10_.transon && vexo10_.transdim != TransformDimension::Identity; }
 
+/// The current transformation, or the identity while it is switched off.
+inline Matrix4 transformSeenByProgram() { return vexo10_.transon ? transforms_.current : Matrix4{}; }
+
 /// A user point in transformed coordinates, before the division by w (which is 1 without perspective).
 inline Point4 transformPoint(Point3 p) {
   if (!transformInForce()) return {p.x, p.y, p.z, 1};
