@@ -50,7 +50,8 @@ DeviceDid askWithReals(DriverOp op, int32_t selector, std::span<const float> rea
 
 DeviceDid offerMatrix(int32_t selector, const PlaneMatrix& matrix) {
   const Matrix4 toDevice = translationMatrix(withZ(viewport_.offset, 0)) * scalingMatrix(withZ(viewport_.scale, 1));
-  return askWithReals(DriverOp::SegmentMatrix2D, selector, planePart(combinedInOrder(matrixFromPlane(matrix), toDevice)));
+  return askWithReals(DriverOp::SegmentMatrix2D, selector,
+                      planePart(combinedInOrder(matrixFromPlane(matrix), toDevice)));
 }
 
 /// A device that does not take the parts may take the matrix, for which the store knows the origin.

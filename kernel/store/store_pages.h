@@ -11,7 +11,7 @@ namespace vexo {
 inline constexpr int32_t kStorePageWords = 256;
 
 struct StorePaging {
-  int32_t unit = -1;  ///< of the file store's scratch file; -1 while it is not open
+  int32_t unit = -1;       ///< of the file store's scratch file; -1 while it is not open
   int32_t workBuffer = 0;  ///< the memory store's slot in the work array; 0 while there is none
 };
 inline StorePaging segpaging_;

@@ -139,8 +139,9 @@ bool readArchivePage(int32_t unit, int32_t index) {
 
 bool writeArchive(int32_t unit) {
   const StoreHeader& store = segstorestate_.header;
-  const ArchiveHeader archive = {store.lowestNumbered, codeOf(segstorestate_.kind), store.base,         store.capacity,
-                                 store.freePages,      store.highWater,             store.firstCreated, store.lastCreated};
+  const ArchiveHeader archive = {
+      store.lowestNumbered, codeOf(segstorestate_.kind), store.base,       store.capacity, store.freePages,
+      store.highWater,      store.firstCreated,          store.lastCreated};
   if (!write(unit, kHeaderRecord, archive)) return false;
   if (pagesTaken() == 0) return write(unit, kFirstPageRecord, Page{});
   for (int32_t index = 0; index < pagesTaken(); ++index) {

@@ -126,7 +126,8 @@ Depth hitFill(const FillRecord& fill, Point2 pick) {
 Depth hitFacet(const Record& record, Point2 pick) {
   std::vector<int32_t> colours;
   const FacetRecord facet = facetOf(record, colours);
-  return hitPolygon(facet.vertexCount(), [&](size_t i) { return transformpoint_(facet.vertex(i)); }, pick);
+  return hitPolygon(
+      facet.vertexCount(), [&](size_t i) { return transformpoint_(facet.vertex(i)); }, pick);
 }
 
 /// The room that a text takes: a box measured along and up from an anchor.

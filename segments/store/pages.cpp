@@ -34,7 +34,8 @@ bool inMemory() { return segstorestate_.kind == StoreKind::Memory; }
 
 /// Gives a slot to another page.
 void reassign(CachedPage& slot, int32_t index) {
-  if (slot.changed && platform::writeRecord(segpaging_.unit, slot.index + 1, std::as_bytes(std::span(slot.words))) != 0) {
+  if (slot.changed &&
+      platform::writeRecord(segpaging_.unit, slot.index + 1, std::as_bytes(std::span(slot.words))) != 0) {
     vexoer_(Message::SegmentStoreDamaged);
   }
   slot = {.index = index};

@@ -228,7 +228,8 @@ void recordheaderattributes_(const AttributeSnapshot& attributes, RecordBuffer& 
   out.addFields(Characters, codeOf(CharacterItem::All), attributes.characters);
   out.addFields(TextBlock, codeOf(TextBlockItem::All), attributes.textBlock);
   out.start(Line, line.visible);
-  out.add(StoredLine{line.brokenStyle, line.colour, line.penType, line.lineEnd, line.pen, line.width, line.widthScaling});
+  out.add(
+      StoredLine{line.brokenStyle, line.colour, line.penType, line.lineEnd, line.pen, line.width, line.widthScaling});
   out.start(Material, codeOf(MaterialRecord::Colours)).add(materials.frontColour).add(materials.backColour);
   out.start(Material, codeOf(MaterialRecord::Indexes)).add(materials.frontIndex).add(materials.backIndex);
   out.start(FacetStyle, codeOf(FacetAttributeRecord::FillStyle)).add(materials.facetFillStyle);

@@ -9,7 +9,6 @@
 
 namespace vexo {
 
-
 enum class Opening : bool { Begins, Extends };
 /// Makes a segment the open one.
 void startRecording(int32_t segment, Opening opening);

@@ -122,7 +122,8 @@ void SegmentWalk::applyMatrix(const Record& record) {
   } else {
     switchOn();
     const auto matrix = data.take<Matrix4>();
-    transforms_.current = record.count == codeOf(MatrixUse::Combine) ? combinedInOrder(transforms_.current, matrix) : matrix;
+    transforms_.current =
+        record.count == codeOf(MatrixUse::Combine) ? combinedInOrder(transforms_.current, matrix) : matrix;
   }
   transformChanged();
 }

@@ -1,4 +1,5 @@
-/// Going through a segment's records under the state that they were drawn in, and leaving the program's state as it was.
+/// Going through a segment's records under the state that they were drawn in, and leaving the program's state as it
+/// was.
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,9 @@ std::string programState() {
   values[4] = hatchstyles_.style(1).spacing;
   values[5] = vexo10_.circletol;
   std::string bytes;
-  const auto add = [&](const auto&... parts) { (bytes.append(reinterpret_cast<const char*>(&parts), sizeof parts), ...); };
+  const auto add = [&](const auto&... parts) {
+    (bytes.append(reinterpret_cast<const char*>(&parts), sizeof parts), ...);
+  };
   add(values, modes, liveAttributes(), liveFrame(), liveView(), vexo10_.composite, vexo10_.ucur, vexo10_.tcur);
   add(hatchstyles_.softwareFill, vexo10_.cursegment);
   return bytes;
@@ -74,7 +76,8 @@ TEST_P(Replay, ErasesAndMarksUnderTheViewAndFrameOfTheLastDrawing) {
   for (const auto& [name, prepare] : kSettings) {
     SCOPED_TRACE(name);
     Stage s = stage();
-    const VLimits2D window = {45, 150, 20, 105}, mask = {62, 66, 0, 200}, user = {0, 37, 0, 37}, corner = {0, 90, 0, 90};
+    const VLimits2D window = {45, 150, 20, 105}, mask = {62, 66, 0, 200}, user = {0, 37, 0, 37},
+                    corner = {0, 90, 0, 90};
     vSetWindow2D(&window);
     vSetMask2D(&mask);
     prepare();
@@ -269,9 +272,9 @@ TEST_F(Segments, ARestoredTransformationThatIsOffStaysOff) {
 
 TEST_F(Segments, AVeryLongPolylineContinuesWhereItsRecordEnds) {
   vDefineSegWorkspace(0);
-    // Most of it lies outside the window, or the device would keep every line.
-    const VLimits2D window = {0, 50, 0, 50};
-    vSetWindow2D(&window);
+  // Most of it lies outside the window, or the device would keep every line.
+  const VLimits2D window = {0, 50, 0, 50};
+  vSetWindow2D(&window);
   const Picture live = pictureOf([] {
     vOpenSeg(1);
     vMoveTo2D(1, 1);
@@ -320,7 +323,7 @@ TEST_F(Segments, EachPrimitiveIsHitWhereItShows) {
   const struct {
     float x, y;
     int segment;
-  } cases[] = {{22.9f, 34.1f, 1}, {26, 25, -1}, {98, 35, 2},   {110, 21, -1},   {152, 22, 3},
+  } cases[] = {{22.9f, 34.1f, 1}, {26, 25, -1}, {98, 35, 2},  {110, 21, -1},   {152, 22, 3},
                {155, 20, -1},     {50, 95, 4},  {150, 95, 5}, {35, 100.3f, 6}, {35, 101, -1}};
   for (const auto& [x, y, number] : cases) EXPECT_EQ(hit(x, y), number) << x << ", " << y;
   EXPECT_EQ(hit(50, 100), 4) << "the facet is nearer than the later line";

@@ -57,9 +57,11 @@ inline testing::AssertionResult samePicture(const Picture& got, const Picture& w
   const auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
   for (size_t i = 0; i < std::min(got.size(), wanted.size()); ++i) {
     const Mark &a = got[i], &b = wanted[i];
-    if (a.op == b.op && a.colour == b.colour && a.text == b.text && std::ranges::equal(a.numbers, b.numbers, near)) continue;
+    if (a.op == b.op && a.colour == b.colour && a.text == b.text && std::ranges::equal(a.numbers, b.numbers, near))
+      continue;
     return testing::AssertionFailure() << "mark " << i << " of " << wanted.size() << " is "
-                                       << testing::PrintToString(std::tie(a.op, a.colour, a.text, a.numbers)) << "\nnot "
+                                       << testing::PrintToString(std::tie(a.op, a.colour, a.text, a.numbers))
+                                       << "\nnot "
                                        << testing::PrintToString(std::tie(b.op, b.colour, b.text, b.numbers));
   }
   if (got.size() == wanted.size()) return testing::AssertionSuccess();

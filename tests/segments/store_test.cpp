@@ -71,7 +71,8 @@ TEST_P(Store, RandomOperationsAgreeWithAModel) {
     } else if (operation <= 8) {
       const int selector = upTo(15) == 1 ? -number : number;
       vDeleteSeg(selector);
-      std::erase_if(model, [&](const auto& entry) { return selector == -1 || (entry.first == number) == (selector > 0); });
+      std::erase_if(model,
+                    [&](const auto& entry) { return selector == -1 || (entry.first == number) == (selector > 0); });
     } else if (operation == 9) {
       vRenameSeg(number, other);
       if (auto node = model.extract(number)) model[other] = node.mapped();
@@ -82,7 +83,8 @@ TEST_P(Store, RandomOperationsAgreeWithAModel) {
       archive("store");  // retrieving checks every link
       retrieve("store");
     }
-    for (const int32_t report : s.messages.take()) ASSERT_TRUE(report == 174 || report == -81) << report << " at " << step;
+    for (const int32_t report : s.messages.take())
+      ASSERT_TRUE(report == 174 || report == -81) << report << " at " << step;
     for (const int n : {number, other}) {
       ASSERT_EQ(attributesOf(n).kind, model.contains(n)) << step;
       if (!model.contains(n)) continue;
@@ -280,7 +282,8 @@ TEST(SegmentRoutines, GroupsActTogether) {
   vDefineSegGroup(100, 2, 3);
   for (const int n : {1, 2, 3}) segment(n, [n] { line(10.0f * n, 10, 10.0f * n, 20); });
   vMoveSegTo2D(100, 50, 50);
-  EXPECT_EQ(std::tuple(attributesOf(1).refX, attributesOf(3).refX, attributesOf(100).kind), std::tuple(10.0f, 60.0f, 2));
+  EXPECT_EQ(std::tuple(attributesOf(1).refX, attributesOf(3).refX, attributesOf(100).kind),
+            std::tuple(10.0f, 60.0f, 2));
   EXPECT_EQ(s.redrawn(-100).size(), 1u);
   vExtendSeg(3);
   EXPECT_EQ(s.redrawn(1).size(), 1u) << "a number outside the group range is a segment's";
@@ -313,7 +316,10 @@ TEST(SegmentRoutines, BadArgumentsAreReported) {
       {[] { vDefineSegGroup(0, 1, 2); }, 93},
       {[] { vDefineSegGroup(9, 2, 1); }, 94},
       {[] { vDefineGroupRange(2, 1); }, 95},
-      {[] { for (int group = 50; group <= 100; ++group) vDefineSegGroup(group, 1, 2); }, 96},
+      {[] {
+         for (int group = 50; group <= 100; ++group) vDefineSegGroup(group, 1, 2);
+       },
+       96},
       {[] { vSetSegMode(3); }, 155},
       {[] { vSetSegMarkColour(256); }, 194},
       {[] { vDefineSegWorkspace(-1); }, 29},
