@@ -1915,7 +1915,8 @@ void vEnqFog(VFog* fog);
  *
  * "Angles" stands for the real options V_ANGLE_X, V_ANGLE_Y and V_ANGLE_Z, which turn the solid about (x, y, z): first
  * about z, then y, then x. A number of steps below 1 is taken as 1. A solid leaves the transformation switched on.
- * Errors: 13 a position or angle that is not finite; 151 more than four million facets in one call. */
+ * Errors: 13 a position or angle that is not finite; 151 more than four million facets in one call. Messages name the
+ * step that failed: vShift3D, vRotate3D or vDrawFacet. */
 
 /* Draws the box between the given limits. It is subdivided like the last cube or box. */
 void vDrawRect3D(float x1, float x2, float y1, float y2, float z1, float z2);
@@ -2126,12 +2127,13 @@ void vGetCursorEvent(int* key, VPoint2D* position);
  * Warning 142: the position is off the drawing area, and the centre is used. */
 void vSetCursorPos(float x, float y);
 
-/* Selects one of the device's cursor shapes and its two colours; the defaults are 0, 1 and 0. */
+/* Selects one of the device's cursor shapes and its two colours; the defaults are 0, 1 and 0. A window has 0 an
+ * arrow, 1 a cross, 2 a hand, 3 a text bar, 4 a busy sign and 5 a cross-hair. */
 void vSetCursorType(int type, int foreground, int background);
 void vEnqCursorType(int* type, int* foreground, int* background);
 
-/* Selects what follows the cursor: 0 nothing, 1 to 5 one of the device's rubber bands, -1 a shape through n anchor
- * points, which are offsets from the cursor. The other actions ignore n and the anchors.
+/* Selects what follows the cursor: 0 nothing, a rubber band (1 line, 2 rectangle, 3 square, 4 ellipse, 5 circle), or
+ * -1 a shape through n anchor points, which are offsets. The other actions ignore n and the anchors.
  * Warnings: 180 any other action, which changes nothing; 181 n is outside 1 to 200, and at most 200 are used. */
 void vSetCursorAction(int action, int n, const VPoint2D* anchors);
 
@@ -2187,8 +2189,8 @@ void vDeleteEventQueue(void);
  * itself, they must be in the segment store. Errors: 80 a selector out of range. */
 void vDragSeg(int selector);
 
-/* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. The device gives
- * `frame` its meaning, such as the window or the whole screen. */
+/* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. Frame 0 is the
+ * whole screen, and any other the window. */
 void vSetMousePos(int frame, int x, int y);
 void vEnqMousePos(int frame, int position[2]);
 

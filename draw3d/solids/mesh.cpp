@@ -24,7 +24,7 @@ Grid<Point3> readGrid(const float* x, const float* y, const float* z, int32_t ro
 }
 
 MeshStyle currentMeshStyle() {
-  vexosc_(RoutineClass::NominatedDevice);
+  vexosc_(RoutineClass::NominatedDevice, "vDrawFacet");
   return {.smooth = shadingdepth_.shading >= kFirstSmoothShading,
           .textured = texturemapping_.mode > 0,
           .generatedCoordinates = std::ranges::any_of(texturemapping_.generation, &TextureGeneration::mode)};
