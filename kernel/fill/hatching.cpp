@@ -47,6 +47,9 @@ struct LinePositions {
   int32_t count = 0;
 };
 
+/// Whether lines this far apart leave no step of the device out. Both lengths have been rescaled with every viewport.
+bool isDense(double spacing) { return spacing <= devresolution_ * 1.0001; }
+
 LinePositions placeLines(Range range, const HatchPass& pass) {
   if (!(range.low <= range.high)) return {};
   const double spacing = std::max(pass.spacing, (range.high - range.low) / kMostLines);
@@ -54,10 +57,17 @@ LinePositions placeLines(Range range, const HatchPass& pass) {
   const double low = (range.low - offset) / spacing;
   const double high = (range.high - offset) / spacing;
   // Lines as dense as the device's steps are rounded to the nearest, so that no row at an edge is missed.
-  const bool dense = spacing <= devresolution_;
+  const bool dense = isDense(spacing);
   const double first = dense ? std::round(low) : std::ceil(low);
   const double last = dense ? std::round(high) : std::floor(high);
   return {first * spacing + offset, spacing, truncate(last - first + 1)};
+}
+
+/// A dense line may have been rounded to beyond the limits; just within them it is still the same row of the device,
+/// and it meets a polygon that stands on the lower one.
+float justWithin(Range limits, float v) {
+  const float lowest = std::nextafter(static_cast<float>(limits.low), kLargestReal);
+  return std::min(std::max(v, lowest), static_cast<float>(limits.high));
 }
 
 /// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it.
@@ -201,7 +211,12 @@ HatchPass prepareFirstPass(const HatchStyle& hatch, bool solid) {
   HatchPass pass = {.spacing = solid ? solidSpacing() : std::min(hatch.spacing, kLargestReal),
                     .offsetAlong = finite(hatch.offsetAlong),
                     .offsetAcross = finite(hatch.offsetAcross)};
-  if (!solid || dashstate_.kind != 0) pass.frame = SweepFrame::turnedBy(hatch.angle);
+  if (!solid || dashstate_.kind != 0) {
+    pass.frame = SweepFrame::turnedBy(hatch.angle);
+  } else if (isDense(pass.spacing)) {
+    // Lines halfway between a raster's rows would round now up and now down, and leave stripes.
+    pass.offsetAcross = finite(devicetouser_({}).y);
+  }
   if (!kernelAlignsDashes()) return pass;
 
   // In a cross-hatch the pattern repeats from one crossing line to the next.
@@ -232,7 +247,8 @@ bool vfagen_(int64_t capacity) {
   const Box2 clip = hatchstate_.clip;
   const bool boundary = hatchstate_.boundary;
   const Range edges = hatchstate_.sweep.rewind();
-  Range range = rangeAcross(clip, pass.frame);
+  const Range limits = rangeAcross(clip, pass.frame);
+  Range range = limits;
   if (!boundary) range = {std::max(range.low, edges.low), std::min(range.high, edges.high)};
 
   const LinePositions lines = placeLines(range, pass);
@@ -241,7 +257,8 @@ bool vfagen_(int64_t capacity) {
   bool complete = true;
   for (int32_t i = 0; i < lines.count; ++i) {
     // Rounded as the vertices are, so that a line meant to pass through one does.
-    const auto v = static_cast<float>(lines.base + i * lines.spacing);
+    auto v = static_cast<float>(lines.base + i * lines.spacing);
+    if (isDense(lines.spacing) && (i == 0 || i == lines.count - 1)) v = justWithin(limits, v);
     const std::span<const double> crossings = hatchstate_.sweep.crossingsAt(v);
     const bool backwards = i % 2 != 0;
     if (std::ssize(crossings) > capacity) {
