@@ -49,10 +49,9 @@ int32_t indexOf(int32_t colour) { return colour >= 0 && colour <= kMostIndexedCo
 
 /// What the writer stores for a colour.
 int32_t pixelValueOf(int32_t colour) {
-  // The pen that a page starts with is an index in every colour mode.
+  // The pen that a device starts with is an index in every colour mode.
   if (vexo46_.takesTrueColour()) return isTrueColour(colour) ? colour : devicecolour_(colour);
-  const int32_t value = rasterstate_.colourMap[indexOf(colour)];
-  return rasterstate_.writerColours > kMostIndexedColours ? packtruecolour_(colourtable_.entries[value]) : value;
+  return rasterstate_.colourMap[indexOf(colour)];
 }
 
 bool needsDither() { return rasterstate_.writerColours < kMostIndexedColours - 1 && !vexo46_.takesTrueColour(); }

@@ -5,7 +5,6 @@
 
 #include "kernel/device/device_setup.h"
 #include "kernel/frame/errors.h"
-#include "kernel/state/device_description.h"
 #include "raster/scan/bands.h"
 #include "raster/scan/second_level.h"
 
@@ -82,7 +81,6 @@ void setUpPage() {
   rasterstate_.pen = {};
   rasterstate_.lowestRow = 0;
   vexo10_.charwid = vexo10_.charhgt = kRasterCharacterSize / rasterstate_.scale;
-  vexo18_.colour = 1;
 }
 
 }  // namespace vexo

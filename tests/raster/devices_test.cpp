@@ -1,0 +1,220 @@
+#include "tests/raster/page.h"
+#include "tests/support/files.h"
+
+namespace vexo::test {
+namespace {
+
+struct Device {
+  void (*nominate)();
+  std::string file;
+};
+const Device kLossless[] = {{vPng, "out.png"}, {vBmp, "out.bmp"}, {vXwd, "out.xwd"}, {vSunras, "out.ras"}};
+
+void drawScene() {
+  const VLimits2D block = {20, 120, 20, 90}, hatched = {150, 300, 30, 120};
+  const int cells[] = {2, 3, 4, 5, 6, 7};
+  drawLine(0, 0, 338, 254);
+  vDefineRGB(20, 0.3f, 0.55f, 0.8f);
+  vFillRect(0, 20, &block);
+  vFillRect(6, 9, &hatched);
+  vSetLineWidth(3);
+  vMoveTo2D(250, 190);
+  vDrawArcBy2D(-40, 0, 0, 0, V_CLOCKWISE);
+  vSetLineWidth(0);
+  vDisplayStr("Vexo");
+  vDrawCellArray(20, 150, 110, 230, 3, 2, 1, 1, 3, 2, cells);
+}
+
+Image sceneOn(const Device& device, int colourMode = 0) {
+  startImage(device.nominate, device.file);
+  const VLimits2D paper = {0, 338, 0, 254};
+  if (colourMode != 0) {
+    vSetColourInfo(0, colourMode);
+    vFillRect(0, 10, &paper);
+  }
+  drawScene();
+  return finishImage(device.file);
+}
+
+class ImageDevices : public testing::Test {
+ protected:
+  ~ImageDevices() override { EXPECT_EQ(messages.take(), Reports{}); }
+  MessageCatcher messages;
+};
+
+TEST_F(ImageDevices, OneSceneGivesTheSamePixelsInEveryFormat) {
+  const Image png = sceneOn(kLossless[0]);
+  ASSERT_EQ(png.width, 959);
+  ASSERT_EQ(png.height, 721);
+  EXPECT_EQ(png.at(0, 720), kBlackPixel);
+  EXPECT_EQ(png.at(958, 0), kBlackPixel);
+  EXPECT_EQ(png.at(0, 0), kWhitePixel);
+  EXPECT_EQ(png.at(200, 600), 0x4D8CCC);
+  EXPECT_EQ(png.at(70, 100), kRedPixel);
+  for (const Device& device : kLossless) EXPECT_LE(largestDifference(png, sceneOn(device)), 1) << device.file;
+  for (const Device& device : {kLossless[1], kLossless[3]}) EXPECT_TRUE(sceneOn(device, 4) == png) << device.file;
+
+  const Image jpeg = sceneOn({vJpeg, "out.jpg"});
+  ASSERT_EQ(jpeg.pixels.size(), png.pixels.size());
+  double greenError = 0;
+  for (size_t i = 0; i < png.pixels.size(); ++i) {
+    greenError += std::abs((png.pixels[i] >> 8 & 0xFF) - (jpeg.pixels[i] >> 8 & 0xFF));
+  }
+  EXPECT_LT(greenError / static_cast<double>(png.pixels.size()), 4);
+}
+
+TEST_F(ImageDevices, DefaultFilesHaveTheirKnownNamesAndSizes) {
+  const struct {
+    void (*nominate)();
+    int colourMode;
+    const char* file;
+    size_t size;
+  } cases[] = {{vXwd, 3, "XWD.OUT", 108 + 3072 + 960 * 720},
+               {vXwd, 4, "XWD.OUT", 108 + 4 * 960 * 720},
+               {vBmp, 3, "BMP.OUT", 1078 + 960 * 720},
+               {vBmp, -4, "BMP.OUT", 54 + 3 * 960 * 720},
+               {vSunras, 3, "SUNRAS.OUT", 32 + 768 + 960 * 720}};
+  for (const auto& c : cases) {
+    c.nominate();
+    vSetColourInfo(0, c.colourMode);
+    drawLine(0, 0, 1, 1);
+    vCloseDevice();
+    EXPECT_EQ(readFile(c.file).size(), c.size) << c.file << " in mode " << c.colourMode;
+  }
+}
+
+TEST_F(ImageDevices, ASolidFillOfThePaperLeavesNoRowOut) {
+  for (const float unit : {1.0f, 25.4f}) {
+    startImage(vPng, "out.png");
+    vDefinePictureUnits(unit);
+    const VLimits2D paper = {0, 338 / unit, 0, 254 / unit};
+    vFillRect(0, kRed, &paper);
+    EXPECT_EQ(finishImage("out.png").count(kRedPixel), 959 * 721) << unit;
+  }
+}
+
+TEST_F(ImageDevices, ASolidFillHasNoStripesWhereverTheViewportPutsItsRows) {
+  constexpr int kStrips = 400;
+  startImage(vPng, "out.png", {kStrips, 100});
+  vSetViewportMode(2);
+  for (int i = 0; i < kStrips; ++i) {
+    const auto left = static_cast<float>(i);
+    const VLimits2D years = {0, 1, 2000, 2010}, strip = {left, left + 1, left / 1000, 100};
+    vSetViewport2D(&years, &strip);
+    vFillRect(0, kRed, &years);
+  }
+  const Image image = finishImage("out.png");
+  EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end() - image.width, kWhitePixel), 0);
+}
+
+TEST_F(ImageDevices, AWideLineHasNoHoles) {
+  startImage(vPng, "out.png", {100, 100});
+  vSetLineWidth(8);
+  drawLine(20, 20, 80, 80);
+  drawLine(20, 70, 80, 95);
+  const Image image = finishImage("out.png");
+  int holes = 0;
+  for (int y = 1; y + 1 < image.height; ++y) {
+    for (int x = 1; x + 1 < image.width; ++x) {
+      holes += image.at(x, y) == kWhitePixel &&
+               (image.at(x - 1, y) | image.at(x + 1, y) | image.at(x, y - 1) | image.at(x, y + 1)) == kBlackPixel;
+    }
+  }
+  EXPECT_GT(image.count(kBlackPixel), 9000);
+  EXPECT_EQ(holes, 0);
+}
+
+TEST_F(ImageDevices, ANominationEndsTheLastDeviceInItsOwnFormat) {
+  for (const Device& device : kLossless) {
+    startImage(device.nominate, device.file, {25.4f, 25.4f});
+    vSetLineColour(kRed);
+    drawLine(0, 10, 25.4f, 10);
+  }
+  vCloseVexo();
+  for (const Device& device : kLossless) EXPECT_EQ(loadImage(device.file).count(kRedPixel), 73) << device.file;
+}
+
+TEST_F(ImageDevices, OnlyTheFirstFrameIsWrittenAndItIsCompleteAtOnce) {
+  for (const Device& device : kLossless) {
+    startImage(device.nominate, device.file, {50, 50});
+    vDrawPixel(3, 4, kRed);
+    vNewDrawing();
+    vDrawPixel(5, 6, kBlue);
+    drawLine(0, 0, 50, 50);
+    const Image early = loadImage(device.file);
+    EXPECT_EQ(early.at(3, 4), kRedPixel);
+    EXPECT_EQ(early.count(kWhitePixel), early.width * early.height - 1);
+    EXPECT_TRUE(finishImage(device.file) == early) << device.file;
+  }
+}
+
+TEST_F(ImageDevices, PaperSetAfterTheDeviceOpenedSizesTheImage) {
+  for (const Device& device : kLossless) {
+    device.nominate();
+    vSetDeviceFilename(device.file.c_str(), 0);
+    vSetLineColour(kRed);
+    vNewDrawing();
+    setPaper({508, 381});
+    drawLine(0, 0, 508, 381);
+    const Image image = finishImage(device.file);
+    ASSERT_EQ(image.width, 1441) << device.file;
+    ASSERT_EQ(image.height, 1081);
+    EXPECT_EQ(image.at(1440, 0), kRedPixel);
+  }
+}
+
+TEST_F(ImageDevices, LinesFarOffThePageWithClippingOffAreHarmless) {
+  startImage(vPng, "out.png", {50, 50});
+  vSetWindowMode(2);
+  vSetClippingMode(-1);
+  for (int i = 0; i < 20; ++i) {
+    for (const float far : {1e30f, -1e30f, 3e6f}) {
+      drawLine(25, 25, far, 30);
+      drawLine(far, 20, 25, 25);
+      drawLine(25, 25, far, far);
+    }
+  }
+  const Image image = finishImage("out.png");
+  EXPECT_EQ(image.at(130, 70), kBlackPixel);
+  messages.take();
+}
+
+TEST_F(ImageDevices, TheModeOfTheDrawingLimitsIsTheJpegQuality) {
+  const auto sizeAt = [](int quality) {
+    startImage(vJpeg, "out.jpg");
+    setPaper({338, 254}, quality);
+    drawScene();
+    vCloseDevice();
+    return readFile("out.jpg").size();
+  };
+  EXPECT_EQ(sizeAt(0), sizeAt(75));
+  EXPECT_GT(sizeAt(95), sizeAt(75));
+  EXPECT_EQ(sizeAt(INT32_MIN), sizeAt(1));
+}
+
+TEST_F(ImageDevices, FailuresAreReportedByNumber) {
+  const auto reportsOfDrawing = [&] {
+    drawLine(0, 0, 1, 1);
+    vCloseDevice();
+    return messages.take();
+  };
+  writeFile("PNG.OUT", "precious");
+  vPng();
+  EXPECT_EQ(reportsOfDrawing(), Reports{error(Message::FileNotCreated)});
+  EXPECT_EQ(readFile("PNG.OUT"), "precious");
+
+  for (const auto nominate : {vPng, vJpeg}) {
+    startImage(nominate, "/dev/full");
+    EXPECT_EQ(reportsOfDrawing(), Reports{error(Message::ImageNotWritten)});
+  }
+  startImage(vBmp, "huge.bmp", {1e30f, 1e30f});
+  EXPECT_EQ(reportsOfDrawing(), (Reports{error(Message::NoRoomForImage), error(Message::DrawingAreaReduced)}));
+  startImage(vJpeg, "wide.jpg", {23115, 5});
+  EXPECT_EQ(reportsOfDrawing(), Reports{error(Message::NoRoomForImage)});
+  startImage(vPng, "wide.png", {30000, 5});
+  EXPECT_EQ(reportsOfDrawing(), Reports{error(Message::DrawingAreaReduced)});
+  EXPECT_NEAR(loadImage("wide.png").width, 65536, 1);
+}
+
+}  // namespace
+}  // namespace vexo::test

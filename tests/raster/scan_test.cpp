@@ -1,0 +1,156 @@
+// The scan converter in front of writers that no device has: short bands, few colours, a page that may be turned.
+
+#include <map>
+#include <random>
+
+#include "kernel/io/units.h"
+#include "kernel/state/colour_state.h"
+#include "kernel/state/device_description.h"
+#include "raster/scan/second_level.h"
+#include "tests/raster/page.h"
+
+namespace vexo::test {
+namespace {
+
+using Canvas = std::map<std::pair<int, int>, int32_t>;
+
+/// One pixel to the millimetre, on 100 x 100 mm.
+struct TestWriter {
+  int32_t bandHeight = 1000;
+  int32_t colours = 256;
+  int32_t orientation = kKeepOrientation;
+  Point2 extents = {500, 300};
+
+  int32_t bandTop = 0;
+  Canvas canvas;
+  std::vector<int> controls;
+};
+TestWriter writer;
+
+void initialise() {
+  RasterState& raster = rasterstate_;
+  raster.bandHeight = writer.bandHeight;
+  raster.pixelsPerMm = {1, 1};
+  raster.extents = writer.extents;
+  raster.writerColours = writer.colours;
+  for (int i = 0; i < 256; ++i) raster.colourMap[i] = i;
+  vexo10_.paperwid = vexo10_.paperhgt = 100;
+  vexo10_.turned = kTurnedUpright;
+}
+
+void runTestWriter() {
+  RasterCall& call = rastercall_;
+  if (call.operation == RasterOp::Initialise) initialise();
+  if (call.operation == RasterOp::SetPixel) writer.canvas[{call.x, writer.bandTop + call.y}] = call.value;
+  if (call.operation != RasterOp::Control) return;
+  writer.controls.push_back(call.x);
+  call.value = writer.orientation;
+  if (call.x == codeOf(RasterControl::RenderingDone)) writer.bandTop += writer.bandHeight;
+}
+
+template <class Draw>
+Canvas drawnOn(const TestWriter& kind, Draw draw) {
+  writer = kind;
+  nominateRasterDevice("TEST", runTestWriter);
+  draw();
+  vCloseDevice();
+  return writer.canvas;
+}
+
+struct Line {
+  float x1, y1, x2, y2;
+  int colour;
+};
+
+std::vector<Line> randomLines(size_t count) {
+  std::mt19937 random(5);
+  const auto coordinate = [&] { return static_cast<float>(random() % 101); };
+  std::vector<Line> lines(count);
+  for (Line& line : lines) line = {coordinate(), coordinate(), coordinate(), coordinate(), int(random() % 200 + 1)};
+  return lines;
+}
+
+void draw(const Line& line) {
+  vSetLineColour(line.colour);
+  drawLine(line.x1, line.y1, line.x2, line.y2);
+}
+
+TEST(ScanConverter, ALineIsOnePixelForEachStepAndStaysWithinHalfAPixel) {
+  for (const Line& line : randomLines(60)) {
+    const Canvas canvas = drawnOn({}, [&] { draw(line); });
+    const float dx = line.x2 - line.x1, dy = line.y2 - line.y1, steps = std::max(std::abs(dx), std::abs(dy));
+    EXPECT_EQ(canvas.size(), steps + 1);
+    EXPECT_TRUE(canvas.contains({line.x1, 100 - line.y1}) && canvas.contains({line.x2, 100 - line.y2}));
+    for (const auto& [at, value] : canvas) {
+      EXPECT_LE(std::abs((float(at.first) - line.x1) * dy - (float(100 - at.second) - line.y1) * dx), steps / 2);
+    }
+  }
+}
+
+TEST(ScanConverter, BandsGiveTheSamePixelsWithOlderLinesOnTop) {
+  const std::vector<Line> lines = randomLines(200);
+  const Canvas newestFirst = drawnOn({}, [&] { std::for_each(lines.rbegin(), lines.rend(), draw); });
+  const std::optional<int> freeUnit = findFreeUnit();
+  for (const int32_t height : {1, 7, 50, 100}) {
+    EXPECT_TRUE(drawnOn({.bandHeight = height}, [&] { std::ranges::for_each(lines, draw); }) == newestFirst) << height;
+  }
+  EXPECT_EQ(findFreeUnit(), freeUnit);
+}
+
+TEST(ScanConverter, ControlCodesFollowTheFramesAndTheBandsReached) {
+  drawnOn({.bandHeight = 101}, [] {
+    drawLine(0, 0, 9, 9);
+    vNewDrawing();
+    drawLine(0, 0, 9, 9);
+  });
+  EXPECT_EQ(writer.controls, (std::vector{1, 3, 4, 3, 5}));
+  drawnOn({.bandHeight = 100}, [] { drawLine(0, 0, 9, 9); });
+  EXPECT_EQ(writer.controls, (std::vector{1, 2, 3, 3, 5}));
+}
+
+TEST(ScanConverter, InBandsAPixelAreaShowsAsItsOutline) {
+  const std::vector<int> area(100, 5);
+  const Canvas canvas = drawnOn({.bandHeight = 16}, [&] { vDrawPixelArea(10, 10, 10, 10, 1, 1, 10, 10, area.data()); });
+  EXPECT_EQ(canvas.size(), 40u);
+  EXPECT_TRUE(canvas.contains({10, 10}) && canvas.contains({20, 20}));
+}
+
+TEST(ScanConverter, APortraitPageIsTurnedOnALandscapeWriterThatAllowsIt) {
+  MessageCatcher messages;
+  const Canvas canvas = drawnOn({.orientation = 0}, [] {
+    setPaper({200, 400});
+    drawLine(10, 390, 11, 390);
+  });
+  EXPECT_EQ(canvas, (Canvas{{{390, 10}, 1}, {{390, 11}, 1}}));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(ScanConverter, DithersMixInProportion) {
+  const struct {
+    int32_t colours;
+    Rgb rgb;
+    std::map<int32_t, int> sixteenths;
+  } cases[] = {{8, {1, 0, 0}, {{2, 16}}},
+               {8, {1, 0.25f, 0}, {{2, 12}, {4, 4}}},
+               {8, {0.5f, 0.5f, 0.5f}, {{0, 8}, {1, 8}}},
+               {8, {0.1f, 0.75f, 1}, {{6, 12}, {7, 4}}},
+               {1, {0, 0, 0}, {{1, 16}}},
+               {1, {0, 1, 0}, {{0, 7}, {1, 9}}}};
+  for (const auto& c : cases) {
+    const Canvas canvas = drawnOn({.colours = c.colours}, [&] {
+      vDefineRGB(12, c.rgb.red, c.rgb.green, c.rgb.blue);
+      for (const float y : {10, 11, 12, 13}) draw({20, y, 23, y, 12});
+    });
+    std::map<int32_t, int> counts;
+    for (const auto& [at, value] : canvas) ++counts[value];
+    EXPECT_EQ(counts, c.sixteenths);
+  }
+  for (const int level : {1, 100, 255}) {
+    const std::vector<int> grey(256, level);
+    const Canvas canvas = drawnOn({.colours = 1}, [&] { vDrawPixelArea(3, 5, 16, 16, 1, 1, 16, 16, grey.data()); });
+    EXPECT_EQ(std::ranges::count(canvas, 1, &Canvas::value_type::second), 257 - level);
+  }
+}
+
+}  // namespace
+}  // namespace vexo::test
