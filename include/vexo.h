@@ -408,6 +408,55 @@ void vDiacle(void);
  * Vector file devices
  * ================================================================================================================== */
 
+/* The routines down to vPostgn nominate a device that writes PostScript, with one page for each frame. The file is the
+ * one connected to the device's unit (1 unless VEXO.CON sets another), or else the device's name followed by ".OUT".
+ * It is complete once the device is closed. Lengths are in millimetres. With vDevatt, 1 to 99 is a number of copies,
+ * and 100 more sends the document to a terminal's printer. A mode n above 0 in vSetDrawingLimits takes paper tray n - 1.
+ *
+ * Error 20, at the nomination: a width or height is not a positive number, and 200 is used.
+ * Error 20, at the start of a page: the drawing area is larger than the paper, and becomes the paper. */
+
+/* Nominates EPSEXP, an encapsulated figure whose page is the drawing. The margins widen its bounding box on each side.
+ * The `count` integers of `options` are pairs of a key and a value; a value out of range becomes the nearest valid one.
+ *   1  colours: -2 greys, 0 black lines, -1 and 1 black and white, 2 (default) and 3 indexed, 4 true colour
+ *   2  quarter turns anticlockwise, 0 (default) to 3, or -1 to turn a wide drawing onto an upright page
+ *   3  bounding box: 0 the page, in the header; 1 (default) what was drawn, in the trailer; 2 the same, in the header
+ * Error 320, on closing with bounding box 2: the file is not a regular one or cannot be replaced, and lacks its box. */
+void vEpsexp(float width, float height, float xMargin, float yMargin, int count, const int* options);
+
+/* Nominates EPS, which draws a plot of the given size at an offset from the corner of the paper. A wide plot is turned
+ * to lie along the sheet. The mode is negative for greys, 0 for black and white, 4 for true colour and otherwise
+ * indexed colour. */
+void vEps(int mode, float xOffset, float yOffset, float paperWidth, float paperHeight, float plotWidth,
+          float plotHeight);
+
+/* Nominate the printer presets, which are vEps in greys: LPS40 draws 293 x 206 on paper of up to 431.8 x 297, LN03R
+ * draws 284.5 x 197.3, and LASERW 284.5 x 197.9. */
+void vLps40(void);
+void vLn03r(void);
+void vLaserw(void);
+
+/* Gives the PostScript device that has just been nominated the settings of vEps. It keeps its name. */
+void vPostgn(int mode, float xOffset, float yOffset, float paperWidth, float paperHeight, float plotWidth,
+             float plotHeight);
+
+/* Nominates DXF, which writes a drawing exchange file (release 12) in millimetres. All frames go into one drawing, on
+ * layer 0, which is 420 x 297 mm by default. The file is the one connected to the device's unit (7 unless VEXO.CON sets
+ * another), or else DXF.OUT, which must not exist yet.
+ * Error 20: the drawing area is larger than 100 km, and is reduced. */
+void vDxf(void);
+
+/* Nominates WMF, which writes a Windows metafile of `width` by `height` units, `unitsPerInch` to the inch (300 if that
+ * is below 1). All frames go into one picture. The file is the one connected to the device's unit (7 unless VEXO.CON
+ * sets another), or else WMF.OUT, and is written when the device is closed. If the temporary file that holds the
+ * records until then fails, the program stops with exit status 1.
+ * Error 20: the picture reaches beyond 32767 units or is less than 2 across, and is adjusted. */
+void vWmf(int unitsPerInch, int width, int height);
+
+/* Nominates WMFP, which is WMF with the placeable header that tells other programs the size of the picture. The y of
+ * the frame grows downwards; the drawing's origin is its lower left corner wherever the frame lies. */
+void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
+
 /* ==================================================================================================================
  * Image file devices
  * ================================================================================================================== */

@@ -140,6 +140,23 @@ void posspa_(float* x, float* y, float* z);
  * Vector file devices
  * ================================================================================================================== */
 
+/* vEpsexp */
+void epsexp_(const float* width, const float* height, const float* xMargin, const float* yMargin, const int* count,
+             const int* options);
+/* vEps */
+void eps_(const int* mode, const float* xOffset, const float* yOffset, const float* paperWidth,
+          const float* paperHeight, const float* plotWidth, const float* plotHeight);
+void lps40_(void);  /* vLps40 */
+void ln03r_(void);  /* vLn03r */
+void laserw_(void); /* vLaserw */
+
+/* Nominates DL2150, a PostScript printer preset like that of vLaserw, which draws 290.5 x 198 mm. */
+void dl2150_(void);
+
+void dxf_(void); /* vDxf */
+void wmf_(const int* unitsPerInch, const int* width, const int* height); /* vWmf */
+void wmfp_(const int* unitsPerInch, const int* left, const int* top, const int* right, const int* bottom); /* vWmfp */
+
 /* ==================================================================================================================
  * Image file devices
  * ================================================================================================================== */

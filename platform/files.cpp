@@ -33,6 +33,30 @@ DirectoryEntry describe(DIR* directory, const char* name) {
   return {name, (info.st_mode & S_IWUSR) == 0, isFolder, info.st_mtime, isFolder ? 0 : info.st_size};
 }
 
+int writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+    if (written < 0) return errno;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
+}
+
+/// Writes what the file at `path` holds from `offset` on.
+int appendRest(int descriptor, const std::string& path, size_t offset) {
+  constexpr size_t kBlockSize = 64 * 1024;
+  const int source = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return errno;
+  std::vector<char> block(kBlockSize);
+  int status = 0;
+  for (ssize_t count = 1; status == 0 && count > 0; offset += static_cast<size_t>(count)) {
+    count = TEMP_FAILURE_RETRY(pread(source, block.data(), block.size(), static_cast<off_t>(offset)));
+    status = count < 0 ? errno : writeAll(descriptor, {block.data(), static_cast<size_t>(count)});
+  }
+  close(source);
+  return status;
+}
+
 std::string findLibraryDirectory() {
   Dl_info symbol{};
   link_map* module = nullptr;
@@ -75,6 +99,28 @@ int renameFile(const std::string& from, const std::string& to) {
   if (errno != EINVAL && errno != ENOSYS) return errno;
   // Some file systems cannot test and rename in one step.
   return fileExists(to) ? EEXIST : statusOf(std::rename(from.c_str(), to.c_str()));
+}
+
+std::string realPath(const std::string& path) {
+  std::error_code ignored;
+  return fs::canonical(path, ignored);
+}
+
+int replaceFileHead(const std::string& path, size_t replaced, std::string_view head) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return errno;
+  if (!S_ISREG(info.st_mode)) return EINVAL;
+  std::string draft = fs::path(path).replace_filename(".vexo-XXXXXX");
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  if (descriptor < 0) return errno;
+
+  int status = writeAll(descriptor, head);
+  if (status == 0) status = appendRest(descriptor, path, replaced);
+  fchmod(descriptor, info.st_mode & ACCESSPERMS);  // some file systems have no modes
+  if (close(descriptor) != 0 && status == 0) status = errno;
+  if (status == 0) status = statusOf(std::rename(draft.c_str(), path.c_str()));
+  if (status != 0) unlink(draft.c_str());
+  return status;
 }
 
 int removeFile(const std::string& path) { return statusOf(unlink(path.c_str())); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexo::platform {
@@ -14,6 +15,13 @@ bool isRegularFile(const std::string& path);
 /// Neither of these replaces an existing file.
 int copyFile(const std::string& from, const std::string& to);
 int renameFile(const std::string& from, const std::string& to);
+
+/// The absolute path without links; empty when there is no such file.
+std::string realPath(const std::string& path);
+
+/// Gives a regular file `head` in place of its first `replaced` bytes. The new contents are put together under a
+/// unique name in the same directory, so a failure leaves the file as it was.
+int replaceFileHead(const std::string& path, size_t replaced, std::string_view head);
 
 /// Never removes a directory.
 int removeFile(const std::string& path);

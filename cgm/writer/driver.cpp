@@ -19,7 +19,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::ArcTo: return drawArc();
     case DriverOp::RectangleFill: return fillRectangle();
     case DriverOp::PolygonFill: return fillPolygonSet();
-    case DriverOp::Characters: drawCharacterCodes(); return true;
+    case DriverOp::Characters: drawText(codesOperand()); return true;
     case DriverOp::StringCharacters: drawText(stringOperand()); return true;
     case DriverOp::PixelDraw:
     case DriverOp::CellDraw: return transferCells(op, stage);

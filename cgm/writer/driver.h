@@ -8,6 +8,7 @@
 
 #include "cgm/codes.h"
 #include "cgm/values.h"
+#include "kernel/device/driver_support.h"
 #include "kernel/state/cgm_encoding.h"
 #include "kernel/state/device_block.h"
 
@@ -54,7 +55,6 @@ inline Vdc bothForms(float vdc) { return {vdc, nint(vdc)}; }
 inline VdcPoint bothForms(Point2 vdc) { return {bothForms(vdc.x), bothForms(vdc.y)}; }
 inline Vdc toVdc(float length) { return bothForms(vexo10_.resolution * length); }
 inline VdcPoint toVdc(Point2 point) { return bothForms(vexo10_.resolution * point); }
-inline float millimetresToPicture(float length) { return length * vexo10_.setupresolution / vexo10_.resolution; }
 
 // driver_document.cpp
 void describeDevice();
@@ -92,7 +92,6 @@ bool drawArc();
 bool fillRectangle();
 bool fillPolygonSet();
 void drawText(std::string_view text);
-void drawCharacterCodes();
 
 // driver_cells.cpp
 bool transferCells(DriverOp op, TransferStage stage);

@@ -167,14 +167,4 @@ void drawText(std::string_view text) {
   announceWidth(Code::LineWidth, toVdc(vexo18_.width));
 }
 
-void drawCharacterCodes() {
-  const auto& codes = vexo10_.values.codes;
-  std::array<char, std::size(OperandValues{}.codes)> text{};
-  size_t length = 0;
-  for (int32_t i = std::max(vexo10_.ipar1, 1); i <= vexo10_.ipar2 && i <= std::ssize(codes); ++i) {
-    text[length++] = static_cast<char>(codes[static_cast<size_t>(i - 1)]);
-  }
-  drawText({text.data(), length});
-}
-
 }  // namespace vexo::cgm

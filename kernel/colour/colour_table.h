@@ -23,6 +23,10 @@ int32_t packtruecolour_(Rgb colour);
 /// The same whatever the device shows.
 int32_t trueColourOf(Rgb colour);
 
+constexpr Rgb unpackTrueColour(int32_t colour) {
+  return {redOf(colour) / 255.0f, greenOf(colour) / 255.0f, blueOf(colour) / 255.0f};
+}
+
 /// How far apart two true colours are: the sum of the differences of their bytes.
 constexpr int32_t colourDistance(int32_t a, int32_t b) {
   return magnitude(redOf(a) - redOf(b)) + magnitude(greenOf(a) - greenOf(b)) + magnitude(blueOf(a) - blueOf(b));

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "kernel/device/driver.h"
+#include "kernel/device/driver_support.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/io/strings.h"
-#include "kernel/io/support_files.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/colour_state.h"
@@ -64,7 +64,7 @@ void setUpLines() {
 /// VEXO.CON can name a unit under the device's own name.
 void setUpChannel() {
   constexpr size_t kDigits = 6;
-  if (const auto unit = texttointeger_(configvalue_(currentnames_.device).substr(0, kDigits))) vexo10_.channel = *unit;
+  if (const auto unit = configuredUnit(currentnames_.device, kDigits)) vexo10_.channel = *unit;
 }
 
 void setUpDelegation() {
