@@ -1,0 +1,136 @@
+/// The DXF device, judged by ezdxf.
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "devices/vector/decimals.h"
+#include "kernel/device/driver.h"
+#include "tests/vector/scene.h"
+
+namespace vexo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Dxf : public VectorDeviceTest {
+ protected:
+  void SetUp() override { vDxf(); }
+
+  static std::vector<std::string> entities() {
+    vCloseDevice();
+    std::istringstream listing(run(VEXO_READ_DXF " DXF.OUT"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(listing, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+TEST(Decimals, HaveThreePlacesOrOneZero) {
+  const std::pair<float, std::string_view> cases[] = {
+      {2, "2.0"},         {2.5f, "2.500"},       {0.0125f, "0.013"},  {0.005f, "0.005"}, {12.3456f, "12.346"},
+      {-0.0004f, "-0.0"}, {1e8f, "100000000.0"}, {0.9996f, "1.0"},    {NAN, "0.0"},      {-INFINITY, "-1000000000000.0"}};
+  for (const auto& [value, expected] : cases) {
+    char text[kLongestNumber];
+    EXPECT_EQ(std::string_view(text, formatReal(text, value)), expected);
+  }
+}
+
+TEST_F(Dxf, PassesTheAuditWithTheGeometryDrawn) {
+  drawLine(10, 20, 30.5f, 40);
+  vSetLineColour(kRed);
+  vMoveTo2D(60, 50);
+  vDrawArcTo2D(50, 50, 50, 60, V_ANTICLOCKWISE);
+  vDrawArcTo2D(50, 50, 40, 50, V_CLOCKWISE);
+  vDrawArcTo2D(50, 50, 40, 50, V_CLOCKWISE);
+  vNewDrawing();
+  vSetLineColour(kBlue);
+  fillBox({1, 3, 2, 4});
+  VPoint2D corners[] = {{10, 10}, {20, 10}, {22, 20}, {11, 18}};
+  for (const int count : {3, 4}) {
+    const VPolyline2D polygon{count, corners};
+    vFillPolygonSet2D(0, 0, 0, 1, &polygon);
+  }
+  vSetCharSize(4, 8);
+  vSetStrAngle(30);
+  vSetItalicAngle(15);
+  drawText(100, 100, "Caf\xE9");
+  vSetLineWidth(2);
+  drawLine(10, 10, 20, 10);
+  vSetLineEnd(1);
+  drawLine(10, 10, 10, 20);
+
+  EXPECT_THAT(entities(), ElementsAre("LINE plain 10,20 30.5,40",  //
+                                      "ARC 1=FF0000 50,50 10 360 90",     //
+                                      "ARC 1=FF0000 50,50 10 180 90",     //
+                                      "CIRCLE 1=FF0000 50,50 10",         //
+                                      "SOLID 5=0000FF 1,2 1,4 3,2 3,4",   //
+                                      "SOLID 5=0000FF 10,10 20,10 22,20 22,20", "SOLID 5=0000FF 10,10 20,10 11,18 22,20",
+                                      "TEXT 5=0000FF 100,100 8 0.5 30 15 'Caf\\xe9'",
+                                      "TRACE 5=0000FF 10,9 10,11 20,9 20,11", "TRACE 5=0000FF 11,9 9,9 11,21 9,21"));
+  EXPECT_THAT(readFile("DXF.OUT"), HasSubstr("9\n$EXTMAX\n10\n420.0\n20\n297.0\n"));
+}
+
+TEST_F(Dxf, GetsDashesAndHardFillsAsLines) {
+  vSetBrokenLine(1);
+  drawLine(0, 100, 60, 100);
+  vDrawArcTo2D(50, 100, 40, 100, V_CLOCKWISE);
+  fillSquareWithHole();
+  const std::vector<std::string> lines = entities();
+  EXPECT_GT(lines.size(), 150u);
+  EXPECT_THAT(lines, testing::Each(StartsWith("LINE ")));
+}
+
+TEST_F(Dxf, KeepsLineEndsOutOfText) {
+  drawText(10, 10, "a\nb\rc");
+  EXPECT_THAT(entities(), ElementsAre("TEXT plain 10,10 3 1 0 0 'a b c'"));
+}
+
+TEST_F(Dxf, ChoosesTheNearestStandardColour) {
+  const VColour colours[] = {{1, 0.5f, 0}, {0.999f, 0.999f, 0.999f}, {0.5f, 0.5f, 0.5f}, {0.1f, 0, 0.6f},
+                             {0, 1, 1},    {0.5f, 0.25f, 0},         {0, 0, 0}};
+  int index = 20;
+  for (const auto [red, green, blue] : colours) {
+    vDefineRGB(index, red, green, blue);
+    vSetLineColour(index++);
+    drawLine(0, 0, 1, 1);
+  }
+  vSetLineColour(kRed);
+  vSetLineColour(300);
+  drawLine(0, 0, 1, 1);
+  EXPECT_THAT(entities(), ElementsAre(HasSubstr(" 30=FF7F00 "), HasSubstr(" 7=FFFFFF "), HasSubstr(" 8=808080 "),
+                                      HasSubstr("=2900A5 "), HasSubstr(" 4=00FFFF "), HasSubstr(" 10="),
+                                      HasSubstr(" plain "), HasSubstr(" plain ")));
+}
+
+TEST_F(Dxf, TellsACircleFromASliver) {
+  vMoveTo2D(0, 0);
+  const auto offerArc = [](float endY, float sweep, bool fullCircle) {
+    vexo10_.values.arc = {{60, 50}, {60, endY}, {50, 50}, 10, sweep};
+    vexo10_.fullcircle = fullCircle;
+    return offer(DriverOp::ArcTo);
+  };
+  EXPECT_TRUE(offerArc(50.01f, kTwoPi, true));
+  EXPECT_FALSE(offerArc(50, 1e-5f, false));
+  EXPECT_FALSE(offerArc(49.99f, 1e-5f, false));
+  EXPECT_THAT(entities(), ElementsAre("CIRCLE plain 50,50 10"));
+}
+
+TEST_F(Dxf, WritesMillimetresWhateverThePictureUnit) {
+  vDefinePictureUnits(10);
+  drawLine(1, 2, 3, 4);
+  vDisplayStr("A");
+  EXPECT_THAT(entities(), ElementsAre("LINE plain 10,20 30,40", "TEXT plain 30,40 3 1 0 0 'A'"));
+}
+
+TEST_F(Dxf, ReducesAnEnormousDrawingArea) {
+  setPaper({1e30f, 5});
+  drawLine(0, 0, 1, 1);
+  EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)});
+  EXPECT_EQ(entities().size(), 1u);
+  EXPECT_THAT(readFile("DXF.OUT"), HasSubstr("$EXTMAX\n10\n100000000.0\n20\n100000000.0\n"));
+}
+
+}  // namespace
+}  // namespace vexo::test

@@ -1,0 +1,492 @@
+/// The PostScript devices, judged by Ghostscript.
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "kernel/device/driver.h"
+#include "kernel/state/colour_state.h"
+#include "tests/support/image.h"
+#include "tests/vector/scene.h"
+#include "vexo_fortran.h"
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char kFile[] = "figure.eps";
+constexpr float kPointsPerMillimetre = 72 / 25.4f;
+constexpr int32_t kRedPixel = 0xFF0000, kGreenPixel = 0x00FF00, kBluePixel = 0x0000FF;
+enum Option : int { kColours = 1, kOrientation = 2, kBox = 3 };
+
+/// 100 x 50 mm.
+void nominateFigure(const std::vector<int>& options = {}, int channelMode = 0, VPoint2D margin = {}) {
+  vEpsexp(100, 50, margin.x, margin.y, static_cast<int>(options.size()), options.data());
+  vSetDeviceFilename(kFile, channelMode);
+}
+
+std::string document(const std::string& name = kFile) {
+  vCloseDevice();
+  return readFile(name);
+}
+
+/// The document as one line.
+std::string program() {
+  std::string text = document();
+  std::erase(text, '\r');
+  return text;
+}
+
+size_t occurrences(const std::string& text, std::string_view part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+/// A figure's page at ten pixels to the millimetre.
+struct Page {
+  Image image;
+  int32_t at(float x, float y) const { return image.at(nint(10 * x), image.height - 1 - nint(10 * y)); }
+
+  /// How many of the pixels along a level line are not white.
+  int inkAlong(float x1, float x2, float y) const {
+    int count = 0;
+    for (int x = nint(10 * x1); x < nint(10 * x2); ++x) count += at(static_cast<float>(x) / 10, y) != kWhitePixel;
+    return count;
+  }
+};
+
+/// Ghostscript must have nothing to say about the file.
+std::vector<Page> render() {
+  vCloseDevice();
+  EXPECT_EQ(run(std::string("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r254 -g1000x500 -o page%d.ppm ") + kFile), "");
+  std::vector<Page> pages;
+  for (std::string name; fs::exists(name = "page" + std::to_string(pages.size() + 1) + ".ppm"); fs::remove(name)) {
+    pages.push_back({loadImage(name)});
+  }
+  return pages;
+}
+
+std::optional<Box2> boxAfter(std::istream& text, std::string_view comment) {
+  Box2 box;
+  for (std::string word; text >> word;) {
+    if (word == comment && text >> box.xmin >> box.ymin >> box.xmax >> box.ymax) return box;
+    text.clear();
+  }
+  return std::nullopt;
+}
+
+Box2 declaredBox(const std::string& name = kFile) {
+  std::istringstream text(document(name));
+  return boxAfter(text, "%%BoundingBox:").value();
+}
+
+/// Round the marks of all the pages.
+Box2 inkedBox(const std::string& name = kFile) {
+  std::istringstream text(run("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=bbox " + name));
+  Box2 box = boxAfter(text, "%%HiResBoundingBox:").value();
+  while (const auto page = boxAfter(text, "%%HiResBoundingBox:")) {
+    box.widen(page->low());
+    box.widen(page->high());
+  }
+  return box;
+}
+
+/// The declared box may fall short by a point, and be too large by `slack` points.
+void expectBoxEnclosesInk(float slack, const std::string& name = kFile) {
+  const Box2 box = declaredBox(name);
+  const Box2 ink = inkedBox(name);
+  const std::array room = {ink.xmin - box.xmin, ink.ymin - box.ymin, box.xmax - ink.xmax, box.ymax - ink.ymax};
+  EXPECT_THAT(room, testing::Each(testing::AllOf(testing::Ge(-1), testing::Le(slack))));
+}
+
+void drawCells(VLimits2D box) {
+  const int cells[] = {kRed, kGreen, kBlue, kBlack};
+  vDrawCellArray(box.xmin, box.ymin, box.xmax, box.ymax, 2, 2, 1, 1, 2, 2, cells);
+}
+
+void useOutlinedHelvetica(float size) {
+  const int outlined[] = {0, 0, 0, -1, 0};
+  vSetCharFont(101);
+  vSetFontFillStyle(outlined);
+  vSetCharSize(size, size);
+}
+
+using PostScript = VectorDeviceTest;
+
+TEST_F(PostScript, RendersATwoPageSceneInItsColours) {
+  nominateFigure();
+  vSetLineColour(kRed);
+  fillSquareWithHole();
+  vSetLineColour(kBlue);
+  vSetLineWidth(1);
+  vMoveTo2D(80, 25);
+  vDrawArcTo2D(70, 25, 70, 35, V_CLOCKWISE);
+  vSetBrokenLine(1);
+  drawLine(5, 5, 65, 5);
+
+  vNewDrawing();
+  drawLine(5, 5, 65, 5);
+  vSetBrokenLine(0);
+  drawCells({60, 90, 20, 40});
+  vSetLineWidth(0.2f);
+  vSetLineColour(kGreen);
+  useOutlinedHelvetica(15);
+  drawText(5, 20, "I\xE9I");
+
+  const std::vector<Page> pages = render();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].at(12, 12), kRedPixel);
+  EXPECT_EQ(pages[0].at(25, 23), kWhitePixel);
+  EXPECT_EQ(pages[0].at(70, 15), kBluePixel);
+  EXPECT_EQ(pages[0].at(60, 25), kBluePixel);
+  EXPECT_EQ(pages[0].at(77.1f, 32.1f), kWhitePixel);
+  for (const Page& page : pages) {
+    EXPECT_EQ(page.at(7, 5), kBluePixel);
+    EXPECT_NEAR(page.inkAlong(0, 100, 5), 400, 20) << "dashes of 4 mm in 6";
+  }
+  EXPECT_EQ(pages[1].at(12, 12), kWhitePixel);
+  EXPECT_EQ(pages[1].at(60.5f, 39.5f), kRedPixel);
+  EXPECT_EQ(pages[1].at(89.5f, 39.5f), kGreenPixel);
+  EXPECT_EQ(pages[1].at(60.5f, 20.5f), kBluePixel);
+  EXPECT_EQ(pages[1].at(89.5f, 20.5f), kBlackPixel);
+  EXPECT_EQ(pages[1].at(70, 41), kWhitePixel);
+  EXPECT_EQ(pages[1].at(70, 19), kWhitePixel);
+  EXPECT_NEAR(pages[1].inkAlong(5, 10, 25), 6, 3) << "the two sides of a hollow I";
+  EXPECT_NEAR(pages[1].inkAlong(22, 30, 25), 6, 3) << "the second I, beyond the accented letter";
+}
+
+TEST_F(PostScript, KeepsEachLineInItsOwnPattern) {
+  nominateFigure();
+  vSetBrokenLine(1);
+  drawLine(5, 5, 65, 5);
+  const std::pair<DriverOp, Point2> steps[] = {{DriverOp::MoveTo, {5, 15}},
+                                               {DriverOp::SolidLineTo, {65, 15}},
+                                               {DriverOp::MoveTo, {5, 25}},
+                                               {DriverOp::LineTo, {65, 25}}};
+  for (const auto& [op, point] : steps) {
+    setDevicePoint(point + Point2{0, 0.05f}, 0);
+    send(op);
+  }
+  EXPECT_THAT(program(), ContainsRegex("\\[ 188.976   94.488\\] 0 setdash .* l 236 711 m s 236 711 m \\[\\] 0 setdash "));
+  const Page page = render().at(0);
+  EXPECT_NEAR(page.inkAlong(0, 100, 15), 600, 2);
+  EXPECT_NEAR(page.inkAlong(0, 100, 25), 400, 20);
+}
+
+TEST_F(PostScript, DeclaresTheBoxOfTheInkInEveryOrientation) {
+  for (const int box : {0, 1, 2}) {
+    for (const int orientation : {-1, 0, 1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "box " << box << ", orientation " << orientation);
+      nominateFigure({kOrientation, orientation, kBox, box});
+      if (box == 0) drawLine(0, 0, 100, 50);
+      vMoveTo2D(30, 20);
+      vDrawArcTo2D(20, 20, 20, 30, V_CLOCKWISE);
+      vNewDrawing();
+      drawCells({60, 80, 25, 45});
+      expectBoxEnclosesInk(1.1f);
+      EXPECT_EQ(occurrences(document(), "BoundingBox: (atend)"), box == 1 ? 1u : 0u);
+    }
+  }
+}
+
+TEST_F(PostScript, PutsOffsetsAndTurnedPagesIntoTheBox) {
+  for (const auto [width, height] : {VPoint2D{200, 150}, VPoint2D{150, 200}}) {
+    vEps(2, 30, 7, width, height, width - 40, height - 40);
+    fillBox({5, 25, 60, 100});
+    expectBoxEnclosesInk(1.1f, "EPS.OUT");
+
+    vEps(2, 30, 7, width, height, width - 40, height - 40);
+    fillBox({5, 25, 60, 100});
+    vNewDrawing();
+    setPaper({height - 40, width - 40});
+    fillBox({5, 25, 60, 100});
+    expectBoxEnclosesInk(1.1f, "EPS.OUT");
+    EXPECT_EQ(occurrences(document("EPS.OUT"), "270 rotate"), 1u);
+  }
+}
+
+TEST_F(PostScript, EnclosesTextAtAnyAngleInEveryFont) {
+  int angle = 0;
+  for (const int font : {101, 0, 100, 102, 103, 104, 105, 106, 107, 108, 170, 171}) {
+    SCOPED_TRACE(font);
+    vEpsexp(200, 200, 0, 0, 0, nullptr);
+    vSetDeviceFilename(kFile, 0);
+    vSetCharFont(font);
+    vSetCharSize(6, 6);
+    vSetStrAngle(static_cast<float>(std::exchange(angle, angle + 30)));
+    drawText(100, 100, font == 101 ? "Mg\xC6\xC6\xC6\xC6" : "Wiggly Text");
+    expectBoxEnclosesInk(15 * kPointsPerMillimetre);
+  }
+}
+
+TEST_F(PostScript, MeasuresTextAsThePrinterSetsIt) {
+  constexpr char kText[] = "Hamburgefonstiv 0123, (WAVE) jumps";
+  for (const int font : {100, 101, 102, 103, 105, 107, 108, 170, 171}) {
+    for (const int weight : {0, 1}) {
+      vEpsexp(200, 50, 0, 0, 0, nullptr);
+      vSetDeviceFilename(kFile, 0);
+      vSetCharFont(font);
+      vSetFontWeight(weight);
+      vSetCharSize(4, 4);
+      drawText(10, 10, kText);
+      VPoint3D end;
+      vEnqSpacePos(&end);
+      vCloseDevice();
+      EXPECT_NEAR(inkedBox().xmax / kPointsPerMillimetre, end.x, 0.025f * end.x) << font << ", weight " << weight;
+    }
+  }
+}
+
+TEST_F(PostScript, WritesItsHeaderPagesAndTrailer) {
+  nominateFigure({kBox, -4, 99, 1, kOrientation}, 0, {2, 3});
+  vDevatt(102);
+  setPaper({100, 50}, 3);
+  for (int page = 0; page < 3; ++page) {
+    drawLine(0, 0, 1, 1);
+    vNewDrawing();
+    vNewDrawing();
+  }
+  const std::string text = document();
+  EXPECT_THAT(text, StartsWith("\x1B[5i %!PS-Adobe-2.0 EPSF-2.0\r%%Title: VEXO-F GRAPHICS.(PIXEL)\r%%CreationDate: "));
+  EXPECT_THAT(text, HasSubstr("\r%%Pages: (atend)\r%%BoundingBox: -6 -9 289 151\r%%EndComments\r%%Page: page1 1\r"));
+  EXPECT_THAT(text, HasSubstr("%End page\r%%Page: page3 3\r%Begin page\rstatusdict begin\r2 setpapertray \rend\r"
+                              "0 0 translate 0.060 0.060 scale 1 setmiterlimit "));
+  EXPECT_THAT(text, EndsWith("/#copies 2 def showpage \r%End page\r%%Trailer\r%%Pages: 3\r%%EOF\r\x1B[4i\r"));
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+
+  nominateFigure();
+  vSetLineColour(kRed);
+  EXPECT_THAT(document(), testing::AllOf(StartsWith("%!"), EndsWith("%%BoundingBox: 600 600 0 0\r%%EOF\r")));
+}
+
+TEST_F(PostScript, DescribesEachPreset) {
+  const struct {
+    void (*nominate)();
+    const char* file;
+    float width;
+    const char* setUp;
+  } presets[] = {{vLps40, "LPS40.OUT", 293, "0 831 translate 270 rotate"},
+                 {vLn03r, "LN03R.OUT", 284.5f, "18 820 translate 270 rotate"},
+                 {dl2150_, "DL2150.OUT", 290.5f, "14 823 translate 270 rotate"},
+                 {vLaserw, "LASERW.OUT", 284.5f, "14 824 translate 270 rotate"}};
+  for (const auto& preset : presets) {
+    preset.nominate();
+    VPoint2D size;
+    int mode = 0;
+    vEnqDrawingLimits(&size, &mode);
+    EXPECT_EQ(size.x, preset.width);
+    vSetLineColour(kRed);
+    drawLine(0, 0, 1, 1);
+    EXPECT_THAT(document(preset.file), testing::AllOf(HasSubstr(preset.setUp), HasSubstr("0.200 0.200 0.200 sc")));
+  }
+}
+
+TEST_F(PostScript, MapsAndClampsColourModes) {
+  const auto colourMode = [] {
+    int count = 0, mode = 0;
+    vEnqColourInfo(&count, &mode);
+    return mode;
+  };
+  for (const auto& [given, taken] : {std::pair{0, 1}, {3, 2}, {-1, -2}, {4, 4}, {5, 2}}) {
+    vEps(given, 0, 0, 100, 100, 100, 100);
+    EXPECT_EQ(colourMode(), taken);
+  }
+  vPostgn(4, 0, 0, 10, 10, 10, 10);
+  EXPECT_EQ(colourMode(), 4);
+
+  nominateFigure({kColours, 7});
+  vSetLineColour(vTrueCol(0.2f, 0.4f, 0.6f));
+  fillBox({0, 10, 0, 10});
+  const int cell = vTrueCol(0.6f, 0.4f, 0.2f);
+  vDrawCellArray(20, 0, 30, 10, 1, 1, 1, 1, 1, 1, &cell);
+  const Page page = render().at(0);
+  EXPECT_EQ(page.at(5, 5), 0x336699);
+  EXPECT_EQ(page.at(25, 5), 0x996633);
+}
+
+TEST_F(PostScript, ForcesOnlyThinLinesToBlackInColourModeZero) {
+  nominateFigure({kColours, 0});
+  vMoveTo2D(0, 0);
+  vexo46_.rgb = {1, 0, 0};
+  vexo10_.ival = kRed;
+  for (const DriverOp op : {DriverOp::ColourDefine, DriverOp::LineColour}) ASSERT_TRUE(offer(op));
+  drawLine(0, 0, 1, 0);
+  vDisplayStr("A");
+  const int cells[] = {0, 255};
+  vDrawCellArray(20, 0, 30, 10, 2, 1, 1, 1, 2, 1, cells);
+  EXPECT_THAT(program(), ContainsRegex("0.0 0.0 0.0 sc .* 47 0 l .* 1.0 0.0 0.0 sc .A. show 0.0 0.0 0.0 sc "));
+  EXPECT_THAT(program(), HasSubstr("2 1 8 [2 0 0 -1 0 1] {<00ff>} image nxl restore "));
+}
+
+TEST_F(PostScript, TakesItsUnitAndFormFromTheConfiguration) {
+  writeFile("VEXO.CON", "POSTSCRIPT=8\nLASERW=9\nPOSTFORMAT=YES\n");
+  setenv("FORT8", "eight", 1);
+  setenv("FORT9", "nine", 1);
+  for (const auto nominate : {vLn03r, vLaserw}) {
+    nominate();
+    drawLine(0, 0, 1, 1);
+  }
+  for (const char* name : {"eight", "nine"}) EXPECT_THAT(document(name), StartsWith("%!PS-Adobe-2.0 EPSF-2.0\n"));
+}
+
+TEST_F(PostScript, AdjustsSizesThatCannotBe) {
+  vEps(2, 0, 0, 100, 150, 120, 130);
+  drawLine(0, 0, 1, 1);
+  EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)});
+  for (const float size : {0.0f, -1.0f, NAN, INFINITY, 1e30f}) {
+    vEpsexp(size, 50, size, size, -1, nullptr);
+    vSetDeviceFilename(kFile, 0);
+    EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)});
+    fillBox({0, 10, 0, 10});
+    EXPECT_EQ(render().at(0).at(5, 5), kBlackPixel);
+  }
+}
+
+TEST_F(PostScript, SurvivesDegenerateDashesAndCharacters) {
+  nominateFigure();
+  for (const float repeat : {1e-9f, 1e30f}) {
+    const VBrokenLine style{2, repeat, repeat / 4, repeat / 8};
+    vDashed(&style);
+    drawLine(0, 0, 50, 20);
+  }
+  vSetCharSize(1e-6f, 1e-6f);
+  vDisplayStr("speck");
+  EXPECT_EQ(render().size(), 1u);
+}
+
+TEST_F(PostScript, KeepsTheTitleInsideItsComment) {
+  for (const std::string& title : {std::string("one\ntwo\rthree\ffour"), std::string(200, 'x')}) {
+    nominateFigure();
+    vSetDeviceTitle(title.c_str());
+    drawLine(0, 0, 1, 1);
+    EXPECT_EQ(render().size(), 1u);
+  }
+  EXPECT_THAT(document(), HasSubstr("\r%%Title: " + std::string(69, 'x') + "\r%%Cr"));
+}
+
+TEST_F(PostScript, WritesTextAndFontsOnceAndEscaped) {
+  nominateFigure();
+  vSetCharFont(101);
+  drawText(10, 10, "a(b)c\\");
+  vSetStrAngle(90);
+  drawText(10, 20, "Caf\xE9\xC8s");
+  const std::string text = program();
+  EXPECT_THAT(text, HasSubstr("0 rotate /Helvetica ff [181.899 0 0.0 181.899 0 0] mf sf (a\\050b\\051c\\134) show "));
+  EXPECT_THAT(text, HasSubstr("90 rotate (Caf) show /glyphshow where {pop true} {false} ifelse {/eacute glyphshow} "
+                              "{(/) show} ifelse (s) show -90 rotate "));
+  EXPECT_EQ(render().size(), 1u);
+}
+
+TEST_F(PostScript, LooksTheSameAsAListing) {
+  std::vector<Image> images;
+  for (const int channelMode : {0, -1}) {
+    nominateFigure({kBox, 2}, channelMode);
+    vSetCharSize(0.45f, 4);
+    for (int shift = 0; shift < 4; ++shift) {
+      drawText(1, 5.0f + 6 * shift, std::string(shift, 'x') + std::string(100, ')') + std::string(100, 'y'));
+    }
+    useOutlinedHelvetica(1);
+    drawText(1, 40, std::string(50, '('));
+    drawCells({60, 90, 30, 45});
+    images.push_back(render().at(0).image);
+  }
+  EXPECT_GT(images[0].count(kBlackPixel), 20000);
+  EXPECT_EQ(largestDifference(images[0], images[1]), 0);
+  EXPECT_THAT(document(), ContainsRegex("\n%%BoundingBox:( +-?[0-9]+){4}\n%%EndComments"));
+}
+
+TEST_F(PostScript, BreaksLongPathsAndWritesEveryDigit) {
+  vEpsexp(30000, 50, 0, 0, 0, nullptr);
+  vSetDeviceFilename(kFile, -1);
+  vMoveTo2D(25400, 0);
+  for (int i = 1; i <= 2500; ++i) vDrawLineTo2D(25400, static_cast<float>(i % 50));
+  const std::string text = document();
+  EXPECT_EQ(occurrences(text, "1200000 "), 2501u + 3);
+  EXPECT_EQ(render().size(), 1u);
+}
+
+TEST_F(PostScript, FillsAreasTooLargeForThePrinterWithLines) {
+  std::vector<VPoint2D> circle;
+  for (int i = 0; i < 1500; ++i) circle.push_back({25 + 5 * std::cos(i * kTwoPi / 1500), 25 + 5 * std::sin(i * kTwoPi / 1500)});
+  nominateFigure();
+  vSetLineWidth(3);
+  drawLine(60, 10, 70, 10);
+  const VPolyline2D polygon{1500, circle.data()};
+  vFillPolygonSet2D(0, 0, 0, 1, &polygon);
+  EXPECT_THAT(program(), Not(HasSubstr(" ef ")));
+  const Page page = render().at(0);
+  for (const float y : {21.0f, 23.3f, 25.0f, 28.5f}) EXPECT_EQ(page.inkAlong(24, 26, y), 20);
+}
+
+TEST_F(PostScript, ClipsToAWindowOnRequest) {
+  nominateFigure();
+  vMoveTo2D(0, 0);
+  vexo10_.ival = 1;
+  vexo10_.values.box = {10, 20, 30, 40};
+  ASSERT_TRUE(offer(DriverOp::Window));
+  fillBox({0, 100, 0, 50});
+  const Page page = render().at(0);
+  EXPECT_NEAR(page.image.count(kBlackPixel), 10000, 300);
+  EXPECT_EQ(page.at(15, 35), kBlackPixel);
+}
+
+TEST_F(PostScript, RewritesOnlyTheHeaderOfTheRealFile) {
+  const auto draw = [](int box) {
+    nominateFigure({kBox, box});
+    vSetDeviceTitle("%%BoundingBox: (atend)");
+    for (int i = 0; i < 3000; ++i) drawText(10, 10, "%%BoundingBox: 1 2 3 4");
+  };
+  writeFile("real.eps", "");
+  fs::permissions("real.eps", fs::perms{0640});
+  fs::create_symlink("real.eps", kFile);
+  draw(1);
+  std::string expected = document();
+  const size_t trailer = expected.rfind("%%BoundingBox:");
+  const std::string line = expected.substr(trailer, expected.find('\r', trailer) + 1 - trailer);
+  expected.erase(trailer, line.size());
+  const std::string deferred = "\r%%BoundingBox: (atend)\r";
+  expected.replace(expected.find(deferred) + 1, deferred.size() - 1, line);
+
+  draw(2);
+  fs::create_directory("elsewhere");
+  fs::current_path("elsewhere");
+  vCloseDevice();
+  fs::current_path("..");
+  EXPECT_TRUE(readFile("real.eps") == expected);
+  EXPECT_TRUE(fs::is_symlink(kFile));
+  EXPECT_EQ(fs::status("real.eps").permissions(), fs::perms{0640});
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator("."), {}), 3);
+}
+
+TEST_F(PostScript, ReportsABoxThatItCannotWrite) {
+  const int options[] = {kBox, 2};
+  run("mkfifo pipe");
+  const std::fstream reader("pipe");
+  vEpsexp(100, 50, 0, 0, 2, options);
+  vSetDeviceFilename("pipe", 0);
+  drawLine(0, 0, 1, 1);
+  vCloseDevice();
+  EXPECT_EQ(messages.take(), Reports{error(Message::BoundingBoxNotWritten)});
+  EXPECT_TRUE(fs::is_fifo("pipe"));
+
+  // A listing does not replace its default file, so this one is not ours.
+  const std::string other = "%!\n%%BoundingBox: (atend)\n";
+  writeFile("EPSEXP.OUT", other);
+  writeFile("VEXO.CON", "POSTFORMAT=YES\n");
+  vCloseVexo();
+  vEpsexp(100, 50, 0, 0, 2, options);
+  drawLine(0, 0, 1, 1);
+  EXPECT_EQ(document("EPSEXP.OUT"), other);
+  EXPECT_EQ(messages.take(), Reports{error(Message::BoundingBoxNotWritten)});
+}
+
+}  // namespace
+}  // namespace vexo::test

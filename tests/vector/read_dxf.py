@@ -1,0 +1,29 @@
+"""Audits a DXF file with ezdxf and lists its entities: type, colour number, the colour it stands for, and geometry."""
+import sys
+
+import ezdxf
+
+GEOMETRY = {
+    "LINE": "start end",
+    "TRACE": "vtx0 vtx1 vtx2 vtx3",
+    "SOLID": "vtx0 vtx1 vtx2 vtx3",
+    "CIRCLE": "center radius",
+    "ARC": "center radius start_angle end_angle",
+    "TEXT": "insert height width rotation oblique text",
+}
+
+
+def show(value):
+    if isinstance(value, str):
+        return ascii(value)
+    return f"{value.x:g},{value.y:g}" if hasattr(value, "x") else f"{value:g}"
+
+
+document = ezdxf.readfile(sys.argv[1])
+audit = document.audit()
+if audit.has_errors or audit.has_fixes:
+    sys.exit("\n".join(entry.message for entry in audit.errors + audit.fixes))
+for entity in document.modelspace():
+    number = entity.dxf.color
+    colour = f"{number}={ezdxf.colors.DXF_DEFAULT_COLORS[number]:06X}" if 0 < number < 256 else "plain"
+    print(entity.dxftype(), colour, *(show(getattr(entity.dxf, name)) for name in GEOMETRY[entity.dxftype()].split()))

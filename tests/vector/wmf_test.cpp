@@ -1,0 +1,224 @@
+/// The Windows metafile devices, judged by a reader that checks the file's sizes and keeps an object table.
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "kernel/device/driver.h"
+#include "tests/vector/scene.h"
+
+namespace vexo::test {
+namespace {
+
+using testing::ElementsAre;
+using Words = std::vector<int>;
+
+enum Function : int {
+  kSetRop2 = 0x0104,
+  kSelectObject = 0x012D,
+  kDeleteObject = 0x01F0,
+  kSetTextColor = 0x0209,
+  kSetWindowOrg = 0x020B,
+  kSetWindowExt = 0x020C,
+  kLineTo = 0x0213,
+  kMoveTo = 0x0214,
+  kCreatePen = 0x02FA,
+  kCreateFont = 0x02FB,
+  kCreateBrush = 0x02FC,
+  kPolygon = 0x0324,
+  kSetPixel = 0x041F,
+  kTextOut = 0x0521,
+  kPolyPolygon = 0x0538,
+};
+
+/// With the parameters of the objects that are selected when it is played.
+struct Record {
+  int function = 0;
+  Words words;
+  Words pen, brush, font;
+};
+
+class Metafile {
+ public:
+  /// Closes the device first.
+  explicit Metafile(const std::string& name) {
+    vCloseDevice();
+    const std::string bytes = readFile(name);
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+      words_.push_back(static_cast<int16_t>(uint8_t(bytes.at(i)) | uint8_t(bytes.at(i + 1)) << 8));
+    }
+    if (longAt(0) == 0x9AC6CDD7) takePlaceableHeader();
+    EXPECT_THAT(slice(0, 3), ElementsAre(1, 9, 0x0300));
+    EXPECT_EQ(longAt(3), words_.size());
+    objects_.resize(words_.at(5));
+    size_t largest = 0;
+    for (size_t at = 9; at < words_.size(); at += std::max<size_t>(longAt(at), 3)) {
+      largest = std::max(largest, longAt(at));
+      play(words_.at(at + 2), slice(at + 3, longAt(at) - 3));
+    }
+    EXPECT_EQ(longAt(6), largest);
+    EXPECT_EQ(records_.back().function, 0);
+  }
+
+  std::vector<Record> all(int function) const {
+    std::vector<Record> found = records_;
+    std::erase_if(found, [=](const Record& record) { return record.function != function; });
+    return found;
+  }
+
+  Record only(int function) const {
+    EXPECT_EQ(all(function).size(), 1u);
+    return all(function).at(0);
+  }
+
+  Words frame;  ///< left, top, right, bottom and units per inch
+
+ private:
+  size_t longAt(size_t at) const { return uint16_t(words_.at(at)) | size_t{uint16_t(words_.at(at + 1))} << 16; }
+
+  Words slice(size_t at, size_t count) const {
+    Words part;
+    while (part.size() < count) part.push_back(words_.at(at++));
+    return part;
+  }
+
+  void takePlaceableHeader() {
+    int checksum = 0;
+    for (const int word : slice(0, 11)) checksum ^= word;
+    EXPECT_EQ(checksum, 0);
+    frame = slice(3, 5);
+    words_.erase(words_.begin(), words_.begin() + 11);
+  }
+
+  void play(int function, const Words& words) {
+    if (function >= kCreatePen && function <= kCreateBrush) {
+      const auto slot = std::ranges::find(objects_, false, &std::optional<Record>::has_value);
+      ASSERT_NE(slot, objects_.end()) << "the object table is full";
+      *slot = Record{function, words};
+    } else if (function == kSelectObject) {
+      const Record& object = objects_.at(words.at(0)).value();
+      (object.function == kCreatePen ? state_.pen : object.function == kCreateFont ? state_.font : state_.brush) = object.words;
+    } else if (function == kDeleteObject) {
+      EXPECT_TRUE(std::exchange(objects_.at(words.at(0)), std::nullopt));
+    }
+    records_.push_back({function, words, state_.pen, state_.brush, state_.font});
+  }
+
+  Words words_;
+  std::vector<std::optional<Record>> objects_;
+  Record state_;
+  std::vector<Record> records_;
+};
+
+int packed(char first, char second) { return static_cast<int16_t>(uint8_t(first) | uint8_t(second) << 8); }
+
+using Wmf = VectorDeviceTest;
+
+constexpr int kTenToTheMillimetre = 254;
+
+TEST_F(Wmf, DrawsWithTheObjectsThatWereAskedFor) {
+  vWmf(kTenToTheMillimetre, 1001, 501);
+  vSetLineColour(kRed);
+  drawLine(10, 20, 30, 40);
+  vSetLineColour(kGreen);
+  fillBox({1, 3, 2, 4});
+  vSetLineColour(kBlue);
+  fillSquareWithHole();
+  vSetCharFont(102);
+  vSetHardCharSize(2, 1);
+  drawText(50, 10, "Ab\xE9  ");
+
+  const Metafile file("WMF.OUT");
+  EXPECT_THAT(file.frame, ElementsAre());
+  EXPECT_THAT(file.only(kSetWindowExt).words, ElementsAre(501, 1001));
+  EXPECT_THAT(file.only(kMoveTo).words, ElementsAre(300, 100));
+  EXPECT_THAT(file.only(kLineTo).words, ElementsAre(100, 300));
+  EXPECT_THAT(file.only(kLineTo).pen, ElementsAre(0, 1, 0, 0x00FF, 0x0200));
+  EXPECT_THAT(file.only(kPolygon).words, ElementsAre(4, 10, 480, 30, 480, 30, 460, 10, 460));
+  EXPECT_THAT(file.only(kPolygon).brush, ElementsAre(0, packed(0, '\xFF'), 0x0200, 0));
+  EXPECT_THAT(file.only(kPolyPolygon).words,
+              ElementsAre(2, 5, 4, 100, 400, 400, 400, 400, 100, 100, 100, 100, 400, 200, 300, 300, 300, 250, 200, 200, 300));
+  EXPECT_THAT(file.only(kPolyPolygon).brush, ElementsAre(0, 0, 0x02FF, 0));
+  EXPECT_THAT(file.only(kSetTextColor).words, ElementsAre(0, 0x02FF));
+  EXPECT_THAT(file.only(kTextOut).words, ElementsAre(3, packed('A', 'b'), packed('\xE9', 0), 400, 500));
+  EXPECT_THAT(file.only(kTextOut).font, ElementsAre(-30, 19, 900, 900, 400, 0, 0, 0, 18 << 8, packed('T', 'i'),
+                                                    packed('m', 'e'), 's', 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(Wmf, KeepsItsSlotsWhenAFillComesBeforeAnyPen) {
+  vWmf(60000, 30000, 30000);
+  fillBox({1, 2, 1, 2});
+  vSetLineColour(kRed);
+  fillBox({3, 4, 1, 2});
+  EXPECT_EQ(Metafile("WMF.OUT").all(kPolygon).at(1).brush.at(1), 0x00FF);
+}
+
+TEST_F(Wmf, OffsetsEverythingByTheCornerOfAPlaceableFrame) {
+  vWmfp(kTenToTheMillimetre, -200, 1000, 801, 1501);
+  drawLine(0, 0, 100, 50);
+  const int pixels[] = {kRed, 300};
+  vDrawPixelArea(5, 7, 2, 1, 1, 1, 2, 1, pixels);
+
+  const Metafile file("WMFP.OUT");
+  EXPECT_THAT(file.frame, ElementsAre(-200, 1000, 801, 1501, kTenToTheMillimetre));
+  EXPECT_THAT(file.only(kSetWindowOrg).words, ElementsAre(1000, -200));
+  EXPECT_THAT(file.only(kSetWindowExt).words, ElementsAre(501, 1001));
+  EXPECT_THAT(file.only(kMoveTo).words, ElementsAre(1500, -200));
+  EXPECT_THAT(file.only(kLineTo).words, ElementsAre(1000, 800));
+  EXPECT_THAT(file.all(kSetPixel).at(0).words, ElementsAre(0x00FF, 0x0200, 1008, -194));
+  EXPECT_THAT(file.all(kSetPixel).at(1).words, ElementsAre(0, 0x0200, 1008, -193));
+}
+
+TEST_F(Wmf, KeepsFrameAndPointsWithinSixteenBits) {
+  vWmfp(0, 30000, 0, 40000, 100);
+  EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)});
+  vMoveTo2D(0, 0);
+  setDevicePoint({1e4f, 1e30f}, 0);
+  send(DriverOp::SolidLineTo);
+  const Metafile file("WMFP.OUT");
+  EXPECT_THAT(file.frame, ElementsAre(30000, 0, 32767, 100, 300));
+  EXPECT_THAT(file.only(kLineTo).words, ElementsAre(-32768, 32767));
+
+  vWmfp(INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MAX);
+  EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)});
+  vMoveTo2D(0, 0);
+  EXPECT_THAT(Metafile("WMFP.OUT").only(kSetWindowExt).words, ElementsAre(32767, 2));
+
+  vWmfp(kTenToTheMillimetre, 0, 0, 100, 100);
+  setPaper({5000, 20});
+  vMoveTo2D(0, 0);
+  EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)});
+  EXPECT_THAT(Metafile("WMFP.OUT").frame, ElementsAre(0, 0, 32767, 201, kTenToTheMillimetre));
+}
+
+TEST_F(Wmf, FollowsPenTypeLineEndAndTrueColour) {
+  vWmf(kTenToTheMillimetre, 1000, 1000);
+  vSetColourInfo(0, 4);
+  vSetLineColour(vTrueCol(1, 0, 0.2f));
+  vSetLineWidth(2);
+  drawLine(10, 10, 20, 10);
+  vSetLineEnd(2);
+  vSetPenType(10);
+  drawLine(10, 30, 20, 30);
+
+  const Metafile file("WMF.OUT");
+  EXPECT_THAT(file.only(kPolygon).brush, ElementsAre(0, 0x00FF, 0x0033, 0));
+  EXPECT_THAT(file.all(kLineTo).back().pen, ElementsAre(0, 20, 0, 0x00FF, 0x0033));
+  EXPECT_THAT(file.all(kSetRop2).back().words, ElementsAre(7));
+}
+
+TEST_F(Wmf, EndsALongFileBeforeTheNextNominationAndTouchesNoOtherFile) {
+  writeFile("VEXWMF", "mine");
+  vWmfp(300, 0, 0, 1000, 1000);
+  for (int i = 0; i < 5000; ++i) drawLine(1, 1, 2, 2);
+  vWmf(600, 20, 20);
+  const Metafile file("WMFP.OUT");
+  EXPECT_THAT(file.frame, ElementsAre(0, 0, 1000, 1000, 300));
+  EXPECT_EQ(file.all(kLineTo).size(), 5000u);
+  EXPECT_EQ(readFile("VEXWMF"), "mine");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+}
+
+}  // namespace
+}  // namespace vexo::test
