@@ -153,8 +153,8 @@ void laserw_(void); /* vLaserw */
 /* Nominates DL2150, a PostScript printer preset like that of vLaserw, which draws 290.5 x 198 mm. */
 void dl2150_(void);
 
-void dxf_(void); /* vDxf */
-void wmf_(const int* unitsPerInch, const int* width, const int* height); /* vWmf */
+void dxf_(void);                                                                                           /* vDxf */
+void wmf_(const int* unitsPerInch, const int* width, const int* height);                                   /* vWmf */
 void wmfp_(const int* unitsPerInch, const int* left, const int* top, const int* right, const int* bottom); /* vWmfp */
 
 /* ==================================================================================================================

@@ -8,11 +8,6 @@
 namespace vexo {
 namespace {
 
-Rgb intensitiesOf(int32_t colour) {
-  const auto intensity = [](uint8_t byte) { return static_cast<float>(byte) / 255; };
-  return {intensity(redOf(colour)), intensity(greenOf(colour)), intensity(blueOf(colour))};
-}
-
 bool isSameColour(Rgb a, Rgb b) {
   constexpr float kTolerance = 1e-5f;
   return std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) / 3 < kTolerance;
@@ -30,9 +25,9 @@ void ColourMatcher::imagepalettecolour_(int32_t entry, int32_t colour) {
   if (options_.option == ColourOption::Offset) {
     paletteMap_[entry] = index;
   } else if (defining && vexo46_.takesTrueColour()) {
-    paletteMap_[entry] = packtruecolour_(intensitiesOf(colour));
+    paletteMap_[entry] = packtruecolour_(unpackTrueColour(colour));
   } else {
-    if (defining && index >= 0 && index <= options_.highest) definecolour_(index, intensitiesOf(colour));
+    if (defining && index >= 0 && index <= options_.highest) definecolour_(index, unpackTrueColour(colour));
     paletteMap_[entry] = nearestcolour_(options_.highest, colour);
   }
 }
@@ -52,7 +47,7 @@ void ColourMatcher::matchColours(std::span<int32_t> pixels) {
 int32_t ColourMatcher::imagepixelcolour_(int32_t colour) {
   if (options_.option == ColourOption::Offset) return options_.base;
   if (options_.option == ColourOption::Define) {
-    if (vexo46_.takesTrueColour()) return packtruecolour_(intensitiesOf(colour));
+    if (vexo46_.takesTrueColour()) return packtruecolour_(unpackTrueColour(colour));
     if (lastDefined_ < options_.highest && vexo46_.definable()) {
       const auto [known, isNew] = defined_.try_emplace(colour);
       if (isNew) known->second = defineUnlessPresent(colour);
@@ -65,7 +60,7 @@ int32_t ColourMatcher::imagepixelcolour_(int32_t colour) {
 
 /// The colour is tried at the next index, because only the device knows what it makes of it.
 int32_t ColourMatcher::defineUnlessPresent(int32_t colour) {
-  definecolour_(lastDefined_ + 1, intensitiesOf(colour));
+  definecolour_(lastDefined_ + 1, unpackTrueColour(colour));
   const Rgb realised = vexo46_.rgb;
   for (int32_t index = lastDefined_; index >= 0; --index) {
     if (isSameColour(colourtable_.entries[index], realised)) return index;

@@ -28,9 +28,16 @@ class Dxf : public VectorDeviceTest {
 };
 
 TEST(Decimals, HaveThreePlacesOrOneZero) {
-  const std::pair<float, std::string_view> cases[] = {
-      {2, "2.0"},         {2.5f, "2.500"},       {0.0125f, "0.013"},  {0.005f, "0.005"}, {12.3456f, "12.346"},
-      {-0.0004f, "-0.0"}, {1e8f, "100000000.0"}, {0.9996f, "1.0"},    {NAN, "0.0"},      {-INFINITY, "-1000000000000.0"}};
+  const std::pair<float, std::string_view> cases[] = {{2, "2.0"},
+                                                      {2.5f, "2.500"},
+                                                      {0.0125f, "0.013"},
+                                                      {0.005f, "0.005"},
+                                                      {12.3456f, "12.346"},
+                                                      {-0.0004f, "-0.0"},
+                                                      {1e8f, "100000000.0"},
+                                                      {0.9996f, "1.0"},
+                                                      {NAN, "0.0"},
+                                                      {-INFINITY, "-1000000000000.0"}};
   for (const auto& [value, expected] : cases) {
     char text[kLongestNumber];
     EXPECT_EQ(std::string_view(text, formatReal(text, value)), expected);
@@ -61,14 +68,15 @@ TEST_F(Dxf, PassesTheAuditWithTheGeometryDrawn) {
   vSetLineEnd(1);
   drawLine(10, 10, 10, 20);
 
-  EXPECT_THAT(entities(), ElementsAre("LINE plain 10,20 30.5,40",  //
-                                      "ARC 1=FF0000 50,50 10 360 90",     //
-                                      "ARC 1=FF0000 50,50 10 180 90",     //
-                                      "CIRCLE 1=FF0000 50,50 10",         //
-                                      "SOLID 5=0000FF 1,2 1,4 3,2 3,4",   //
-                                      "SOLID 5=0000FF 10,10 20,10 22,20 22,20", "SOLID 5=0000FF 10,10 20,10 11,18 22,20",
-                                      "TEXT 5=0000FF 100,100 8 0.5 30 15 'Caf\\xe9'",
-                                      "TRACE 5=0000FF 10,9 10,11 20,9 20,11", "TRACE 5=0000FF 11,9 9,9 11,21 9,21"));
+  EXPECT_THAT(entities(),
+              ElementsAre("LINE plain 10,20 30.5,40",        //
+                          "ARC 1=FF0000 50,50 10 360 90",    //
+                          "ARC 1=FF0000 50,50 10 180 90",    //
+                          "CIRCLE 1=FF0000 50,50 10",        //
+                          "SOLID 5=0000FF 1,2 1,4 3,2 3,4",  //
+                          "SOLID 5=0000FF 10,10 20,10 22,20 22,20", "SOLID 5=0000FF 10,10 20,10 11,18 22,20",
+                          "TEXT 5=0000FF 100,100 8 0.5 30 15 'Caf\\xe9'", "TRACE 5=0000FF 10,9 10,11 20,9 20,11",
+                          "TRACE 5=0000FF 11,9 9,9 11,21 9,21"));
   EXPECT_THAT(readFile("DXF.OUT"), HasSubstr("9\n$EXTMAX\n10\n420.0\n20\n297.0\n"));
 }
 

@@ -66,7 +66,8 @@ struct Page {
 /// Ghostscript must have nothing to say about the file.
 std::vector<Page> render() {
   vCloseDevice();
-  EXPECT_EQ(run(std::string("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r254 -g1000x500 -o page%d.ppm ") + kFile), "");
+  EXPECT_EQ(run(std::string("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r254 -g1000x500 -o page%d.ppm ") + kFile),
+            "");
   std::vector<Page> pages;
   for (std::string name; fs::exists(name = "page" + std::to_string(pages.size() + 1) + ".ppm"); fs::remove(name)) {
     pages.push_back({loadImage(name)});
@@ -175,7 +176,8 @@ TEST_F(PostScript, KeepsEachLineInItsOwnPattern) {
     setDevicePoint(point + Point2{0, 0.05f}, 0);
     send(op);
   }
-  EXPECT_THAT(program(), ContainsRegex("\\[ 188.976   94.488\\] 0 setdash .* l 236 711 m s 236 711 m \\[\\] 0 setdash "));
+  EXPECT_THAT(program(),
+              ContainsRegex("\\[ 188.976   94.488\\] 0 setdash .* l 236 711 m s 236 711 m \\[\\] 0 setdash "));
   const Page page = render().at(0);
   EXPECT_NEAR(page.inkAlong(0, 100, 15), 600, 2);
   EXPECT_NEAR(page.inkAlong(0, 100, 25), 400, 20);
@@ -259,7 +261,8 @@ TEST_F(PostScript, WritesItsHeaderPagesAndTrailer) {
   EXPECT_THAT(text, HasSubstr("\r%%Pages: (atend)\r%%BoundingBox: -6 -9 289 151\r%%EndComments\r%%Page: page1 1\r"));
   EXPECT_THAT(text, HasSubstr("%End page\r%%Page: page3 3\r%Begin page\rstatusdict begin\r2 setpapertray \rend\r"
                               "0 0 translate 0.060 0.060 scale 1 setmiterlimit "));
-  EXPECT_THAT(text, EndsWith("/#copies 2 def showpage \r%End page\r%%Trailer\r%%Pages: 3\r%%EOF\r\x1B[4i\r"));
+  EXPECT_THAT(text, EndsWith("showpage \r%End page\r%%Trailer\r%%Pages: 3\r%%EOF\r\x1B[4i\r"));
+  EXPECT_EQ(occurrences(program(), "/#copies 2 def showpage "), 3u);
   EXPECT_EQ(text.find('\n'), std::string::npos);
 
   nominateFigure();
@@ -318,11 +321,11 @@ TEST_F(PostScript, ForcesOnlyThinLinesToBlackInColourModeZero) {
   vexo46_.rgb = {1, 0, 0};
   vexo10_.ival = kRed;
   for (const DriverOp op : {DriverOp::ColourDefine, DriverOp::LineColour}) ASSERT_TRUE(offer(op));
-  drawLine(0, 0, 1, 0);
+  drawLine(0, 10, 1, 10);
   vDisplayStr("A");
   const int cells[] = {0, 255};
   vDrawCellArray(20, 0, 30, 10, 2, 1, 1, 1, 2, 1, cells);
-  EXPECT_THAT(program(), ContainsRegex("0.0 0.0 0.0 sc .* 47 0 l .* 1.0 0.0 0.0 sc .A. show 0.0 0.0 0.0 sc "));
+  EXPECT_THAT(program(), ContainsRegex("0.0 0.0 0.0 sc .* 47 472 l .* 1.0 0.0 0.0 sc .A. show 0.0 0.0 0.0 sc "));
   EXPECT_THAT(program(), HasSubstr("2 1 8 [2 0 0 -1 0 1] {<00ff>} image nxl restore "));
 }
 
@@ -406,16 +409,17 @@ TEST_F(PostScript, LooksTheSameAsAListing) {
 TEST_F(PostScript, BreaksLongPathsAndWritesEveryDigit) {
   vEpsexp(30000, 50, 0, 0, 0, nullptr);
   vSetDeviceFilename(kFile, -1);
-  vMoveTo2D(25400, 0);
-  for (int i = 1; i <= 2500; ++i) vDrawLineTo2D(25400, static_cast<float>(i % 50));
-  const std::string text = document();
-  EXPECT_EQ(occurrences(text, "1200000 "), 2501u + 3);
+  fillBox({0, 1, 0, 1});
+  vMoveTo2D(25410, 0);
+  for (int i = 1; i <= 2500; ++i) vDrawLineTo2D(25410, static_cast<float>(i % 50));
+  EXPECT_EQ(occurrences(document(), "12004"), 2501u + 3) << "each of three strokes repeats a point";
   EXPECT_EQ(render().size(), 1u);
 }
 
 TEST_F(PostScript, FillsAreasTooLargeForThePrinterWithLines) {
   std::vector<VPoint2D> circle;
-  for (int i = 0; i < 1500; ++i) circle.push_back({25 + 5 * std::cos(i * kTwoPi / 1500), 25 + 5 * std::sin(i * kTwoPi / 1500)});
+  for (int i = 0; i < 1500; ++i)
+    circle.push_back({25 + 5 * std::cos(i * kTwoPi / 1500), 25 + 5 * std::sin(i * kTwoPi / 1500)});
   nominateFigure();
   vSetLineWidth(3);
   drawLine(60, 10, 70, 10);

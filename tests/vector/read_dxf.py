@@ -16,7 +16,7 @@ GEOMETRY = {
 def show(value):
     if isinstance(value, str):
         return ascii(value)
-    return f"{value.x:g},{value.y:g}" if hasattr(value, "x") else f"{value:g}"
+    return f"{show(value.x)},{show(value.y)}" if hasattr(value, "x") else f"{round(value, 2):g}"
 
 
 document = ezdxf.readfile(sys.argv[1])

@@ -98,7 +98,9 @@ class Metafile {
       *slot = Record{function, words};
     } else if (function == kSelectObject) {
       const Record& object = objects_.at(words.at(0)).value();
-      (object.function == kCreatePen ? state_.pen : object.function == kCreateFont ? state_.font : state_.brush) = object.words;
+      (object.function == kCreatePen    ? state_.pen
+       : object.function == kCreateFont ? state_.font
+                                        : state_.brush) = object.words;
     } else if (function == kDeleteObject) {
       EXPECT_TRUE(std::exchange(objects_.at(words.at(0)), std::nullopt));
     }
@@ -137,8 +139,8 @@ TEST_F(Wmf, DrawsWithTheObjectsThatWereAskedFor) {
   EXPECT_THAT(file.only(kLineTo).pen, ElementsAre(0, 1, 0, 0x00FF, 0x0200));
   EXPECT_THAT(file.only(kPolygon).words, ElementsAre(4, 10, 480, 30, 480, 30, 460, 10, 460));
   EXPECT_THAT(file.only(kPolygon).brush, ElementsAre(0, packed(0, '\xFF'), 0x0200, 0));
-  EXPECT_THAT(file.only(kPolyPolygon).words,
-              ElementsAre(2, 5, 4, 100, 400, 400, 400, 400, 100, 100, 100, 100, 400, 200, 300, 300, 300, 250, 200, 200, 300));
+  EXPECT_THAT(file.only(kPolyPolygon).words, ElementsAre(2, 5, 4, 100, 100, 400, 100, 400, 400, 100, 400, 100, 100, 250,
+                                                         200, 300, 300, 200, 300, 250, 200));
   EXPECT_THAT(file.only(kPolyPolygon).brush, ElementsAre(0, 0, 0x02FF, 0));
   EXPECT_THAT(file.only(kSetTextColor).words, ElementsAre(0, 0x02FF));
   EXPECT_THAT(file.only(kTextOut).words, ElementsAre(3, packed('A', 'b'), packed('\xE9', 0), 400, 500));
@@ -157,7 +159,7 @@ TEST_F(Wmf, KeepsItsSlotsWhenAFillComesBeforeAnyPen) {
 TEST_F(Wmf, OffsetsEverythingByTheCornerOfAPlaceableFrame) {
   vWmfp(kTenToTheMillimetre, -200, 1000, 801, 1501);
   drawLine(0, 0, 100, 50);
-  const int pixels[] = {kRed, 300};
+  const int pixels[] = {kRed, kBlack};
   vDrawPixelArea(5, 7, 2, 1, 1, 1, 2, 1, pixels);
 
   const Metafile file("WMFP.OUT");
@@ -217,7 +219,7 @@ TEST_F(Wmf, EndsALongFileBeforeTheNextNominationAndTouchesNoOtherFile) {
   EXPECT_THAT(file.frame, ElementsAre(0, 0, 1000, 1000, 300));
   EXPECT_EQ(file.all(kLineTo).size(), 5000u);
   EXPECT_EQ(readFile("VEXWMF"), "mine");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3) << "with WMF.OUT";
 }
 
 }  // namespace

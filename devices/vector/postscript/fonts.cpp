@@ -134,7 +134,16 @@ struct Glyph {
 };
 
 constexpr Glyph kGlyphs[] = {
-{161, "exclamdown"}, {163, "sterling"}, {164, "euro"}, {165, "yen"}, {169, "copyright"}, {170, "ordfeminine"}, {176, "degree"}, {177, "plusminus"}, {186, "ordmasculine"}, {188, "onequarter"}, {189, "onehalf"}, {191, "questiondown"}, {196, "Adieresis"}, {197, "Aring"}, {198, "AE"}, {199, "Ccedilla"}, {201, "Eacute"}, {209, "Ntilde"}, {214, "Odieresis"}, {220, "Udieresis"}, {223, "germandbls"}, {224, "agrave"}, {225, "aacute"}, {226, "acircumflex"}, {228, "adieresis"}, {229, "aring"}, {230, "ae"}, {231, "ccedilla"}, {232, "egrave"}, {233, "eacute"}, {234, "ecircumflex"}, {235, "edieresis"}, {236, "igrave"}, {237, "iacute"}, {238, "icircumflex"}, {239, "idieresis"}, {241, "ntilde"}, {242, "ograve"}, {243, "oacute"}, {244, "ocircumflex"}, {246, "odieresis"}, {247, "divide"}, {249, "ugrave"}, {250, "uacute"}, {251, "ucircumflex"}, {252, "udieresis"}, {255, "ydieresis"},
+    {161, "exclamdown"},  {163, "sterling"},     {164, "euro"},      {165, "yen"},          {169, "copyright"},
+    {170, "ordfeminine"}, {176, "degree"},       {177, "plusminus"}, {186, "ordmasculine"}, {188, "onequarter"},
+    {189, "onehalf"},     {191, "questiondown"}, {196, "Adieresis"}, {197, "Aring"},        {198, "AE"},
+    {199, "Ccedilla"},    {201, "Eacute"},       {209, "Ntilde"},    {214, "Odieresis"},    {220, "Udieresis"},
+    {223, "germandbls"},  {224, "agrave"},       {225, "aacute"},    {226, "acircumflex"},  {228, "adieresis"},
+    {229, "aring"},       {230, "ae"},           {231, "ccedilla"},  {232, "egrave"},       {233, "eacute"},
+    {234, "ecircumflex"}, {235, "edieresis"},    {236, "igrave"},    {237, "iacute"},       {238, "icircumflex"},
+    {239, "idieresis"},   {241, "ntilde"},       {242, "ograve"},    {243, "oacute"},       {244, "ocircumflex"},
+    {246, "odieresis"},   {247, "divide"},       {249, "ugrave"},    {250, "uacute"},       {251, "ucircumflex"},
+    {252, "udieresis"},   {255, "ydieresis"},
 };
 
 }  // namespace

@@ -103,7 +103,9 @@ void selectColour(int32_t colour) {
 void selectWidth(float width) {
   PenState& pen = psstate_.pen;
   pen.thin = !(width > 0);
-  pen.wanted.width = pen.thin ? kThinnestLine : vexo10_.resolution * width;
+  const float units = vexo10_.resolution * width;
+  // The default width comes back after every fill, and must not pass for a wide line by a rounding error.
+  pen.wanted.width = pen.thin || nearlyequal_(units, kThinnestLine) ? kThinnestLine : units;
   // The kernel reads the realised width at once, and spaces the strokes of its own fills by it.
   vexo18_.width = pen.wanted.width / vexo10_.resolution;
   kernelflags_.penUpdatePending = true;

@@ -69,7 +69,8 @@ void sendPlaceableHeader() {
   constexpr uint32_t kSignature = 0x9AC6CDD7;
   const auto [placeable, unitsPerInch, corner, last] = wmfstate_.picture;
   const Position end{corner.x + last.x + 1, corner.y + last.y + 1};
-  const Words header = {lowWord(kSignature), highWord(kSignature), 0, corner.x, corner.y, end.x, end.y, unitsPerInch, 0, 0};
+  const Words header = {
+      lowWord(kSignature), highWord(kSignature), 0, corner.x, corner.y, end.x, end.y, unitsPerInch, 0, 0};
   sendWords(header);
   sendWords({std::accumulate(header.begin(), header.end(), 0, std::bit_xor())});
 }

@@ -20,16 +20,21 @@ struct Face {
 
 namespace {
 
-constexpr Widths kSansSerif = {6, 6, 8, 13, 13, 20, 15, 4, 8, 8, 9, 13, 6, 8, 6, 6, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 6, 6, 13, 13, 13, 13, 23, 15, 15, 16, 16, 15, 14, 18, 16, 6, 11, 15, 13, 19, 16, 18, 15, 18, 16, 15, 14, 16, 15, 21, 15, 15, 14, 6, 6, 6, 11, 13, 8, 13, 13, 11, 13, 13, 6, 13, 13, 5, 5, 11, 5, 19, 13, 13, 13, 13, 8, 11, 6, 13, 11, 16, 11, 11, 11, 8, 6, 8, 13};
-constexpr Widths kSerif = {6, 8, 10, 12, 12, 21, 19, 4, 8, 8, 12, 14, 6, 8, 6, 7, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 7, 7, 14, 14, 14, 11, 23, 18, 17, 17, 18, 15, 14, 18, 18, 8, 10, 18, 15, 22, 18, 18, 14, 18, 17, 14, 15, 18, 18, 24, 18, 18, 15, 8, 7, 8, 12, 12, 8, 11, 12, 11, 12, 11, 8, 12, 12, 7, 7, 12, 7, 19, 12, 12, 12, 12, 8, 10, 7, 12, 12, 18, 12, 12, 11, 12, 5, 12, 13};
+constexpr Widths kSansSerif = {6,  6,  8,  13, 13, 20, 15, 4,  8,  8,  9,  13, 6,  8,  6,  6,  13, 13, 13,
+                               13, 13, 13, 13, 13, 13, 13, 6,  6,  13, 13, 13, 13, 23, 15, 15, 16, 16, 15,
+                               14, 18, 16, 6,  11, 15, 13, 19, 16, 18, 15, 18, 16, 15, 14, 16, 15, 21, 15,
+                               15, 14, 6,  6,  6,  11, 13, 8,  13, 13, 11, 13, 13, 6,  13, 13, 5,  5,  11,
+                               5,  19, 13, 13, 13, 13, 8,  11, 6,  13, 11, 16, 11, 11, 11, 8,  6,  8,  13};
+constexpr Widths kSerif = {6,  8,  10, 12, 12, 21, 19, 4,  8,  8,  12, 14, 6,  8,  6,  7,  12, 12, 12,
+                           12, 12, 12, 12, 12, 12, 12, 7,  7,  14, 14, 14, 11, 23, 18, 17, 17, 18, 15,
+                           14, 18, 18, 8,  10, 18, 15, 22, 18, 18, 14, 18, 17, 14, 15, 18, 18, 24, 18,
+                           18, 15, 8,  7,  8,  12, 12, 8,  11, 12, 11, 12, 11, 8,  12, 12, 7,  7,  12,
+                           7,  19, 12, 12, 12, 12, 8,  10, 7,  12, 12, 18, 12, 12, 11, 12, 5,  12, 13};
 
 /// The first is the default.
 constexpr Face kFaces[] = {
-    {100, "Courier", 49, nullptr},
-    {101, "Helvetica", 34, &kSansSerif},
-    {102, "Times", 18, &kSerif},
-    {150, "Arial", 32, &kSansSerif},
-    {151, "Times New Roman", 18, &kSerif},
+    {100, "Courier", 49, nullptr},   {101, "Helvetica", 34, &kSansSerif},   {102, "Times", 18, &kSerif},
+    {150, "Arial", 32, &kSansSerif}, {151, "Times New Roman", 18, &kSerif},
 };
 
 const Face& currentFace() { return wmfstate_.face != nullptr ? *wmfstate_.face : kFaces[0]; }
@@ -55,7 +60,8 @@ void createFont() {
   const int32_t width = toShort(nint(vexo10_.charwid * vexo10_.resolution));
   const int32_t height = toShort(nint(vexo10_.charhgt * vexo10_.resolution * kFontSizeOverHeight));
   const int32_t angle = nint(10 * hardchar_.hcangle);
-  const Words style = {-height, width, angle, angle, wmfstate_.weight, isItalic(), 0, 0, currentFace().pitchAndFamily << 8};
+  const Words style = {
+      -height, width, angle, angle, wmfstate_.weight, isItalic(), 0, 0, currentFace().pitchAndFamily << 8};
   beginRecord(Function::CreateFontIndirect, style.size() + kNameWords);
   putWords(style);
   putText(currentFace().name, kNameWords);
