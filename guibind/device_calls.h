@@ -13,7 +13,7 @@ float drawstringwidth_(int32_t width, int32_t height, int32_t angle, int32_t fon
 /// 1 while the key is down, otherwise 0.
 int32_t getkeystate_(int32_t key);
 
-/// In pixels of the selected frame when `area` is 0, otherwise of the screen.
+/// In pixels of the screen when `area` is 0, otherwise of the selected frame.
 void setmousepos_(int32_t area, int32_t x, int32_t y);
 void getmousepos_(int32_t area, int32_t& x, int32_t& y);
 

@@ -167,10 +167,10 @@ void changeStatus(int32_t identifier, int32_t request, int32_t* status) {
 
 Window& selectedWindow() { return *item(windowOf(app().selectedFrame)).desktop.window; }
 
-/// Where in the selected frame's window pointer positions count from: the frame's corner for area 0, else the screen's.
+/// Where in the selected frame's window pointer positions count from: the screen's corner for area 0, else the frame's.
 Pixel cornerOf(int32_t area, const Frame& frame) {
   const Pixel origin = selectedWindow().origin();
-  return area == 0 ? frame.position : Pixel{-origin.x, -origin.y};
+  return area != 0 ? frame.position : Pixel{-origin.x, -origin.y};
 }
 
 void movePointer(int32_t area, int32_t x, int32_t y) {

@@ -1,0 +1,228 @@
+// The device GUIWIN, judged by what appears in its frame.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "tests/guibind/gui.h"
+#include "tests/support/message_catcher.h"
+#include "vexo.h"
+
+namespace vexo::test {
+namespace {
+
+constexpr int32_t kGrey = 0xA0A0A0;
+constexpr int32_t kRed = 0xFF0000;
+
+/// A frame of 401 by 301 pixels, which is 100 by 75 millimetres.
+class GuiWindow : public testing::Test {
+ protected:
+  GuiWindow() {
+    openMaster(401, 301);
+    frame_ = addFrame();
+    vGuiwin();
+  }
+  ~GuiWindow() override { EXPECT_EQ(messages_.take(), Reports{}); }
+
+  static void describeFrame(float pixel = 0.25f, float x = 0, float y = 0) { vwinfs_(in(400), in(300), &pixel, &pixel, &x, &y); }
+
+  static Image seen() {
+    vFlushGraphics();
+    return screenshot();
+  }
+
+  static void line(float x1, float y1, float x2, float y2) {
+    vMoveTo2D(x1, y1);
+    vDrawLineTo2D(x2, y2);
+  }
+
+  MessageCatcher messages_;
+  int frame_;
+};
+
+void drawScene() {
+  vDefineRGB(20, 0.8f, 0.2f, 0);
+  vDefineRGB(21, 0, 0.4f, 0.8f);
+  vSetLineColour(20);
+  vFillRect(0, 0, in(VLimits2D{5, 30, 5, 20}));
+  vFillRect(3, 0, in(VLimits2D{35, 60, 5, 20}));
+  VPoint2D outer[] = {{70, 5}, {130, 10}, {100, 50}};
+  VPoint2D hole[] = {{90, 15}, {110, 15}, {100, 30}};
+  const VPolyline2D ring[] = {{3, outer}, {3, hole}};
+  vSetLineColour(21);
+  vFillPolygonSet2D(0, 0, 0, 2, ring);
+  vMoveTo2D(10, 45);
+  vDrawArcTo2D(28, 45, 10, 45, 0);
+  vSetSoftChars();
+  vSetCharSize(6, 8);
+  vMoveTo2D(10, 85);
+  vDisplayStr("Vexo in a frame");
+  vSetLineColour(1);
+  vSetBrokenLine(1);
+  vMoveTo2D(5, 75);
+  vDrawLineTo2D(130, 75);
+  vSetBrokenLine(0);
+  vSetLineWidth(3);
+  vMoveTo2D(60, 40);
+  vDrawLineTo2D(120, 65);
+}
+
+/// How many pixels of `a` have none of their colour within one pixel in `b`. The bottom left corners coincide.
+int strays(const Image& a, const Image& b) {
+  const int width = std::min(a.width, b.width), height = std::min(a.height, b.height);
+  int count = 0;
+  for (int up = 2; up < height; ++up) {
+    for (int x = 1; x < width - 1; ++x) {
+      bool near = false;
+      for (int n = 0; n < 9; ++n) near |= b.at(x + n % 3 - 1, b.height - up + n / 3 - 1) == a.at(x, a.height - up);
+      count += !near;
+    }
+  }
+  return count;
+}
+
+TEST_F(GuiWindow, MatchesThePngDeviceWithinAPixel) {
+  describeFrame(25.4f / 72);
+  vDefineRGB(0, 1, 1, 1);
+  clearframe_(&frame_);
+  drawScene();
+  const Image window = seen();
+
+  vPng();
+  vSetDeviceFilename("scene.png", 0);
+  drawScene();
+  vCloseDevice();
+  const Image file = loadImage("scene.png");
+  EXPECT_GT(window.count(0x0066CC), 5000);
+  EXPECT_EQ(strays(window, file), 0);
+  EXPECT_EQ(strays(file, window), 0);
+}
+
+TEST_F(GuiWindow, TheResizeCallbackSetsScaleAndOriginAndIgnoresNonsense) {
+  describeFrame();
+  vSetLineColour(2);
+  line(0, 0, 0, 0);
+  EXPECT_EQ(seen().at(0, 300), kRed);
+
+  describeFrame(0.5f, -10, 20);
+  for (const float bad : {0.0f, NAN, INFINITY}) describeFrame(bad);
+  describeFrame(1, NAN);
+  clearframe_(&frame_);
+  line(-50, 30, 500, 30);
+  const Image image = seen();
+  EXPECT_EQ(image.count(kRed), 401);
+  EXPECT_EQ(image.at(0, 280), kRed);
+}
+
+TEST_F(GuiWindow, ALineKeepsItsWidthWhenItsEndsChange) {
+  describeFrame();
+  vSetLineColour(2);
+  vSetLineWidth(5);
+  for (const int end : {0, 2, 0, 2}) {
+    clearframe_(&frame_);
+    vSetLineEnd(end);
+    line(25, 40, 75, 40);
+    const Image image = seen();
+    EXPECT_NEAR(image.count(kRed), 200 * 20 + (end == 2 ? 314 : 0), 230) << end;
+    EXPECT_EQ(image.at(93, 140), end == 2 ? kRed : kGrey);
+  }
+}
+
+TEST_F(GuiWindow, InAnIndexModeAColourBeyondThePaletteIsColourOne) {
+  vSetColourInfo(0, 3);
+  describeFrame();
+  vDefineRGB(1, 0, 0, 1);
+  vSetLineColour(2);
+  line(0, 10, 10, 10);
+  vDefineRGB(2, 0, 1, 0);
+  line(0, 20, 10, 20);
+  vSetLineColour(900);
+  line(0, 30, 10, 30);
+  messages_.take();
+  const Image image = seen();
+  EXPECT_EQ((std::array{image.at(40, 260), image.at(40, 220), image.at(40, 180)}), (std::array{kRed, 0x00FF00, 0x0000FF}));
+}
+
+TEST_F(GuiWindow, StringsInPiecesStandWhereTheWholeWould) {
+  describeFrame();
+  vSetHardChars();
+  vSetCharSize(4, 4);
+  for (const int font : {0, 101, 102}) {
+    vSetCharFont(font);
+    std::array<VPoint3D, 2> ends;
+    clearframe_(&frame_);
+    vMoveTo2D(5, 30);
+    vDisplayStr("Will   it fit");
+    vEnqPicturePos(&ends[0]);
+    const Image whole = seen();
+    EXPECT_GT(whole.count(0), 50) << font;
+    EXPECT_TRUE(std::all_of(whole.pixels.begin() + 183 * 401, whole.pixels.end(), [](int32_t p) { return p == kGrey; }));
+
+    vMoveTo2D(5, 30);
+    vDisplayStr("Will   ");
+    vDisplayStr("it fit");
+    vEnqPicturePos(&ends[1]);
+    EXPECT_NEAR(ends[1].x, ends[0].x, 0.01) << font;
+    if (font == 0) {
+      EXPECT_NEAR(ends[0].x, 5 + 13 * 4, 0.01);
+    } else {
+      EXPECT_LT(ends[0].x, 5 + 13 * 2.5);
+    }
+  }
+}
+
+TEST_F(GuiWindow, PixelsAreDrawnReadCopiedAndStretched) {
+  describeFrame();
+  const std::array pixels = {0x1FF0000, 0x100FF00, 0x10000FF, 0x1010203};
+  vDrawPixelArea(10, 20, 2, 2, 1, 1, 2, 2, pixels.data());
+  vCopyPixelArea(0, 0, 10, 20, 2, 2, 50, 60);
+  std::array<int, 4> read{};
+  vGetPixelArea(50, 60, 2, 2, 1, 1, 2, 2, read.data());
+  EXPECT_EQ(read, pixels);
+
+  vDrawCellArray(50, 30, 70, 10, 2, 2, 1, 1, 2, 2, pixels.data());
+  const Image image = seen();
+  EXPECT_EQ((std::array{image.at(10, 20), image.at(11, 21)}), (std::array{kRed, 0x010203}));
+  EXPECT_NEAR(image.count(0x00FF00), 40 * 40, 90);
+  EXPECT_EQ((std::array{image.at(220, 200), image.at(260, 240)}), (std::array{kRed, 0x010203}));
+}
+
+TEST_F(GuiWindow, DrawingTwiceByExclusiveOrLeavesNoTrace) {
+  describeFrame();
+  vSetLineColour(2);
+  vSetPenType(10);
+  line(5, 5, 60, 40);
+  EXPECT_GT(seen().count(kRed), 200);
+  line(5, 5, 60, 40);
+  EXPECT_EQ(seen().count(kGrey), 401 * 301);
+}
+
+TEST_F(GuiWindow, OnlyASuspendedDeviceKeepsItsPalette) {
+  std::array<float, 3> colour;
+  describeFrame();
+  vDefineRGB(30, 1, 0.2f, 0);
+  for (const bool suspend : {true, false}) {
+    (suspend ? vSuspendDevice : vCloseDevice)();
+    vGuiwin();
+    describeFrame();
+    rgbenq_(in(30), &colour[0], &colour[1], &colour[2]);
+    EXPECT_EQ(colour, (suspend ? std::array{1.0f, 0.2f, 0.0f} : std::array<float, 3>{}));
+  }
+}
+
+TEST_F(GuiWindow, TheMouseAndTheKeysCanBeAsked) {
+  addFrame(30, 40);
+  describeFrame();
+  std::array<int, 2> position;
+  vSetMousePos(V_MOUSE_IN_WINDOW, 5, 6);
+  vEnqMousePos(V_MOUSE_ON_DESKTOP, position.data());
+  EXPECT_EQ(position, (std::array{kWindowLeft + 35, kWindowTop + 46}));
+  vEnqMousePos(V_MOUSE_IN_WINDOW, position.data());
+  EXPECT_EQ(position, (std::array{5, 6}));
+  EXPECT_EQ(vEnqKeyState(1), 0);
+  xdotool("mousedown 1");
+  EXPECT_EQ(vEnqKeyState(1), 1);
+}
+
+}  // namespace
+}  // namespace vexo::test
