@@ -184,13 +184,8 @@ screen::Pen windowPen() {
   screen::Pen pen = {.colour = windowColour(device.pen.colour), .width = penPixels()};
   if (device.lineEnd == kSquareEnd) pen.cap = screen::LineCap::Square;
   if (device.lineEnd == kRoundEnd) pen.cap = screen::LineCap::Round;
-  if (device.pen.type == kExclusiveOrPen) {
-    pen.ink = screen::Ink::ExclusiveOr;
-    pen.colour ^= backgroundColour();  // on the background it then shows as itself
-  } else if (pen.colour == backgroundColour()) {
-    pen.ink = screen::Ink::Erase;
-  }
-  return pen;
+  if (device.pen.type == kExclusiveOrPen) pen.ink = screen::Ink::ExclusiveOr;
+  return pen.over(backgroundColour());
 }
 
 const screen::WindowEntries& drawingEntries() {

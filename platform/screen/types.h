@@ -77,6 +77,12 @@ struct Pen {
   int32_t width = 1;  ///< pixels
   LineCap cap = LineCap::Butt;
   Ink ink = Ink::Paint;
+
+  /// For drawing on a background: by exclusive or it then shows in its colour, and in the background's it erases.
+  constexpr Pen over(Colour background) const {
+    if (ink == Ink::ExclusiveOr) return {colour ^ background, width, cap, ink};
+    return {colour, width, cap, colour == background ? Ink::Erase : ink};
+  }
 };
 
 /// Polygons stored end to end, which bound one area by the even-odd rule.

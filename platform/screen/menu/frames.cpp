@@ -51,21 +51,27 @@ void update() {
   if (selectedFrame() != nullptr) showWindow(app().selectedFrame);
 }
 
+Pen pen(Colour colour = app().pen.colour) {
+  Pen coloured = app().pen;
+  coloured.colour = colour;
+  return coloured.over(app().palette[0]);
+}
+
 void drawLine(int32_t x, int32_t y) {
   const Pixel from = std::exchange(app().penPosition, {x, y});
-  if (Frame* frame = selectedFrame()) frame->canvas.line(from, {x, y}, app().pen);
+  if (Frame* frame = selectedFrame()) frame->canvas.line(from, {x, y}, pen());
 }
 
 void drawPixel(int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue) {
-  const Pen pen = {.colour = ColourBytes{red, green, blue}.packed(), .ink = app().pen.ink};
-  if (Frame* frame = selectedFrame()) frame->canvas.fillRectangle({x, y, x, y}, pen);
+  const Colour colour = ColourBytes{red, green, blue}.packed();
+  if (Frame* frame = selectedFrame()) frame->canvas.fillRectangle({x, y, x, y}, pen(colour));
 }
 
 void fillRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   Frame* frame = selectedFrame();
   if (frame == nullptr || x1 == x2 || y1 == y2) return;
   const Area area = Area::spanning({x1, y1}, {x2, y2});
-  frame->canvas.fillRectangle({area.left, area.top, area.right - 1, area.bottom - 1}, app().pen);
+  frame->canvas.fillRectangle({area.left, area.top, area.right - 1, area.bottom - 1}, pen());
 }
 
 void fillPolygons(const int32_t* coordinates, const int32_t* vertexCounts, int32_t polygons) {
@@ -75,7 +81,7 @@ void fillPolygons(const int32_t* coordinates, const int32_t* vertexCounts, int32
   if (std::ranges::min(counts) < 0) return complain("a polygon has a negative number of vertices");
   std::vector<Pixel> vertices(std::accumulate(counts.begin(), counts.end(), size_t{0}));
   for (size_t n = 0; n < vertices.size(); ++n) vertices[n] = {coordinates[2 * n], coordinates[2 * n + 1]};
-  frame->canvas.fillPolygons({vertices, counts}, app().pen);
+  frame->canvas.fillPolygons({vertices, counts}, pen());
 }
 
 TextStyle styleOf(int32_t width, int32_t height, int32_t tenths, int32_t font, int32_t weight) {
@@ -90,12 +96,7 @@ TextStyle styleOf(int32_t width, int32_t height, int32_t tenths, int32_t font, i
 
 void drawString(int32_t x, int32_t y, int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight,
                 const char* text) {
-  Frame* frame = selectedFrame();
-  if (frame == nullptr) return;
-  // The soft edges of text would survive being drawn over in the background colour.
-  Pen pen = app().pen;
-  if (pen.ink == Ink::Paint && pen.colour == app().palette[0]) pen.ink = Ink::Erase;
-  frame->canvas.text({x, y}, text, styleOf(width, height, angle, font, weight), pen);
+  if (Frame* frame = selectedFrame()) frame->canvas.text({x, y}, text, styleOf(width, height, angle, font, weight), pen());
 }
 
 void measureString(int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight, double* length,
