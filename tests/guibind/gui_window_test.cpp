@@ -108,7 +108,7 @@ TEST_F(GuiWindow, TheResizeCallbackSetsScaleAndOriginAndIgnoresNonsense) {
   for (const float bad : {0.0f, NAN, INFINITY}) describeFrame(bad);
   describeFrame(1, NAN);
   clearframe_(&frame_);
-  line(-50, 30, 500, 30);
+  line(-10, 30, 190, 30);
   const Image image = seen();
   EXPECT_EQ(image.count(kRed), 401);
   EXPECT_EQ(image.at(0, 280), kRed);

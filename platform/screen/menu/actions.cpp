@@ -44,10 +44,11 @@ void postResize(int32_t identifier) {
   post(identifier, VEXO_GUI_RESIZE, {size.width, size.height});
 }
 
-void followSize(int32_t window, DesktopWindow& desktop) {
+/// False when the size is as it was.
+bool followSize(int32_t window, DesktopWindow& desktop) {
   Size size;
   SDL_GetWindowSize(desktop.window->handle(), &size.width, &size.height);
-  if (std::exchange(desktop.size, size) == size) return;
+  if (std::exchange(desktop.size, size) == size) return false;
   postResize(window);
   for (auto& [identifier, child] : app().items) {
     if (!child.frame || windowOf(identifier) != window) continue;
@@ -58,7 +59,7 @@ void followSize(int32_t window, DesktopWindow& desktop) {
     canvas = std::move(resized);
     postResize(identifier);
   }
-  showWindow(window);
+  return true;
 }
 
 void followFocus(int32_t window, DesktopWindow& desktop) {
@@ -71,7 +72,8 @@ void followFocus(int32_t window, DesktopWindow& desktop) {
 }
 
 void collectFrom(int32_t window, DesktopWindow& desktop) {
-  followSize(window, desktop);
+  // Showing a window handles events, among which there may be the next resize.
+  while (followSize(window, desktop)) showWindow(window);
   followFocus(window, desktop);
   const std::optional<Pixel> pointer = desktop.window->lastPointer();
   const bool moved = std::exchange(desktop.pointer, pointer) != pointer;
