@@ -13,7 +13,7 @@
 
 /// These libraries keep memory for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\nleak:libSDL2\nleak:_dri.so\nleak:libGLX_mesa\nleak:libgallium\n";
+  return "leak:libfontconfig\nleak:libSDL2\nleak:libdbus\nleak:_dri.so\nleak:libGLX_mesa\nleak:libgallium\n";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
