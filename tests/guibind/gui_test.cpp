@@ -246,7 +246,9 @@ TEST(GuiBinaryFile, WorksWithoutADisplayAndReportsFailures) {
   writestring_("ab", in(2001), &status, 2);
   EXPECT_EQ(status, EINVAL);
   closebinaryfile_();
-  EXPECT_EQ(readFile("data"), "\x01\x02\x03\x84" "ab  ");
+  EXPECT_EQ(readFile("data"),
+            "\x01\x02\x03\x84"
+            "ab  ");
   readvalue_(&value, &status);
   EXPECT_EQ(status, EBADF);
 

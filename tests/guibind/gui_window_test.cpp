@@ -24,7 +24,9 @@ class GuiWindow : public testing::Test {
   }
   ~GuiWindow() override { EXPECT_EQ(messages_.take(), Reports{}); }
 
-  static void describeFrame(float pixel = 0.25f, float x = 0, float y = 0) { vwinfs_(in(400), in(300), &pixel, &pixel, &x, &y); }
+  static void describeFrame(float pixel = 0.25f, float x = 0, float y = 0) {
+    vwinfs_(in(400), in(300), &pixel, &pixel, &x, &y);
+  }
 
   static Image seen() {
     vFlushGraphics();
@@ -140,7 +142,8 @@ TEST_F(GuiWindow, InAnIndexModeAColourBeyondThePaletteIsColourOne) {
   line(0, 30, 10, 30);
   messages_.take();
   const Image image = seen();
-  EXPECT_EQ((std::array{image.at(40, 260), image.at(40, 220), image.at(40, 180)}), (std::array{kRed, 0x00FF00, 0x0000FF}));
+  EXPECT_EQ((std::array{image.at(40, 260), image.at(40, 220), image.at(40, 180)}),
+            (std::array{kRed, 0x00FF00, 0x0000FF}));
 }
 
 TEST_F(GuiWindow, StringsInPiecesStandWhereTheWholeWould) {
@@ -156,7 +159,8 @@ TEST_F(GuiWindow, StringsInPiecesStandWhereTheWholeWould) {
     vEnqPicturePos(&ends[0]);
     const Image whole = seen();
     EXPECT_GT(whole.count(0), 50) << font;
-    EXPECT_TRUE(std::all_of(whole.pixels.begin() + 183 * 401, whole.pixels.end(), [](int32_t p) { return p == kGrey; }));
+    EXPECT_TRUE(
+        std::all_of(whole.pixels.begin() + 183 * 401, whole.pixels.end(), [](int32_t p) { return p == kGrey; }));
 
     vMoveTo2D(5, 30);
     vDisplayStr("Will   ");

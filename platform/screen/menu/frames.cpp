@@ -96,7 +96,8 @@ TextStyle styleOf(int32_t width, int32_t height, int32_t tenths, int32_t font, i
 
 void drawString(int32_t x, int32_t y, int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight,
                 const char* text) {
-  if (Frame* frame = selectedFrame()) frame->canvas.text({x, y}, text, styleOf(width, height, angle, font, weight), pen());
+  if (Frame* frame = selectedFrame())
+    frame->canvas.text({x, y}, text, styleOf(width, height, angle, font, weight), pen());
 }
 
 void measureString(int32_t width, int32_t height, int32_t angle, int32_t font, int32_t weight, double* length,
