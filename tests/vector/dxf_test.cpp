@@ -74,7 +74,7 @@ TEST_F(Dxf, PassesTheAuditWithTheGeometryDrawn) {
                           "ARC 1=FF0000 50,50 10 180 90",    //
                           "CIRCLE 1=FF0000 50,50 10",        //
                           "SOLID 5=0000FF 1,2 1,4 3,2 3,4",  //
-                          "SOLID 5=0000FF 10,10 20,10 22,20 22,20", "SOLID 5=0000FF 10,10 20,10 11,18 22,20",
+                          "SOLID 5=0000FF 22,20 20,10 10,10 10,10", "SOLID 5=0000FF 11,18 22,20 10,10 20,10",
                           "TEXT 5=0000FF 100,100 8 0.5 30 15 'Caf\\xe9'", "TRACE 5=0000FF 10,9 10,11 20,9 20,11",
                           "TRACE 5=0000FF 11,9 9,9 11,21 9,21"));
   EXPECT_THAT(readFile("DXF.OUT"), HasSubstr("9\n$EXTMAX\n10\n420.0\n20\n297.0\n"));

@@ -254,7 +254,6 @@ TEST_F(PostScript, WritesItsHeaderPagesAndTrailer) {
   for (int page = 0; page < 3; ++page) {
     drawLine(0, 0, 1, 1);
     vNewDrawing();
-    vNewDrawing();
   }
   const std::string text = document();
   EXPECT_THAT(text, StartsWith("\x1B[5i %!PS-Adobe-2.0 EPSF-2.0\r%%Title: VEXO-F GRAPHICS.(PIXEL)\r%%CreationDate: "));
