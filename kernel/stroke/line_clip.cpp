@@ -99,10 +99,13 @@ void rangewarnings_(Point3 point) {
   if (!limits.contains(position) || !withinZ(limits, point.z)) warnBeyondLimits(position, point.z);
 }
 
-Box2 areaThatCanShow(float margin) {
+Box2 visibleArea(float margin) {
   const Box2 area = clipstate_.mode == ClippingMode::Off ? drawingLimits() : Box2(clipstate_.limits);
-  const float extra = margin + magnitude(linestyles_.widthScaling * linestyles_.current.width);
-  return {area.xmin - extra, area.xmax + extra, area.ymin - extra, area.ymax + extra};
+  return {area.xmin - margin, area.xmax + margin, area.ymin - margin, area.ymax + margin};
+}
+
+Box2 areaThatCanShow(float margin) {
+  return visibleArea(margin + magnitude(linestyles_.widthScaling * linestyles_.current.width));
 }
 
 Drawn clipsegment_(const LinePiece& piece, DriverOp op) {

@@ -39,7 +39,10 @@ Drawn widelineout_(const LinePiece& piece, DriverOp op, CappedEnds caps);
 /// Sends what shows of a thin piece. Sets vexo10_.moveafter when the window cut its end.
 Drawn clipsegment_(const LinePiece& piece, DriverOp op);
 
-/// The area outside which nothing shows, widened by the line's width and a further margin.
+/// The area outside which nothing shows, widened by a margin.
+Box2 visibleArea(float margin);
+
+/// Likewise, but widened by the line's width as well.
 Box2 areaThatCanShow(float margin);
 
 /// While there is no window, warns of a point beyond the drawing limits; once a line for each limit.

@@ -151,7 +151,7 @@ std::optional<LinePiece> strokeAt(std::span<const Point2> outline, StrokeFrame f
 Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
   const StrokeFrame frame{strokesRunVertically(line)};
   const auto [lowest, highest] = std::ranges::minmax(outline, {}, [frame](Point2 p) { return frame(p).y; });
-  const Box2 area = areaThatCanShow(line.pen);
+  const Box2 area = visibleArea(line.pen);  // the outline has the width already
   const double bottom = std::max(frame(lowest).y, frame(area.low()).y);
   const double top = std::min(frame(highest).y, frame(area.high()).y);
   if (bottom > frame(lowest).y) rangewarnings_(withZ(lowest, line.piece.to.z));

@@ -412,6 +412,16 @@ TEST(WideLines, TheWidthModeSaysWhoMakesThem) {
   }
 }
 
+TEST(Lines, ALineFarWiderThanThePaperIsStrokedOnlyWhereItShows) {
+  MessageCatcher messages;
+  RecordingDevice device(DeviceKind::Plotter, [] { vexv40_.widelines = WideLines::ParallelStrokes; });
+  vSetLineWidth(1e6f);
+  vMoveTo2D(10, 100);
+  vDrawLineTo2D(190, 100);
+  // Spread over the whole width, the strokes would be too many to make and too few to cover the paper.
+  EXPECT_NEAR(device.lines().size(), 200 / 0.2, 5);
+}
+
 TEST(Lines, NoMixOfExtremeValuesSendsTheDeviceOffThePaper) {
   MessageCatcher messages;
   vSetErrorMode(-1);
