@@ -342,7 +342,7 @@ class CgmDamage : public testing::TestWithParam<int> {
 
   Reports reportsFor(const std::string& metafile, int mapping = kFitWindow, int checks = kStopAtError) {
     RecordingDevice device(DeviceKind::Filling);
-    vSetErrorMode(0);
+    vSetErrorMode(-1);
     interpret(metafile, GetParam(), mapping, checks);
     return messages_.take();
   }
