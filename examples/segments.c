@@ -1,4 +1,4 @@
-/* One gear wheel, kept as a segment, then copied, turned, scaled and picked; written to segments.png. */
+/* One gear wheel, kept as a segment, then copied, turned and picked; written to segments.png. */
 
 #include <stdio.h>
 
@@ -39,7 +39,7 @@ int main(void) {
   vOpenVexo();
   vDummy();
   vSetSegMode(2);
-  vSetErrorMode(1); /* the wheel is built about 0, 0, partly off the paper */
+  vSetWindowMode(2); /* clip without warnings: the wheel is built about 0, 0, partly off the paper */
   defineWheel();
   for (int i = 0; i < 4; ++i) {
     vOpenSeg(kFirstGear + i);

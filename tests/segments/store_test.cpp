@@ -344,6 +344,43 @@ TEST(SegmentRoutines, BadArgumentsAreReported) {
   }
 }
 
+TEST_P(Store, WildArgumentsLeaveItSound) {
+  std::mt19937 random(5);
+  const auto pick = [&](const auto& values) { return values[random() % std::size(values)]; };
+  const auto n = [&] { return pick(std::array{1, 1, 2, 2, 3, 3, 4, 0, -1, -2, 999, INT32_MAX, INT32_MIN}); };
+  const auto x = [&] { return pick(std::array{1.0f, 2.0f, 30.0f, -5.0f, 0.0f, 1e30f, -3e38f, 1e-30f, NAN, INFINITY}); };
+  int found;
+  const std::function<void()> calls[] = {
+      [&] { vOpenSeg(n()), drawShapes(); },
+      [&] { vExtendSeg(n()), vInsertSegTag(n()), vShift2D(x(), 1), line(x(), x(), 9, 9), vDisplayStr("a"); },
+      [&] { vSetLineColour(n()), vSetLineEnd(n()), vSetHardCharSize(n(), 1), vDrawMarker(n()), vSetTransform(n()); },
+      [&] { vInsertSegRef(n()); },
+      [&] { vCopySeg(n(), n()); },
+      [&] { vDeleteSeg(n()); },
+      [&] { vRenameSeg(n(), n()); },
+      [&] { vDrawSeg(n()); },
+      [&] { vSetSegVis(n(), n()), vMarkSeg(n(), n()); },
+      [&] { vSetSegHit(n(), 1), vEnqSegHit(&found, x(), x(), x()); },
+      [&] { vMoveSegBy2D(n(), x(), x()), vMoveSegTo2D(n(), x(), x()); },
+      [&] { vSetSegTransform(n(), x(), x(), x(), x(), x()); },
+      [&] {
+        editr2_(std::array{n()}.data(), std::array{n()}.data(), std::array{x(), x(), x(), x(), x(), x()}.data(),
+                &found);
+      },
+      [&] { vDefineSegGroup(n(), n(), n()), vRemoveSegGroup(n()), attributesOf(n()); },
+      [&] { vSetSegMode(n()), vDefineSegWorkspace(n()), vSetSegMode(1); },
+  };
+  for (int run = 0; run < 20; ++run) {
+    Stage s(GetParam(), DeviceKind::Capable, 30 * 256);
+    found = 0;
+    for (int step = 0; step < 100; ++step) pick(calls)();
+    EXPECT_EQ(std::ranges::count(s.messages.take(), 157), 0) << run;
+    archive("a");
+    retrieve("a");
+    EXPECT_EQ(std::ranges::count(s.messages.take(), 175), 0) << run;
+  }
+}
+
 TEST(SegmentRoutines, AnArchiveSparesTheFontUnitAndKeepsALongName) {
   Stage s(StoreKind::File);
   writeFile("fonts", "not to be lost");
