@@ -65,10 +65,13 @@ std::vector<Window> shownWindows() {
   Window root, parent;
   Window* children = nullptr;
   unsigned count = 0;
+  XGrabServer(display());  // or a window could vanish between being listed and being asked about
   XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count);
   std::vector<Window> windows(children, children + count);
   XFree(children);
   std::erase_if(windows, [](Window window) { return attributesOf(window).map_state != IsViewable; });
+  XUngrabServer(display());
+  XFlush(display());
   return windows;
 }
 
