@@ -1,6 +1,7 @@
 // libpng reports a failure by longjmp, so nothing with a destructor may be made between a setjmp and its calls.
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 
@@ -16,9 +17,10 @@ CodecResult encode(png_structp png, png_infop info, int32_t width, int32_t heigh
   if (setjmp(png_jmpbuf(png)) != 0) return CodecResult::Failed;
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  // Drawings are runs of a few flat colours, which filters only break up and a short search finds.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 3);
+  // Most of a drawing is like the row above. Coding only runs of no difference is several times faster than a search,
+  // and the file is little larger.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   png_set_filler(png, 0, PNG_FILLER_AFTER);
   png_set_bgr(png);

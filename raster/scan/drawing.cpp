@@ -19,15 +19,24 @@ int32_t withinReach(int64_t coordinate) {
   return static_cast<int32_t>(std::clamp<int64_t>(coordinate, 0, kFarthestPixel));
 }
 
-Pixel pixelAt(Point2 point) {
+/// The long way round, for a page that is turned or a point that is off it.
+[[gnu::noinline]] Pixel anyPixelAt(Point2 scaled) {
   const RasterState& raster = rasterstate_;
-  const int64_t x = nint(vexo10_.resolution * point.x);
-  const int64_t y = nint(raster.yResolution * point.y);
+  const int64_t x = nint(scaled.x);
+  const int64_t y = nint(scaled.y);
   switch (vexo10_.turned) {
     case kTurnedSideways: return {withinReach(y), withinReach(x)};
     case kTurnedUpsideDown: return {withinReach(raster.width - x), withinReach(y)};
     default: return {withinReach(x), withinReach(raster.height - y)};
   }
+}
+
+Pixel pixelAt(Point2 point) {
+  const RasterState& raster = rasterstate_;
+  const Point2 scaled = {vexo10_.resolution * point.x, raster.yResolution * point.y};
+  const Box2 page = {0, static_cast<float>(raster.width), 0, static_cast<float>(raster.height)};
+  if (vexo10_.turned != kTurnedUpright || !page.contains(scaled)) return anyPixelAt(scaled);
+  return {static_cast<int32_t>(scaled.x + 0.5), raster.height - static_cast<int32_t>(scaled.y + 0.5)};
 }
 
 /// Where a pixel of an area lies on the page.
@@ -74,14 +83,41 @@ void rastersetpixel_(Pixel at, int32_t colour) {
   callWriter({at.x, std::min(at.y, raster.bandHeight - 1), pixelValueOf(colour), RasterOp::SetPixel});
 }
 
+/// Most spans of a fill are short, and of a length that no processor can predict, so those are filled without a loop.
+void fillSpan(int32_t* first, int32_t count, int32_t value) {
+  constexpr int32_t kBlock = 4;
+  if (count < kBlock) {
+    first[0] = first[count / 2] = first[count - 1] = value;
+  } else if (count <= 4 * kBlock) {
+    for (int32_t i = 0; i < 4; ++i) std::fill_n(first + std::min(i * kBlock, count - kBlock), kBlock, value);
+  } else {
+    std::fill_n(first, count, value);
+  }
+}
+
 /// The same pixels as rastersegment_ gives, for a line that lies in the lent store.
 void drawInLentStore(Pixel from, Pixel to, int32_t value) {
   const PixelSurface store = rasterstate_.lentStore;
-  if (from.y == to.y) {
-    std::fill_n(store.row(to.y) + std::min(from.x, to.x), magnitude(to.x - from.x) + 1, value);
-  } else {
-    LineWalk::between(from, to).walkRows(0, kLargestInteger, kLargestInteger, [=](Pixel p) { store[p] = value; });
+  if (from.y == to.y) return fillSpan(store.row(to.y) + std::min(from.x, to.x), magnitude(to.x - from.x) + 1, value);
+
+  const LineWalk line = LineWalk::between(from, to);
+  const auto [shorter, longer] = std::minmax({line.across(), line.down()});
+  const int32_t straightStep = line.across() < line.down() ? store.width : line.step();
+  const int32_t sideStep = store.width + line.step() - straightStep;
+  int32_t* pixel = &store[line.upper];
+  *pixel = value;
+  for (int32_t left = longer, error = line.error; left > 0; --left) {
+    const int32_t diagonal = -(error >= 0);  // all bits set or none: a branch here would be guessed wrongly
+    pixel += straightStep + (sideStep & diagonal);
+    error += 2 * (shorter - (longer & diagonal));
+    *pixel = value;
   }
+}
+
+[[gnu::noinline]] void drawThroughWriter(Pixel from, Pixel to) {
+  LineWalk line = LineWalk::between(from, to);
+  if (rasterstate_.bandCount > 0) return storeForBands(line, vexo18_.colour);
+  rastersegment_(line, vexo18_.colour, 0);
 }
 
 void drawRow(int32_t column, int32_t row, std::span<const int32_t> colours) {
@@ -107,10 +143,8 @@ void rasterline_(Point2 point) {
   const Pixel from = rasterstate_.pen;
   const Pixel to = pixelAt(point);
   movePen(to);
-  if (rasterstate_.bandCount > 0) return storeForBands(LineWalk::between(from, to), vexo18_.colour);
-  if (isLent(from) && isLent(to) && !needsDither()) return drawInLentStore(from, to, pixelValueOf(vexo18_.colour));
-  LineWalk line = LineWalk::between(from, to);
-  rastersegment_(line, vexo18_.colour, 0);
+  if (rasterstate_.bandCount > 0 || !isLent(from) || !isLent(to) || needsDither()) return drawThroughWriter(from, to);
+  drawInLentStore(from, to, pixelValueOf(vexo18_.colour));
 }
 
 bool rastersegment_(LineWalk& line, int32_t colour, int32_t top) {

@@ -87,6 +87,24 @@ TEST(ScanConverter, ALineIsOnePixelForEachStepAndStaysWithinHalfAPixel) {
   }
 }
 
+TEST(ScanConverter, ALentStoreGetsTheSamePixels) {
+  std::vector<Line> lines = randomLines(150);
+  for (float length = 0; length < 20; ++length) lines.push_back({3, 2 * length, 3 + length, 2 * length, 201});
+  const Canvas sent = drawnOn({}, [&] { std::ranges::for_each(lines, draw); });
+
+  std::vector<int32_t> values(101 * 101);
+  const Canvas unlent = drawnOn({}, [&] {
+    rasterstate_.lentStore = {values.data(), 101, 101};
+    std::ranges::for_each(lines, draw);
+  });
+  EXPECT_TRUE(unlent.empty());
+  Canvas lent;
+  for (int i = 0; i < std::ssize(values); ++i) {
+    if (values[i] != 0) lent[{i % 101, i / 101}] = values[i];
+  }
+  EXPECT_TRUE(lent == sent);
+}
+
 TEST(ScanConverter, BandsGiveTheSamePixelsWithOlderLinesOnTop) {
   const std::vector<Line> lines = randomLines(200);
   const Canvas newestFirst = drawnOn({}, [&] { std::for_each(lines.rbegin(), lines.rend(), draw); });
