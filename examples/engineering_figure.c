@@ -1,8 +1,9 @@
-/* A loaded cantilever, dimensioned, above a graph of its deflection; written to engineering_figure.png. */
+/* A loaded cantilever, dimensioned, above a graph of its deflection; written to each kind of file. */
 
 #include <math.h>
 #include <stdio.h>
 
+#include "file_devices.h"
 #include "vexo.h"
 
 enum { kBlack = 1, kRed = 2, kBlue = 7, kGreen = 11, kGrid = 12, kSteel = 13 };
@@ -140,10 +141,7 @@ static void drawDeflection(float load, int colour) {
   vSetLineColour(kBlack);
 }
 
-int main(void) {
-  vOpenVexo();
-  vPng();
-  vSetDeviceFilename("engineering_figure.png", 0);
+static void draw(void) {
   vDefineRGB(kGreen, 0, 0.5f, 0.2f);
   vDefineRGB(kGrid, 0.85f, 0.85f, 0.85f);
   vDefineRGB(kSteel, 0.8f, 0.86f, 0.92f);
@@ -161,6 +159,12 @@ int main(void) {
   drawDeflection(2000, kGreen);
   drawDeflection(4000, kBlue);
   drawDeflection(6000, kRed);
+}
+
+int main(void) {
+  const VPoint2D paper = {338, 254};
+  vOpenVexo();
+  drawOnFileDevices("engineering_figure", paper, draw);
   vCloseVexo();
   return 0;
 }

@@ -1,7 +1,8 @@
-/* A specimen sheet of the fonts, the font forms and the fill styles, written to font_sheet.png. */
+/* A specimen sheet of the fonts, the font forms and the fill styles, written to each kind of file. */
 
 #include <stdio.h>
 
+#include "file_devices.h"
 #include "vexo.h"
 
 /* "*:a" is the escape for an umlaut, and code 127 is the euro sign. */
@@ -63,14 +64,17 @@ static void showFillStyles(float y) {
   }
 }
 
-int main(void) {
-  vOpenVexo();
-  vPng();
-  vSetDeviceFilename("font_sheet.png", 0);
+static void draw(void) {
   vSetSoftChars();
   showFonts(242);
   showForms(68);
   showFillStyles(18);
+}
+
+int main(void) {
+  const VPoint2D paper = {338, 254};
+  vOpenVexo();
+  drawOnFileDevices("font_sheet", paper, draw);
   vCloseVexo();
   return 0;
 }

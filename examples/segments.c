@@ -1,7 +1,6 @@
-/* One gear wheel, kept as a segment, then copied, turned and picked; written to segments.png. */
+/* One gear wheel, kept as a segment, then copied, turned and picked; written to each kind of file. */
 
-#include <stdio.h>
-
+#include "file_devices.h"
 #include "vexo.h"
 
 enum { kBlack = 1, kRed = 2, kSteel = 11 };
@@ -31,9 +30,20 @@ static void defineWheel(void) {
   vSetTransform(-1);
 }
 
+static void show(void) {
+  int picked = -1;
+  vDefineRGB(kSteel, 0.72f, 0.78f, 0.85f);
+  vSetSegMarkColour(kRed);
+  vDefineSegGroup(kGears, kFirstGear, kFirstGear + 3);
+  vDrawSeg(kGears);
+
+  vSetSegHit(-1, 1);
+  vEnqSegHit(&picked, 140, 62, 0.01f);
+  vMarkSeg(picked, 1);
+}
+
 int main(void) {
   const VPoint2D paper = {220, 100}; /* millimetres */
-  int picked = -1;
 
   /* The store erases by painting over, so the arranging is done where nobody sees it. */
   vOpenVexo();
@@ -48,18 +58,7 @@ int main(void) {
     vSetSegTransform(kFirstGear + i, 1, 1, i % 2 ? 180.0f / kTeeth : 0, 35 + 50 * (float)i, 50);
   }
 
-  vPng();
-  vSetDeviceFilename("segments.png", 0);
-  vSetDrawingLimits(&paper, 0);
-  vDefineRGB(kSteel, 0.72f, 0.78f, 0.85f);
-  vSetSegMarkColour(kRed);
-  vDefineSegGroup(kGears, kFirstGear, kFirstGear + 3);
-  vDrawSeg(kGears);
-
-  vSetSegHit(-1, 1);
-  vEnqSegHit(&picked, 140, 62, 0.01f);
-  printf("Segment %d lies at 140, 62\n", picked);
-  vMarkSeg(picked, 1);
+  drawOnFileDevices("segments", paper, show);
   vCloseVexo();
   return 0;
 }

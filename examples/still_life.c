@@ -1,10 +1,11 @@
-/* Solids on a tiled floor before a range of spline hills, in perspective, written to still_life.png.
+/* Solids on a tiled floor before a range of spline hills, in perspective, written to each kind of file.
  *
- * The PNG device neither lights facets nor hides them, so the scene is painted from the back to the front, and each
+ * File devices neither light facets nor hide them, so the scene is painted from the back to the front, and each
  * object three times: as its shadow, as a silhouette and as a mesh. */
 
 #include <math.h>
 
+#include "file_devices.h"
 #include "vexo.h"
 
 enum { kFilled = 0, kOutlined = -1 };
@@ -82,7 +83,7 @@ static void castShadows(const Object* objects, int count) {
   vPopTransform();
 }
 
-int main(void) {
+static void draw(void) {
   static const Object ground[] = {{hills, {0.16f, 0.47f, 0.38f}}, {floorTiles, {0.78f, 0.73f, 0.65f}}};
   static const Object solids[] = {{cone, {0.82f, 0.52f, 0.05f}},
                                   {vase, {0.11f, 0.30f, 0.68f}},
@@ -91,14 +92,17 @@ int main(void) {
                                   {ball, {0.78f, 0.18f, 0.20f}}};
   const int count = (int)(sizeof solids / sizeof *solids);
 
-  vOpenVexo();
-  vPng();
-  vSetDeviceFilename("still_life.png", 0);
   look();
   paint(&ground[0]);
   paint(&ground[1]);
   castShadows(solids, count);
   for (int i = 0; i < count; ++i) paint(&solids[i]);
+}
+
+int main(void) {
+  const VPoint2D paper = {338, 254};
+  vOpenVexo();
+  drawOnFileDevices("still_life", paper, draw);
   vCloseVexo();
   return 0;
 }
