@@ -1,0 +1,2 @@
+/* What starting the library is compared with. */
+int main(void) { return 0; }
