@@ -34,7 +34,7 @@ std::string wrapped(const char* latin1) {
     do {
       const size_t blank = rest.size() > kLineLength ? rest.rfind(' ', kLineLength) : rest.npos;
       const std::string_view piece = rest.substr(0, blank != rest.npos ? blank + 1 : kLineLength);
-      text += (text.empty() ? "" : "\n") + utf8Of(piece);
+      text.append(text.empty() ? "" : "\n").append(utf8Of(piece));
       rest.remove_prefix(piece.size());
     } while (!rest.empty());
   }

@@ -45,7 +45,9 @@ void removeAndShow(int32_t identifier) {
 
 void endApplication() {
   // Identifiers are not used again, so that a stale one cannot reach a new item.
-  app() = {.nextIdentifier = app().nextIdentifier};
+  Application fresh;
+  fresh.nextIdentifier = app().nextIdentifier;
+  app() = std::move(fresh);
 }
 
 void raiseWindow(int32_t identifier) {
