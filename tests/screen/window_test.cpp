@@ -1,0 +1,453 @@
+// What the graphics window and the OpenGL window both do: the plane, input, and their life.
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <future>
+
+#include "kernel/frame/messages.h"
+#include "tests/screen/windows.h"
+#include "vexo_fortran.h"
+
+namespace vexo::test {
+namespace {
+
+struct Kind {
+  const char* name;
+  const char* titleKey;
+  int (*plain)(int, int);
+  int (*placed)(int, int, int, int);
+  int (*ifPossible)(int, int);
+  int (*onRequest)(int, int, int, char*, int, char*, int, int, int*);
+  int (*status)();
+};
+const auto kKinds = testing::Values(Kind{"Graphics", "MWINTITLE", vMwin, vMwinao, vMwinp, vMwinpp, vMwinst},
+                                    Kind{"OpenGl", "WOGLTITLE", vWogl, vWoglao, vWogldp, vWoglpp, vWoglst});
+const auto kKindName = [](const auto& test) { return test.param.name; };
+
+class Window : public WindowFixture, public testing::WithParamInterface<Kind> {
+ protected:
+  /// 100 by 75 millimetres at (100, 50) on the desktop: the point (x, y) is the window's pixel (4x, 300 - 4y).
+  void open() {
+    GetParam().placed(100, 50, 401, 301);
+    vFlushGraphics();
+  }
+  static int32_t at(const Image& image, float x, float y) {
+    return image.at(static_cast<int>(4 * x), static_cast<int>(300 - 4 * y));
+  }
+  static std::string moveTo(int x, int y) {
+    return "mousemove " + std::to_string(100 + 4 * x) + " " + std::to_string(350 - 4 * y) + " ";
+  }
+  static VEventRecord awaitEvent(int expectedType) {
+    int type = -1;
+    vWaitForEvent(&type);
+    EXPECT_EQ(type, expectedType);
+    VEventRecord record{};
+    vGetEventRecord(type, &record);
+    return record;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Both, Window, kKinds, kKindName);
+
+/// Fills the top left 400 by 300 pixels, with the pixel as its unit.
+void drawScene() {
+  VPoint2D low, high;
+  vEnqPosOfPixel(0, 299, &low);
+  vEnqPosOfPixel(399, 0, &high);
+  const VLimits2D user = {0, 399, 0, 299}, picture = {low.x, high.x, low.y, high.y};
+  vSetViewport2D(&user, &picture);
+  vDefineRGB(20, 0.2f, 0.4f, 0.8f);
+  vDefineRGB(21, 0.8f, 0.2f, 0.4f);
+  vDefineRGB(22, 0, 0.6f, 0.2f);
+
+  vSetLineColour(20);
+  const VLimits2D box = {20, 120, 200, 280}, hatched = {290, 380, 110, 180};
+  vFillRect(0, 0, &box);
+  VPoint2D outer[] = {{150, 200}, {260, 210}, {240, 285}, {160, 270}}, hole[] = {{185, 225}, {225, 230}, {200, 260}};
+  const VPolyline2D rings[] = {{4, outer}, {3, hole}};
+  vFillPolygonSet2D(0, 0, 0, 2, rings);
+  vSetLineColour(21);
+  const VPoint2D star[] = {{300, 200}, {335, 290}, {370, 200}, {285, 258}, {385, 258}};
+  vFillPolygonTo2D(0, 0, 0, 5, star);
+  const VHatchStyle hatch = {10, 30};
+  vDefineHatchStyle(20, &hatch);
+  vFillRect(20, 0, &hatched);
+
+  vSetArcTolerance(0.1f);
+  vMoveTo2D(110, 140);
+  vDrawArcTo2D(70, 140, 110, 140, V_CLOCKWISE);
+  vSetLineColour(22);
+  const VBrokenLine dashes = {1, 20, 12, 0};
+  vDefineBrokenLineStyle(20, &dashes);
+  vSetBrokenLine(20);
+  vMoveTo2D(130, 100);
+  vDrawLineTo2D(270, 180);
+  vSetBrokenLine(0);
+  vSetLineWidth(9);
+  vMoveTo2D(170, 95);
+  vDrawLineTo2D(270, 130);
+  vSetLineWidth(0);
+
+  vSetLineColour(1);
+  vSetSoftChars();
+  vSetCharSize(18, 24);
+  vMoveTo2D(20, 40);
+  vDisplayStr("Vexo 1:4");
+  const VLimits2D window = {250, 350, 20, 70};
+  vSetWindow2D(&window);
+  vMoveTo2D(200, 0);
+  vDrawLineTo2D(399, 90);
+  const VPoint2D wedge[] = {{300, 0}, {390, 10}, {330, 45}};
+  vFillPolygonTo2D(0, 0, 0, 3, wedge);
+}
+
+/// The pixels of `a` whose colour `b` has nowhere within one pixel.
+int strays(const Image& a, const Image& b) {
+  int count = 0;
+  for (int y = 1; y < 299; ++y) {
+    for (int x = 1; x < 399; ++x) {
+      bool found = false;
+      for (int i = 0; i < 9; ++i) found |= a.at(x, y) == b.at(x - 1 + i % 3, y - 1 + i / 3);
+      count += !found;
+    }
+  }
+  return count;
+}
+
+TEST_P(Window, DrawsTheSceneOfThePngDeviceWithinAPixel) {
+  vPng();
+  vSetDeviceFilename("scene.png", 0);
+  drawScene();
+  GetParam().placed(0, 0, 400, 300);
+  drawScene();
+  const Image seen = look();
+  const Image expected = loadImage("scene.png");
+  EXPECT_GT(expected.count(0x3366CC), 10000);
+  EXPECT_EQ(strays(seen, expected), 0);
+  EXPECT_EQ(strays(expected, seen), 0);
+}
+
+TEST_P(Window, ShowsThePictureOnlyAtAFlushAndKeepsItWhenCovered) {
+  open();
+  fill(kRed, {10, 30, 10, 30});
+  EXPECT_EQ(screenshot().count(kRedPixel), 0);
+  const Image first = look();
+  EXPECT_EQ(first.count(kRedPixel), 81 * 81);
+  coverAndUncover();
+  EXPECT_NE(screenshot(), first);
+  EXPECT_EQ(look(), first);
+
+  vStartBatchUpdate();
+  vDefineRGB(0, 0, 0, 1);
+  vNewDrawing();
+  EXPECT_EQ(look(), first);
+  vEndBatchUpdate();
+  EXPECT_EQ(screenshot().count(kBluePixel), 401 * 301);
+}
+
+TEST_P(Window, TakesItsSizeFromTheNominationOrTheDrawingLimits) {
+  const auto expectSize = [](int width, int height) {
+    const Image image = look();
+    EXPECT_EQ(std::pair(image.width, image.height), std::pair(width, height));
+    EXPECT_EQ(windowCount(), 1);
+  };
+  GetParam().plain(0, 0);
+  expectSize(800, 600);
+  GetParam().placed(5, 5, 300, 200);
+  GetParam().placed(5, 5, 320, 240);
+  expectSize(320, 240);
+  GetParam().placed(INT32_MIN, INT32_MAX, -4, INT32_MAX);
+  EXPECT_EQ(messages.take(), Reports{warning(Message::BadWindowSize)});
+  expectSize(800, 600);
+
+  EXPECT_EQ(GetParam().ifPossible(0, 0), 0);
+  const VPoint2D limits = {50, 25};
+  vSetDrawingLimits(&limits, 0);
+  expectSize(201, 101);
+  vCloseDevice();
+  EXPECT_EQ(windowCount(), 0);
+}
+
+TEST_P(Window, ANominationOnRequestNeedsTheRequestAndHoldsItsTextsTo256) {
+  std::string text(300, 'x');
+  char brief[] = "ab  #";
+  EXPECT_EQ(GetParam().onRequest(0, 0, 0, text.data(), 300, brief, 4, 0, nullptr), 0);
+  EXPECT_EQ(text, std::string(256, 'x') + std::string(44, ' '));
+  EXPECT_STREQ(brief, "ab  #");
+  int state = 0, none = 0;
+  vexenq_(&state, &none, &none);
+  EXPECT_EQ(state, 1);
+  EXPECT_EQ(GetParam().onRequest(0, 0, 1, nullptr, 0, nullptr, -1, 0, nullptr), 0);
+  EXPECT_EQ(look().width, 800);
+}
+
+TEST_P(Window, TitleIsTheProgramsThenTheEnvironmentsThenTheConfiguredThenTheBanner) {
+  const auto titleOfNewWindow = [this] {
+    open();
+    return windowName();
+  };
+  setenv(GetParam().titleKey, "  ", 1);
+  EXPECT_EQ(titleOfNewWindow(), getbanner_());
+  vCloseVexo();
+  std::ofstream("VEXO.CON") << GetParam().titleKey << "=Configured\n";
+  setenv("VEXO", ".", 1);
+  vOpenVexo();
+  messages.take();
+  EXPECT_EQ(titleOfNewWindow(), "Configured");
+  setenv(GetParam().titleKey, "Inherited", 1);
+  EXPECT_EQ(titleOfNewWindow(), "Inherited");
+  GetParam().plain(0, 0);
+  vSetDeviceTitle("Caf\xE9");
+  vFlushGraphics();
+  EXPECT_EQ(windowName(), "Caf\xC3\xA9");
+}
+
+TEST_P(Window, ASuspendedWindowKeepsItsPictureAndColoursUntilTheLibraryCloses) {
+  open();
+  vDefineRGB(30, 0, 1, 0);
+  fill(kRed, {10, 20, 10, 20});
+  vSuspendDevice();
+  EXPECT_EQ(at(screenshot(), 15, 15), kRedPixel);
+  open();
+  fill(30, {30, 40, 10, 20});
+  const Image image = look();
+  EXPECT_EQ(at(image, 15, 15), kRedPixel);
+  EXPECT_EQ(at(image, 35, 15), kGreenPixel);
+  vSuspendDevice();
+  vCloseVexo();
+  EXPECT_EQ(windowCount(), 0);
+}
+
+TEST_P(Window, RedefiningThePensColourChangesThePenAndExclusiveOrUndoesItself) {
+  open();
+  fill(30, {0, 10, 0, 10});
+  vDefineRGB(30, 0, 0, 1);
+  fill(30, {20, 40, 20, 40});
+  const Image before = look();
+  EXPECT_EQ(at(before, 30, 30), kBluePixel);
+
+  vSetLineColour(kRed);
+  vSetPenType(V_PEN_EXCLUSIVE_OR);
+  for (const bool shown : {true, false}) {
+    line(0, 30, 90, 30);
+    vMoveTo2D(25, 33);
+    vDisplayStr("xor");
+    EXPECT_EQ(at(look(), 80, 30), shown ? kRedPixel : kWhitePixel);
+  }
+  EXPECT_EQ(look(), before);
+}
+
+TEST_P(Window, HardwareTextFillsTheCellsThatTheLibraryExpectsAndErasesCleanly) {
+  open();
+  vSetCharSize(5, 6);
+  for (const int font : {0, 101, 102}) {
+    vSetCharFont(font);
+    vMoveTo2D(10, 30);
+    vDisplayStr("HIjkH");
+    VPoint3D end;
+    vEnqPicturePos(&end);
+    const Image image = look();
+    int left = 999, right = 0, top = 999;
+    for (int i = 0; i < 401 * 301; ++i) {
+      if (image.pixels[i] != kBlackPixel) continue;
+      left = std::min(left, i % 401), right = std::max(right, i % 401), top = std::min(top, i / 401);
+    }
+    EXPECT_NEAR(left, 42, 3) << font;
+    EXPECT_NEAR(right, 4 * end.x - 3, 4) << font;
+    EXPECT_NEAR(top, 300 - 4 * 36, 3) << font;
+
+    vSetLineColour(0);
+    vMoveTo2D(10, 30);
+    vDisplayStr("HIjkH");
+    vSetLineColour(kBlack);
+    EXPECT_EQ(look().count(kWhitePixel), 401 * 301) << font;
+  }
+}
+
+TEST_P(Window, PixelsAreDrawnStretchedCopiedAndReadBack) {
+  open();
+  const int cells[] = {kRed, kGreen, kBlue, vTrueCol(0.2f, 0.4f, 0.6f)};
+  vDrawPixelArea(10, 20, 2, 2, 1, 1, 2, 2, cells);
+  vCopyPixelArea(0, 0, 10, 20, 2, 2, 11, 21);
+  vDrawPixel(12, 20, kBlack);
+  int back[9] = {};
+  vGetPixelArea(10, 20, 3, 3, 1, 1, 3, 3, back);
+  const int32_t expected[] = {kRedPixel,   kGreenPixel, kBlackPixel, kBluePixel, kRedPixel,
+                              kGreenPixel, kWhitePixel, kBluePixel,  0x336699};
+  vDrawCellArray(50, 10, 70, 30, 2, 2, 1, 1, 2, 2, cells);
+  const Image image = look();
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(back[i], 0x1000000 | expected[i]) << i;
+    EXPECT_EQ(image.at(10 + i % 3, 20 + i / 3), expected[i]) << i;
+  }
+  EXPECT_EQ(at(image, 50, 30), kRedPixel);
+  EXPECT_EQ(at(image, 70, 10), 0x336699);
+  EXPECT_EQ(image.count(kWhitePixel), 401 * 301 - 81 * 81 - 8);
+  int value = 0;
+  vGetPixel(12, 22, &value);
+  EXPECT_EQ(value, cells[3]);
+}
+
+TEST_P(Window, ClicksAndKeysArriveWithPositionKeyAndImplement) {
+  open();
+  xdotool(moveTo(25, 60) + "click 3");
+  int key = 0;
+  VPoint2D position;
+  vGetCursorEvent(&key, &position);
+  EXPECT_EQ(key, V_KEY_RIGHT_BUTTON);
+  EXPECT_NEAR(position.x, 25, 0.01);
+  EXPECT_NEAR(position.y, 60, 0.01);
+
+  vAddEventType(4);
+  xdotool(moveTo(70, 5) + "click 1 key Q Left F2 ctrl+d Escape");
+  const std::pair<int, int> expected[] = {{V_KEY_LEFT_BUTTON, 400}, {'Q', 100}, {V_KEY_LEFT, 100},
+                                          {V_KEY_F1 + 1, 100},      {4, 100},   {V_KEY_ESCAPE, 100}};
+  for (const auto& keyAndImplement : expected) {
+    const VEventRecord event = awaitEvent(4);
+    EXPECT_EQ(std::pair(event.key, event.keyImplement), keyAndImplement);
+    EXPECT_NEAR(event.x, 70, 0.01);
+    EXPECT_NEAR(event.y, 5, 0.01);
+  }
+
+  vAddEventType(1);
+  xdotool("key z");
+  EXPECT_EQ(awaitEvent(1).key, 'z');
+  vAddEventType(5);
+  xdotool("key o x BackSpace k Return");
+  const VEventRecord typed = awaitEvent(5);
+  EXPECT_EQ(std::string(typed.data2, typed.data2 + typed.count), "ok");
+}
+
+TEST_P(Window, TheQueueTheMouseAndTheKeysCanBePolled) {
+  open();
+  int position[2] = {};
+  vSetMousePos(V_MOUSE_IN_WINDOW, 30, 40);
+  vEnqMousePos(V_MOUSE_ON_DESKTOP, position);
+  EXPECT_EQ(std::pair(position[0], position[1]), std::pair(130, 90));
+  xdotool("mousemove 200 70 click 1 keydown shift mousedown 2");
+  vEnqMousePos(V_MOUSE_IN_WINDOW, position);
+  EXPECT_EQ(std::pair(position[0], position[1]), std::pair(100, 20));
+  EXPECT_EQ(vEnqKeyState(V_KEY_MIDDLE_BUTTON), 1);
+  EXPECT_EQ(vEnqKeyState(V_KEY_SHIFT), 1);
+  for (const int up : {int{V_KEY_LEFT_BUTTON}, int{'a'}, INT32_MIN, INT32_MAX}) EXPECT_EQ(vEnqKeyState(up), 0);
+
+  int length = 0;
+  vEnqQueueLength(&length);
+  EXPECT_EQ(length, 2);
+  vDeleteEventQueue();
+  vEnqQueueLength(&length);
+  EXPECT_EQ(length, 0);
+}
+
+TEST_P(Window, AClickPicksASegmentAndADragMovesIt) {
+  GetParam().placed(100, 50, 401, 301);
+  vSetSegMode(1);
+  for (const int segment : {1, 2}) {
+    const float x = 30.0f * static_cast<float>(segment);
+    vOpenSeg(segment);
+    vMoveTo2D(x, 20);
+    fill(segment == 1 ? kRed : kBlue, {x - 5, x + 5, 15, 25});
+    vCloseSeg();
+    vSetSegHit(segment, 1);
+  }
+  vAddEventType(3);
+  xdotool(moveTo(61, 21) + "click 1 " + moveTo(5, 70) + "click 1 " + moveTo(80, 50) + "click 1");
+  EXPECT_EQ(awaitEvent(3).segment, 2);
+  EXPECT_EQ(awaitEvent(3).segment, -1);
+  vDragSeg(2);
+  const Image image = look();
+  EXPECT_EQ(at(image, 60, 20), kWhitePixel);
+  EXPECT_EQ(at(image, 80, 50), kBluePixel);
+  EXPECT_EQ(at(image, 30, 20), kRedPixel);
+}
+
+TEST_P(Window, ARubberBandFollowsThePointerAndLeavesNoTrace) {
+  open();
+  vSetCursorPos(10, 10);
+  vSetCursorAction(V_BAND_RECTANGLE, 0, nullptr);
+  auto user = std::async(std::launch::async, [] {
+    xdotool(moveTo(50, 40));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool seen = false;
+    while (!seen && std::chrono::steady_clock::now() < deadline) seen = at(screenshot(), 50, 20) == kBlackPixel;
+    xdotool("click 1");
+    return seen;
+  });
+  int key = 0;
+  VPoint2D position;
+  vGetCursorEvent(&key, &position);
+  EXPECT_TRUE(user.get());
+  EXPECT_EQ(screenshot().count(kWhitePixel), 401 * 301);
+}
+
+TEST_P(Window, ClosingItEndsEveryWait) {
+  open();
+  askWindowToClose();
+  int key = -1;
+  VPoint2D position;
+  vGetCursorEvent(&key, &position);
+  EXPECT_EQ(key, 0);
+  vAddEventType(4);
+  awaitEvent(0);
+  line(0, 0, 10, 10);
+  vFlushGraphics();
+  EXPECT_EQ(windowCount(), 0);
+}
+
+TEST_P(Window, WildCoordinatesNeitherCrashNorBendLines) {
+  open();
+  vSetErrorMode(0);
+  line(-1e9f, 30, 1e9f, 30);
+  EXPECT_EQ(look().count(kBlackPixel), 401);
+  for (const float wild : {1e30f, -1e30f, NAN, INFINITY, 1e7f}) {
+    vSetLineWidth(wild);
+    line(5, 5, wild, 20);
+    vSetLineWidth(0);
+    const VPoint2D corners[] = {{0, 0}, {wild, 5}, {5, wild}};
+    vFillPolygonTo2D(0, 0, 0, 3, corners);
+    vSetItalicAngle(wild);
+    vSetStrAngle(wild);
+    vMoveTo2D(wild, 5);
+    vDisplayStr("a");
+  }
+  for (const int wild : {INT32_MIN, INT32_MAX, -1}) {
+    vCopyPixelArea(0, 1, wild, 0, INT32_MAX, 9, 5, wild);
+    vCopyPixelArea(0, 1, 0, 0, wild, wild, wild, 0);
+    vSetMousePos(wild, wild, wild);
+    vSetCursorType(wild, wild, wild);
+    fill(wild, {1, 2, 1, 2});
+  }
+  messages.take();
+  fill(kGreen, {0, 100, 0, 75});
+  EXPECT_EQ(look().count(kGreenPixel), 401 * 301);
+}
+
+class NoDisplay : public testing::TestWithParam<Kind> {};
+INSTANTIATE_TEST_SUITE_P(Both, NoDisplay, kKinds, kKindName);
+
+TEST_P(NoDisplay, IsOneErrorAndFileDevicesStillWork) {
+  loseDesktop();
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  MessageCatcher messages;
+  vOpenVexo();
+  EXPECT_EQ(GetParam().status(), error(Message::NoDisplay));
+  EXPECT_EQ(GetParam().ifPossible(0, 0), error(Message::NoDisplay));
+  GetParam().plain(0, 0);
+  drawScene();
+  vNewDrawing();
+  vDrawCube(10, 10, 0, 5, 0);
+  vAddEventType(1);
+  int type = -1;
+  vWaitForEvent(&type);
+  EXPECT_EQ(type, 0);
+
+  vPng();
+  vSetDeviceFilename("scene.png", 0);
+  drawScene();
+  vCloseVexo();
+  EXPECT_EQ(messages.take(), Reports{error(Message::NoDisplay)});
+  EXPECT_GT(loadImage("scene.png").count(0x3366CC), 10000);
+}
+
+}  // namespace
+}  // namespace vexo::test
