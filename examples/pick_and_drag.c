@@ -24,7 +24,8 @@ static void drawShape(int segment) {
   vOpenSeg(segment);
   vMoveTo2D(x, y);
   vSetLineColour(FIRST_COLOUR + segment);
-  vFillPolygonTo2D(0, 0, 0, segment + 2, outline);
+  vMoveTo2D(outline[0].x, outline[0].y);
+  vFillPolygonTo2D(0, 0, 0, segment + 1, outline + 1);
   vCloseSeg();
   vSetSegHit(segment, 1);
 }
@@ -33,7 +34,7 @@ static void drawCaption(void) {
   vOpenSeg(SHAPES + 1);
   vSetLineColour(1);
   vSetCharFont(101);
-  vSetCharSize(4.5f, 4);
+  vSetCharSize(4, 3.5f);
   vMoveTo2D(8, 138);
   vDisplayStr("Click a shape, then its new place. Escape ends.");
   vCloseSeg();

@@ -38,6 +38,18 @@ SplitView split(const Matrix4& viewing) {
   return inverse ? SplitView{affine, viewing * *inverse} : SplitView{{}, viewing};
 }
 
+/// Light and fog need a model without perspective, so that of a view which was combined into the current
+/// transformation is taken out again. Its turn cannot be told from the model's: the lights then go with the eye.
+Transforms withPerspectiveInView(Transforms terms) {
+  if (!hasPerspective(terms.current) || hasPerspective(terms.viewing)) return terms;
+  const Point2 centre = viewstate_.centre;
+  const auto [affine, perspective] = split(translationMatrix(withZ(-centre, 0)) * terms.viewing * terms.current);
+  terms.current = affine;
+  terms.viewing = perspective;
+  terms.centringShift = terms.centringShift + centre;
+  return terms;
+}
+
 screen::View viewFrom(const Matrix4& toPixels, const Transforms& terms) {
   const auto [affine, perspective] = split(terms.viewing);
   // A parallel view has no eye: its distances count from the front of the viewport.
@@ -53,7 +65,7 @@ screen::View viewFrom(const Matrix4& toPixels, const Transforms& terms) {
 
 screen::View currentView() {
   const Matrix4 toPixels = pixelMatrix();
-  screen::View view = viewFrom(toPixels, vexo10_.transon ? transforms_ : Transforms{});
+  screen::View view = viewFrom(toPixels, vexo10_.transon ? withPerspectiveInView(transforms_) : Transforms{});
   view.clip = deviceClipArea();
   if (vexo10_.windowdim == 3 && clipstate_.mode != ClippingMode::Off) {
     const auto depthOf = [&](float z) { return (toPixels * Point3{0, 0, z}).z; };

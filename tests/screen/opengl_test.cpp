@@ -75,10 +75,19 @@ TEST_F(OpenGl, LightsStandInTheWorldWhateverTheViewAndMirrorsKeepFacetsLit) {
   vDefineLightSource(3, kWhite, V_LIGHT_DIRECTION, VPoint3D{0, 3, 4}, 0);
   vSetLightSwitch(3, 1);
   vDefinePerspView(300, 200, 500, -3, -2, -5, 600);
-  vGenerateView();
+  vUpdateView();
   vScale3D(-1, 1, 1);
   draw(kRed, square(0, 0, 0, 50));
   EXPECT_TRUE(isColour(centre(), 0.8, 0, 0));
+}
+
+TEST_F(OpenGl, LightsGoWithTheEyeWhenTheViewIsPartOfTheTransformation) {
+  vSetLightSwitch(2, 1);
+  vDefinePerspView(400, 0, 300, -4, 0, -3, 500);
+  vPosViewCentre(120, -80);
+  vGenerateView();
+  draw(kRed, square(0, 0, 0, 50));
+  EXPECT_TRUE(isColour(at(look(), 120, -80), 0.6, 0, 0));
 }
 
 TEST_F(OpenGl, PointLightsFadeSpotsEndAndHighlightsShine) {
@@ -107,7 +116,7 @@ TEST_F(OpenGl, OverlappingFacetsHideAlikeInEitherOrder) {
   const Quad tilted = {{{-60, -60, -50}, {60, -60, 50}, {60, 60, 50}, {-60, 60, -50}}};
   for (const bool perspective : {false, true}) {
     if (perspective) vDefinePerspView(0, 0, 400, 0, 0, -1, 400);
-    if (perspective) vGenerateView();
+    if (perspective) vUpdateView();
     vNewDrawing();
     draw(kRed, level);
     draw(kBlue, tilted);
@@ -226,18 +235,20 @@ TEST_F(OpenGl, FogMatchesArithmetic) {
   };
   EXPECT_TRUE(isColour(fogged(V_FOG_LINEAR), 0.75, 0, 0.25)) << "300 from the front of the viewport";
   vDefinePerspView(0, 0, 600, 0, 0, -1, 250);
-  vGenerateView();
+  vUpdateView();
   const std::pair<int, double> cases[] = {{V_FOG_LINEAR, 0.25},
                                           {V_FOG_EXPONENTIAL, std::exp(-1.4)},
                                           {V_FOG_EXPONENTIAL_SQUARED, std::exp(-1.4 * 1.4)},
                                           {V_FOG_OFF, 1}};
   for (const auto& [mode, kept] : cases) EXPECT_TRUE(isColour(fogged(mode), kept, 0, 1 - kept)) << mode;
+  vGenerateView();
+  EXPECT_TRUE(isColour(fogged(V_FOG_LINEAR), 0.25, 0, 0.75)) << "with the view in the current transformation";
 }
 
 TEST_F(OpenGl, APerspectiveCubesCornersAreWhereTheLibraryPutsThem) {
   vDefinePerspView(250, 180, 400, -250, -180, -400, 450);
   vPosViewCentre(15, -20);
-  vGenerateView();
+  vUpdateView();
   vRotate3D(3, 20);
   vShift3D(10, 0, -15);
   for (const int shading : {V_SHADING_NONE, V_SHADING_FLAT}) {
@@ -249,6 +260,7 @@ TEST_F(OpenGl, APerspectiveCubesCornersAreWhereTheLibraryPutsThem) {
       vDrawLineTo3D(side(1), side(2), side(4));
       VPoint3D expected;
       vTransformPoint3D(side(1), side(2), side(4), &expected);
+      EXPECT_EQ(messages.take(), Reports{warning(Message::PointUnderPerspective)});
       const Image image = look();
       ASSERT_EQ(image.count(kBlackPixel), 1);
       const auto index = std::ranges::find(image.pixels, kBlackPixel) - image.pixels.begin();

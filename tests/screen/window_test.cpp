@@ -1,5 +1,7 @@
 // What the graphics window and the OpenGL window both do: the plane, input, and their life.
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -20,6 +22,7 @@ struct Kind {
   int (*ifPossible)(int, int);
   int (*onRequest)(int, int, int, char*, int, char*, int, int, int*);
   int (*status)();
+  friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 };
 const auto kKinds = testing::Values(Kind{"Graphics", "MWINTITLE", vMwin, vMwinao, vMwinp, vMwinpp, vMwinst},
                                     Kind{"OpenGl", "WOGLTITLE", vWogl, vWoglao, vWogldp, vWoglpp, vWoglst});
@@ -68,7 +71,8 @@ void drawScene() {
   vFillPolygonSet2D(0, 0, 0, 2, rings);
   vSetLineColour(21);
   const VPoint2D star[] = {{300, 200}, {335, 290}, {370, 200}, {285, 258}, {385, 258}};
-  vFillPolygonTo2D(0, 0, 0, 5, star);
+  vMoveTo2D(star[4].x, star[4].y);
+  vFillPolygonTo2D(0, 0, 0, 4, star);
   const VHatchStyle hatch = {10, 30};
   vDefineHatchStyle(20, &hatch);
   vFillRect(20, 0, &hatched);
@@ -98,20 +102,21 @@ void drawScene() {
   vMoveTo2D(200, 0);
   vDrawLineTo2D(399, 90);
   const VPoint2D wedge[] = {{300, 0}, {390, 10}, {330, 45}};
-  vFillPolygonTo2D(0, 0, 0, 3, wedge);
+  vMoveTo2D(wedge[2].x, wedge[2].y);
+  vFillPolygonTo2D(0, 0, 0, 2, wedge);
 }
 
 /// The pixels of `a` whose colour `b` has nowhere within one pixel.
-int strays(const Image& a, const Image& b) {
-  int count = 0;
+std::vector<std::pair<int, int>> strays(const Image& a, const Image& b) {
+  std::vector<std::pair<int, int>> pixels;
   for (int y = 1; y < 299; ++y) {
     for (int x = 1; x < 399; ++x) {
       bool found = false;
       for (int i = 0; i < 9; ++i) found |= a.at(x, y) == b.at(x - 1 + i % 3, y - 1 + i / 3);
-      count += !found;
+      if (!found) pixels.emplace_back(x, y);
     }
   }
-  return count;
+  return pixels;
 }
 
 TEST_P(Window, DrawsTheSceneOfThePngDeviceWithinAPixel) {
@@ -123,8 +128,8 @@ TEST_P(Window, DrawsTheSceneOfThePngDeviceWithinAPixel) {
   const Image seen = look();
   const Image expected = loadImage("scene.png");
   EXPECT_GT(expected.count(0x3366CC), 10000);
-  EXPECT_EQ(strays(seen, expected), 0);
-  EXPECT_EQ(strays(expected, seen), 0);
+  EXPECT_THAT(strays(seen, expected), testing::IsEmpty());
+  EXPECT_THAT(strays(expected, seen), testing::IsEmpty());
 }
 
 TEST_P(Window, ShowsThePictureOnlyAtAFlushAndKeepsItWhenCovered) {
