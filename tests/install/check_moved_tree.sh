@@ -33,6 +33,17 @@ for program in c_user fortran_user translated_user project/cmake_user; do
   [[ $(cat empty/note.txt) == "written by the library" ]] || fail "$program wrote no note"
 done
 
+# Only the window module can tell that there is no display, and only it needs the desktop's libraries.
+"$CC" "$@" "$sources/window_user.c" "${vexo[@]}" -Wl,-rpath,"$lib" -o window_user
+expect_window_error() {
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY ./window_user 2>&1) || fail "window_user ended with status $?: $output"
+  [[ $(grep -o 'error [0-9]*' <<<"$output") == "error $1" ]] || fail "window_user showed: $output"
+}
+if [[ $HAS_WINDOW_MODULE == 1 ]]; then expect_window_error 291; fi
+rm -f "$lib"/vexo-screen-*.so
+expect_window_error 290
+if readelf -d "$lib/libvexo.so" | grep -E 'NEEDED.*lib(SDL|cairo|GL)'; then fail "the library links a desktop's"; fi
+
 exports=$(nm -D --defined-only --just-symbols "$lib/libvexo.so")
 for name in vOpenVexo vexo_ vexowork s_wsfe s_copy s_stop sig_die; do
   grep -qx "$name" <<<"$exports" || fail "$name is not exported"

@@ -317,6 +317,30 @@ TEST_F(OpenGl, ALitSegmentCanBeMarkedMovedAndHidden) {
   EXPECT_EQ(at(look(), 100, 0), kBluePixel);
 }
 
+TEST_F(OpenGl, WildSettingsDoNotSpoilTheNextDrawing) {
+  vSetErrorMode(0);
+  const int texels[] = {INT32_MIN, INT32_MAX, -1, 0};
+  for (const float wild : {1e30f, -1e30f, NAN, INFINITY, 0.0f}) {
+    const VPoint3D point = {wild, wild, wild};
+    vDefineLightSource(3, INT32_MIN, V_LIGHT_POSITION, point, V_LIGHT_DIRECTION, point, V_LIGHT_VALUE_1, wild,
+                       V_LIGHT_VALUE_4, wild, 0);
+    vSetLightSwitch(3, 1);
+    vDefineFog(V_FOG_LINEAR, INT32_MAX, V_FOG_START, wild, V_FOG_END, wild, 0);
+    vSetFacetMaterialProps(1, -1, -1, -1, -1, wild, wild);
+    vDefineTexture(INT32_MIN, wild == 0 ? 0 : 4, 1, INT32_MIN, 1, texels);
+    vSetTextureMappingMode(INT32_MAX, 0);
+    const Quad quad = {{{0, 0, 0}, {wild, 0, 0}, point, {0, 50, wild}}};
+    vDrawFacet(4, quad.data(), V_VERTEX_NORMALS, quad.data(), V_TEXTURE_COORDS, quad.data(), 0);
+    vFillPolygonTo3D(0, 0, 0, 4, quad.data());
+    vDrawLineTo3D(wild, 0, wild);
+    vFlushGraphics();
+  }
+  messages.take();
+  open();
+  draw(kRed, square(0, 0, 0, 20));
+  EXPECT_EQ(centre(), kRedPixel);
+}
+
 TEST_F(OpenGl, ANewNominationForgetsTheSceneAndReadsTheColourDepth) {
   vDefineFog(V_FOG_EXPONENTIAL, kBlue, 0);
   vSetLightSwitch(1, 1);

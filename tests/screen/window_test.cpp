@@ -269,6 +269,21 @@ TEST_P(Window, HardwareTextFillsTheCellsThatTheLibraryExpectsAndErasesCleanly) {
   }
 }
 
+TEST_P(Window, HardwareTextTurnsAnticlockwiseAndLeansForwards) {
+  open();
+  vSetCharFont(101);
+  vSetFontWeight(3);
+  vSetCharSize(20, 20);
+  vSetStrAngle(90);
+  vSetItalicAngle(45);
+  vMoveTo2D(60, 10);
+  vDisplayStr("I");
+  const Image image = look();
+  EXPECT_EQ(at(image, 58, 15.75f), kBlackPixel);
+  EXPECT_EQ(at(image, 42, 31.75f), kBlackPixel);
+  EXPECT_EQ(at(image, 42, 15.75f), kWhitePixel);
+}
+
 TEST_P(Window, PixelsAreDrawnStretchedCopiedAndReadBack) {
   open();
   const int cells[] = {kRed, kGreen, kBlue, vTrueCol(0.2f, 0.4f, 0.6f)};
