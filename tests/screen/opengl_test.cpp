@@ -26,8 +26,8 @@ void draw(int colour, const Quad& quad) {
 testing::AssertionResult isColour(int32_t pixel, double red, double green, double blue) {
   const auto near = [pixel](int shift, double part) { return std::abs((pixel >> shift & 255) - 255 * part) <= 2; };
   if (near(16, red) && near(8, green) && near(0, blue)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "pixel " << (testing::Message() << std::hex << pixel) << " is not " << red << ", "
-                                     << green << ", " << blue;
+  return testing::AssertionFailure() << "pixel " << (testing::Message() << std::hex << pixel) << " is not " << red
+                                     << ", " << green << ", " << blue;
 }
 
 class OpenGl : public WindowFixture {

@@ -66,10 +66,13 @@ std::vector<Window> shownWindows() {
   Window* children = nullptr;
   unsigned count = 0;
   XGrabServer(display());  // or a window could vanish between being listed and being asked about
+  XGrabServer(display());  // or a window that is being destroyed could vanish from the list
   XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count);
   std::vector<Window> windows(children, children + count);
   XFree(children);
   std::erase_if(windows, [](Window window) { return attributesOf(window).map_state != IsViewable; });
+  XUngrabServer(display());
+  XSync(display(), False);
   XUngrabServer(display());
   XFlush(display());
   return windows;
@@ -124,6 +127,8 @@ void coverAndUncover() {
   const Window cover = XCreateSimpleWindow(display(), DefaultRootWindow(display()), 0, 0, 1280, 1024, 0, 0, 0x123456);
   XMapRaised(display(), cover);
   XDestroyWindow(display(), cover);
+  XSync(display(), False);
+  // By its next reply the server has also sent the other clients their events.
   XSync(display(), False);
 }
 
