@@ -22,6 +22,17 @@ gfortran "$@" "$sources/user.f90" "${vexo[@]}" -Wl,-rpath,"$lib" -o fortran_user
 "$CMAKE" -S "$sources/project" -B project -DCMAKE_PREFIX_PATH="$work/moved" -DCMAKE_C_FLAGS="$*" >/dev/null
 "$CMAKE" --build project
 
+# The README's programs, exactly as printed.
+printed() { sed -n "/^\`\`\`$1\$/,/^\`\`\`\$/p" "$sources/../../README.md" | sed '1d;$d'; }
+printed c >first_drawing.c
+printed fortran >damped_spring.f90
+"$CC" -std=c99 -Wall -Wextra -pedantic -Werror "$@" first_drawing.c "${vexo[@]}" -Wl,-rpath,"$lib" -o first_drawing
+gfortran "$@" damped_spring.f90 "${vexo[@]}" -Wl,-rpath,"$lib" -o damped_spring
+for program in first_drawing damped_spring; do
+  output=$("./$program" 2>&1) && [[ -z $output ]] || fail "$program showed: $output"
+  (($(pngtopnm "$program.png" | ppmhist -noheader | wc -l) > 2)) || fail "$program drew nothing in colour"
+done
+
 # A text that only the moved tree has shows where the programs find their support files.
 messages=$(find moved -name VEXO.MES)
 sed -i 's/^  19 .*/  19 Text from the moved tree/' "$messages"
