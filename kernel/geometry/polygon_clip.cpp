@@ -126,7 +126,7 @@ Graph buildGraph(const std::vector<Edge>& stretches) {
   Graph graph;
   for (const Edge& stretch : stretches) graph.nodes.insert(graph.nodes.end(), {stretch.from, stretch.to});
   std::ranges::sort(graph.nodes, precedes);
-  graph.nodes.erase(std::ranges::unique(graph.nodes).begin(), graph.nodes.end());
+  graph.nodes.erase(std::unique(graph.nodes.begin(), graph.nodes.end()), graph.nodes.end());
   graph.neighbours.resize(graph.nodes.size());
 
   const auto nodeAt = [&](Point2 point) {
