@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "vexo.h"
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileDevice {
+  const char* name;
+  void (*nominate)();
+  const char* notCreated = "Cannot open file";
+  const char* notWritten = "writing to output file";
+  bool stops = false;
+};
+
+constexpr FileDevice metafile(const char* name, void (*nominate)()) {
+  return {name, nominate, "VEXOMET error 709", "VEXOMET error 710", true};
+}
+
+constexpr FileDevice kDevices[] = {
+    {"EPSEXP", [] { vEpsexp(200, 200, 0, 0, 0, nullptr); }},
+    {"EPS", [] { vEps(0, 0, 0, 210, 297, 200, 200); }},
+    {"LPS40", vLps40},
+    {"LN03R", vLn03r},
+    {"LASERW", vLaserw},
+    {"DXF", vDxf},
+    {"WMF", [] { vWmf(254, 2000, 2000); }, "Cannot open file", "writing to output file|Writing To Temporary File"},
+    {"WMFP", [] { vWmfp(254, 0, 0, 2000, 2000); }, "Cannot open file",
+     "writing to output file|Writing To Temporary File"},
+    {"BMP", vBmp},
+    {"XWD", vXwd},
+    {"SUNRAS", vSunras},
+    {"PNG", vPng, "Cannot open file", "error 227"},
+    {"JPEG", vJpeg, "Cannot open file", "error 227"},
+    metafile("CGMBI", vCgmbi),
+    metafile("CGMBR", vCgmbr),
+    metafile("CGMCHI", vCgmchi),
+    metafile("CGMCHR", vCgmchr),
+};
+
+/// Scratch files have no names, so one that is left behind shows only as a descriptor.
+ptrdiff_t openDescriptors() { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); }
+
+/// A whole program, whose exit status is 2 if it leaves a file open.
+[[noreturn]] void drawInto(const FileDevice& device, const char* file, int lines) {
+  constexpr VPoint2D kPaper = {100, 100};
+  const ptrdiff_t before = openDescriptors();
+  device.nominate();
+  if (file != nullptr) vSetDeviceFilename(file, 0);
+  vSetDrawingLimits(&kPaper, 0);
+  for (int i = 1; i <= lines; ++i) vDrawLineTo2D(static_cast<float>(i * 37 % 97), static_cast<float>(i * 53 % 89));
+  vCloseVexo();
+  std::exit(openDescriptors() == before ? EXIT_SUCCESS : 2);
+}
+
+/// No file can now grow beyond a few lines, scratch files included.
+void fillTheDisk() {
+  constexpr rlimit kRoom = {1000, 1000};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &kRoom);
+}
+
+class FileFailuresDeathTest : public testing::TestWithParam<FileDevice> {};
+
+TEST_P(FileFailuresDeathTest, AreReportedAndLeaveNothingBehind) {
+  using testing::ExitedWithCode;
+  const FileDevice& device = GetParam();
+  const std::string defaultFile = std::string(device.name) + ".OUT";
+  const ExitedWithCode asUsual(device.stops ? EXIT_FAILURE : EXIT_SUCCESS);
+  const ExitedWithCode withoutScratch(device.stops || defaultFile.starts_with("WMF") ? EXIT_FAILURE : EXIT_SUCCESS);
+
+  EXPECT_EXIT(drawInto(device, "missing/drawing", 1), ExitedWithCode(EXIT_SUCCESS), "warning 2 ");
+  EXPECT_TRUE(fs::remove(defaultFile)) << "the drawing goes to the default file instead";
+
+  fs::create_directory(defaultFile);
+  EXPECT_EXIT(drawInto(device, nullptr, 1), asUsual, device.notCreated);
+  fs::remove(defaultFile);
+
+  // The short drawing is written only when the file is closed.
+  EXPECT_EXIT(drawInto(device, "/dev/full", 1), asUsual, device.notWritten);
+  EXPECT_EXIT(drawInto(device, "/dev/full", 20000), asUsual, device.notWritten);
+  EXPECT_EXIT((fillTheDisk(), drawInto(device, "drawing", 500)), withoutScratch, device.notWritten);
+  fs::remove("drawing");
+
+  for (const auto& left : fs::directory_iterator(".")) ADD_FAILURE() << left << " was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FileFailuresDeathTest, testing::ValuesIn(kDevices),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace vexo::test
