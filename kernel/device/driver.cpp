@@ -32,7 +32,29 @@ void forwarddriver_() { callinstalleddriver_(); }
 
 bool inDriverCall() { return driverRunning; }
 
-void nominatedriver_(DriverEntry entry) { (nominatehook_ != nullptr ? nominatehook_ : setcurrentdriver_)(entry); }
+void sendRows(std::span<const DeviceRow> rows, float z) {
+  if (rows.empty()) return;
+  vexo10_.segopen = false;
+  if (rowPainter != nullptr && currentdriver_ == forwarddriver_) {
+    const ScopedValue running(driverRunning, true);
+    return rowPainter(rows);
+  }
+  DriverOp line = DriverOp::LineTo;  // until the device declines it
+  for (const auto [from, to, y] : rows) {
+    setDevicePoint({from, y}, z);
+    send(DriverOp::MoveTo);
+    setDevicePoint({to, y}, z);
+    if (offer(line) || line == DriverOp::SolidLineTo) continue;
+    line = DriverOp::SolidLineTo;
+    setDevicePoint({to, y}, z);
+    send(line);
+  }
+}
+
+void nominatedriver_(DriverEntry entry) {
+  rowPainter = nullptr;
+  (nominatehook_ != nullptr ? nominatehook_ : setcurrentdriver_)(entry);
+}
 
 void installFrontDriver(DriverEntry entry) {
   setcurrentdriver_(entry);

@@ -1,6 +1,7 @@
 /// Calling the device: the hook slots, the driver call and the steps of a nomination.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "kernel/device/driver_op.h"
@@ -30,6 +31,20 @@ void forwarddriver_();
 
 /// Sends every driver call to `entry` from now on; devices nominated later are installed behind it.
 void installFrontDriver(DriverEntry entry);
+
+/// A thin, solid, level line in device coordinates.
+struct DeviceRow {
+  float from;
+  float to;
+  float y;
+};
+
+/// A solid fill is hundreds of rows, each cheaper to paint than to send. A driver may set this after
+/// nominatedriver_ to take them in batches; it must draw just what a MoveTo and a SolidLineTo for each would.
+inline void (*rowPainter)(std::span<const DeviceRow> rows) = nullptr;
+
+/// Draws the rows in order. A trace always sees them as moves and lines.
+void sendRows(std::span<const DeviceRow> rows, float z);
 
 /// True while a driver is running.
 bool inDriverCall();

@@ -1,6 +1,8 @@
 #include "kernel/fill/hatching.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "kernel/device/driver.h"
 #include "kernel/frame/errors.h"
@@ -137,18 +139,20 @@ bool linesGoStraightToDevice() {
          z <= clipstate_.limits.zmax;
 }
 
-/// `line` is what the device took the last time, so that one that declines LineTo is asked only once.
-void sendRow(double from, double to, float y, DriverOp& line) {
-  setDevicePoint(usertodevice_({static_cast<float>(from), y}), vexo10_.tcur.z);
-  send(DriverOp::MoveTo);
-  vexo10_.segopen = false;
-  const Point2 end = usertodevice_({static_cast<float>(to), y});
-  setDevicePoint(end, vexo10_.tcur.z);
-  if (offer(line) || line == DriverOp::SolidLineTo) return;
-  line = DriverOp::SolidLineTo;
-  setDevicePoint(end, vexo10_.tcur.z);
-  send(line);
-}
+/// Rows on their way to the device.
+class RowBatch {
+ public:
+  void add(double from, double to, float y) {
+    const Point2 start = usertodevice_({static_cast<float>(from), y});
+    rows_[count_++] = {start.x, usertodevice_({static_cast<float>(to), y}).x, start.y};
+    if (count_ == rows_.size()) flush();
+  }
+  void flush() { sendRows({rows_.data(), std::exchange(count_, 0)}, vexo10_.tcur.z); }
+
+ private:
+  std::array<DeviceRow, 256> rows_;
+  size_t count_ = 0;
+};
 
 /// Adds a polygon's edges. One that reaches very far is first cut down, or its crossings would be lost in rounding.
 void addEdges(const PolygonView& polygon) {
@@ -253,7 +257,7 @@ bool vfagen_(int64_t capacity) {
 
   const LinePositions lines = placeLines(range, pass);
   const bool straightToDevice = pass.frame.isUnturned() && linesGoStraightToDevice();
-  DriverOp lineOp = DriverOp::LineTo;
+  RowBatch rows;
   bool complete = true;
   for (int32_t i = 0; i < lines.count; ++i) {
     // Rounded as the vertices are, so that a line meant to pass through one does.
@@ -265,12 +269,14 @@ bool vfagen_(int64_t capacity) {
       complete = false;
     } else if (straightToDevice && v >= clipstate_.limits.ymin && v <= clipstate_.limits.ymax) {
       hatchline_(crossings, {clip.xmin, clip.xmax}, boundary, backwards,
-                 [&](double from, double to) { sendRow(from, to, v, lineOp); });
+                 [&](double from, double to) { rows.add(from, to, v); });
     } else {
+      rows.flush();
       hatchline_(crossings, rangeAlong(clip, pass.frame, v), boundary, backwards,
                  [&](double from, double to) { hatchpiece_(pass, from, to, v); });
     }
   }
+  rows.flush();
   vexo10_.movepending = MovePending::Yes;
   return complete;
 }

@@ -31,12 +31,18 @@ int32_t withinReach(int64_t coordinate) {
   }
 }
 
+Point2 inPixels(Point2 point) { return {vexo10_.resolution * point.x, rasterstate_.yResolution * point.y}; }
+Box2 pageInPixels() { return {0, static_cast<float>(rasterstate_.width), 0, static_cast<float>(rasterstate_.height)}; }
+
+/// For a point on an upright page, whose last row is `bottom`.
+Pixel uprightPixel(Point2 scaled, int32_t bottom) {
+  return {static_cast<int32_t>(scaled.x + 0.5), bottom - static_cast<int32_t>(scaled.y + 0.5)};
+}
+
 Pixel pixelAt(Point2 point) {
-  const RasterState& raster = rasterstate_;
-  const Point2 scaled = {vexo10_.resolution * point.x, raster.yResolution * point.y};
-  const Box2 page = {0, static_cast<float>(raster.width), 0, static_cast<float>(raster.height)};
-  if (vexo10_.turned != kTurnedUpright || !page.contains(scaled)) return anyPixelAt(scaled);
-  return {static_cast<int32_t>(scaled.x + 0.5), raster.height - static_cast<int32_t>(scaled.y + 0.5)};
+  const Point2 scaled = inPixels(point);
+  if (vexo10_.turned != kTurnedUpright || !pageInPixels().contains(scaled)) return anyPixelAt(scaled);
+  return uprightPixel(scaled, rasterstate_.height);
 }
 
 /// Where a pixel of an area lies on the page.
@@ -84,7 +90,7 @@ void rastersetpixel_(Pixel at, int32_t colour) {
 }
 
 /// Most spans of a fill are short, and of a length that no processor can predict, so those are filled without a loop.
-void fillSpan(int32_t* first, int32_t count, int32_t value) {
+inline void fillSpan(int32_t* first, int32_t count, int32_t value) {
   constexpr int32_t kBlock = 4;
   if (count < kBlock) {
     first[0] = first[count / 2] = first[count - 1] = value;
@@ -145,6 +151,31 @@ void rasterline_(Point2 point) {
   movePen(to);
   if (rasterstate_.bandCount > 0 || !isLent(from) || !isLent(to) || needsDither()) return drawThroughWriter(from, to);
   drawInLentStore(from, to, pixelValueOf(vexo18_.colour));
+}
+
+void paintRows(std::span<const DeviceRow> rows) {
+  const RasterState& raster = rasterstate_;
+  const bool direct = vexo10_.turned == kTurnedUpright && raster.bandCount == 0 && !needsDither() &&
+                      isLent({raster.width, raster.height});
+  // These are copied because, for all the compiler knows, writing a pixel could change them.
+  const PixelSurface store = raster.lentStore;
+  const Box2 page = pageInPixels();
+  const int32_t bottom = raster.height;
+  const int32_t value = pixelValueOf(vexo18_.colour);
+  for (const auto& [from, to, y] : rows) {
+    const Point2 start = inPixels({from, y});
+    const Point2 end = inPixels({to, y});
+    if (direct && page.contains(start) && page.contains(end)) {
+      const Pixel a = uprightPixel(start, bottom);
+      const Pixel b = uprightPixel(end, bottom);
+      const auto [left, right] = std::minmax(a.x, b.x);
+      fillSpan(store.row(b.y) + left, right - left + 1, value);
+      movePen(b);
+    } else {
+      rasterMove({from, y});
+      rasterline_({to, y});
+    }
+  }
 }
 
 bool rastersegment_(LineWalk& line, int32_t colour, int32_t top) {

@@ -104,6 +104,7 @@ void nominateRasterDevice(std::string_view name, DriverEntry writer) {
   nominatedevice_(name);
   setseconddriver_(writer);
   nominatedriver_(rasterdrv_);
+  rowPainter = paintRows;
   setupdevice_();
 }
 

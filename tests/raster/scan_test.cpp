@@ -105,6 +105,35 @@ TEST(ScanConverter, ALentStoreGetsTheSamePixels) {
   EXPECT_TRUE(lent == sent);
 }
 
+TEST(ScanConverter, AFillPaintedInBatchesIsTheFillSentLineByLine) {
+  // Tangled polygons have more rows than a batch holds, and these reach over every edge of the paper.
+  const auto fillTangles = [] {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-15, 115);
+    vSetErrorMode(0);
+    for (int colour = 1; colour <= 5; ++colour) {
+      std::array<VPoint2D, 30> points;
+      for (VPoint2D& point : points) point = {coordinate(random), coordinate(random)};
+      vSetLineColour(colour);
+      vFillPolygonTo2D(0, 0, 0, points.size(), points.data());
+    }
+  };
+  const auto drawn = [&](const TestWriter& kind, bool inBatches) {
+    std::vector<int32_t> lent(101 * 101);
+    const Canvas sent = drawnOn(kind, [&] {
+      rasterstate_.lentStore = {lent.data(), 101, 101};
+      EXPECT_NE(rowPainter, nullptr);
+      if (!inBatches) rowPainter = nullptr;
+      fillTangles();
+    });
+    EXPECT_GT(sent.size() + lent.size() - std::ranges::count(lent, 0), 5000u);
+    return std::pair(lent, sent);
+  };
+  for (const TestWriter& kind : {TestWriter{}, TestWriter{.bandHeight = 30}, TestWriter{.colours = 16}}) {
+    EXPECT_TRUE(drawn(kind, true) == drawn(kind, false)) << kind.bandHeight << " rows, " << kind.colours << " colours";
+  }
+}
+
 TEST(ScanConverter, BandsGiveTheSamePixelsWithOlderLinesOnTop) {
   const std::vector<Line> lines = randomLines(200);
   const Canvas newestFirst = drawnOn({}, [&] { std::for_each(lines.rbegin(), lines.rend(), draw); });
