@@ -22,12 +22,19 @@ namespace {
 constexpr int kUnitCount = 100;
 
 /// libf2c ignores failed writes and has no way to ask for a unit's stream, so we look into its
-/// unit table. Only the leading members are used.
+/// unit table.
 struct UnitEntry {
   std::FILE* stream;
   char* name;  ///< from malloc
-  char rest[48];
+  long inode;
+  int device;
+  int recordBytes;  ///< 0 for sequential access
+  flag seekable, formatted, access, blanks, atEnd;
+  flag lastTransfer;
+  flag scratch;
 };
+static_assert(sizeof(UnitEntry) == 64);
+constexpr flag kWriting = 1;
 
 }  // namespace
 
@@ -190,6 +197,19 @@ int writeLine(int unit, std::string_view text) {
   const int status = statement(transfer(unit, "(A)", 0), s_wsfe, do_fio, e_wsfe, text.data(), text.size());
   return status != 0 ? status : flushStatus(entryOf(unit)->stream);
 }
+
+int bufferLine(int unit, std::string_view text) {
+  const UnitEntry* entry = entryOf(unit);
+  // libf2c must see the first line, to turn the unit to writing; after that it would only copy the bytes.
+  if (!isUnitConnected(unit) || entry->lastTransfer != kWriting || !entry->formatted || entry->recordBytes != 0) {
+    return writeLine(unit, text);
+  }
+  for (const char c : text) putc_unlocked(c, entry->stream);
+  putc_unlocked('\n', entry->stream);
+  return ferror_unlocked(entry->stream) ? flushStatus(entry->stream) : 0;
+}
+
+int flushUnit(int unit) { return isUnitConnected(unit) ? flushStatus(entryOf(unit)->stream) : 0; }
 
 int writeFormatted(int unit, const char* format, std::span<const FormatValue> values) {
   if (!entryOf(unit)) return kBadUnitNumber;

@@ -38,6 +38,10 @@ std::string unitFileName(int unit);
 /// that is not connected is connected to its default file.
 int writeLine(int unit, std::string_view text);
 
+/// As writeLine for one of many lines. It may wait in a buffer, and its failure show only later, until flushUnit.
+int bufferLine(int unit, std::string_view text);
+int flushUnit(int unit);
+
 using FormatValue = std::variant<int32_t, float, std::string_view>;
 
 /// As writeLine, for values under a Fortran format whose edit descriptors must suit their types.

@@ -106,14 +106,28 @@ int openFileOrPort(int channel) {
   return channelstate_.listing == Listing::None ? openByteFile(channel) : openListingFile(channel);
 }
 
+/// A listing in a file of its own is a device's output, and may be long. Any other is read as it comes.
+bool listsToFile() {
+  const int unit = channelstate_.listingUnit;
+  return channelstate_.listing != Listing::None && unit != unitnumbers_.nfertr && unit != kStandardOutputUnit;
+}
+
+void listLine(std::string_view line) {
+  const int unit = channelstate_.listingUnit;
+  if (isUsable()) checkWrite(listsToFile() ? platform::bufferLine(unit, line) : vfwrf_(unit, line));
+}
+
+void flushListing() {
+  if (isUsable() && listsToFile()) checkWrite(platform::flushUnit(channelstate_.listingUnit));
+}
+
 void listRecord(std::string_view record) {
+  if (!isCodeListing(channelstate_.listing)) return outlst_(record, listLine);
   std::array<int32_t, kChannelRecordLength> codes = std::exchange(outputbuffer_.wideCodes, {});
   for (size_t i = 0; i < record.size(); ++i) {
     if (codes[i] == 0) codes[i] = static_cast<uint8_t>(record[i]);
   }
-  for (const std::string& line : outdmp_({codes.data(), record.size()}, channelstate_.listing)) {
-    if (isUsable()) checkWrite(vfwrf_(channelstate_.listingUnit, line));
-  }
+  for (const std::string& line : outdmp_({codes.data(), record.size()}, channelstate_.listing)) listLine(line);
 }
 
 void showRecord(std::string_view record) {
@@ -177,6 +191,7 @@ void openchannel_() {
 
 void closechannel_() {
   if (outputbuffer_.count > 0) outflu_();
+  flushListing();
   if (channelstate_.hasStream) checkWrite(streamclose_(channelstate_.unit));
   if (channelstate_.closesUnit) checkWrite(vfclf_(channelstate_.unit));
   channelstate_ = {};
@@ -186,6 +201,7 @@ void outflu_() { sendRecord({outputbuffer_.bytes.data(), static_cast<size_t>(std
 
 void flushChannel() {
   outflu_();
+  flushListing();
   if (channelstate_.hasStream) checkWrite(streamflush_(channelstate_.unit));
 }
 

@@ -43,23 +43,17 @@ std::string itemOf(int32_t code, const CodeFormat& format) {
   return digits;
 }
 
-std::vector<std::string> outlst_(std::span<const int32_t> codes) {
-  std::vector<std::string> lines(1);
-  for (const int32_t code : codes) {
-    if (code == '\n') {
-      lines.emplace_back();
-    } else {
-      lines.back() += static_cast<char>(code);
-    }
-  }
-  std::erase(lines, "");
-  return lines;
-}
-
 }  // namespace
 
+void outlst_(std::string_view record, void (*putLine)(std::string_view)) {
+  while (!record.empty()) {
+    const std::string_view line = record.substr(0, record.find('\n'));
+    if (!line.empty()) putLine(line);
+    record.remove_prefix(std::min(line.size() + 1, record.size()));
+  }
+}
+
 std::vector<std::string> outdmp_(std::span<const int32_t> codes, Listing kind) {
-  if (kind < Listing::Names || kind > Listing::Hex) return outlst_(codes);
   const CodeFormat& format = kFormats[static_cast<int>(kind) - static_cast<int>(Listing::Names)];
   std::vector<std::string> lines{std::string("No. character codes (") + format.title +
                                  ") in output buffer = " + std::to_string(codes.size())};

@@ -161,8 +161,17 @@ TEST(Listing, ShowsCodesInEachNotation) {
                           "    A    (LF )  (SP )  (DEL)  (***)  (***)  (***)  (NUL)  (US )    B  ", "    C  "));
   EXPECT_EQ(outdmp_({codes, 7}, Listing::Octal)[1], "    101    012    040    177    377    ***    ***");
   EXPECT_EQ(outdmp_({codes, 7}, Listing::Hex)[1], "     41     0A     20     7F     FF     **     **");
-  const int32_t text[] = {'A', 'B', 10, 10, 'C'};
-  EXPECT_THAT(outdmp_(text, static_cast<Listing>(9)), ElementsAre("AB", "C"));
+}
+
+TEST_F(Channel, ATextListingIsInTheFileAfterAFlushAndAtTheClose) {
+  const int unit = connect("listing");
+  open(unit, -9);
+  outBytes("AB\n\nC");
+  flushChannel();
+  EXPECT_EQ(readFile("listing"), "AB\nC\n");
+  outBytes("D");
+  closechannel_();
+  EXPECT_EQ(readFile("listing"), "AB\nC\nD\n");
 }
 
 TEST_F(Channel, TheConsoleWritesRecordsAndReadsLines) {
