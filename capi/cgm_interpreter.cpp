@@ -3,14 +3,16 @@
 
 using namespace vexo;
 
-void vCGMInterpreter(int encoding, VStream stream, int reserved, int mapOption, int checkOption) {
+int vCGMInterpreter(int encoding, VStream stream, int reserved, int mapOption, int checkOption) {
   const int unit = unitOf(stream);
   cgmint_(&encoding, &unit, &reserved, &mapOption, &checkOption);
+  return 0;
 }
 
-void vOpenCGMFile(int encoding, VStream stream, int mapOption, int checkOption) {
+int vOpenCGMFile(int encoding, VStream stream, int mapOption, int checkOption) {
   const int unit = unitOf(stream);
   cgmopf_(&encoding, &unit, &mapOption, &checkOption);
+  return 0;
 }
 
 int vGetCGMElement(int* code) {
@@ -20,6 +22,17 @@ int vGetCGMElement(int* code) {
   return element;
 }
 
-void vInterpretCGMElement(int code) { cgmiel_(&code); }
-void vSkipCGMElement(int code) { cgmsel_(&code); }
-void vCloseCGMFile() { cgmend_(); }
+int vInterpretCGMElement(int code) {
+  cgmiel_(&code);
+  return 0;
+}
+
+int vSkipCGMElement(int code) {
+  cgmsel_(&code);
+  return 0;
+}
+
+int vCloseCGMFile() {
+  cgmend_();
+  return 0;
+}

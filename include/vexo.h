@@ -519,7 +519,8 @@ void vCgmchr(void);
 /* Draws a whole Computer Graphics Metafile (version 1) on the nominated device. Each picture after the first starts a
  * new frame. The window, transformation, line and character attributes are put back when the metafile ends; the
  * colours that it defined stay. Open the stream with vFopen(name, "r"): the file is read from its start and the stream
- * is good only for vFclose afterwards. `reserved` is not used.
+ * is good only for vFclose afterwards. `reserved` is not used. The result is always 0, as is that of the routines below
+ * other than vGetCGMElement: failures are reported as errors.
  *
  * encoding     1 character, 2 binary. It is not detected.
  * mapOption    1 (and any value not listed): true size, with the picture's lower left corner at the origin. A metafile
@@ -535,11 +536,11 @@ void vCgmchr(void);
  * rectangle is empty. 2720: it is malformed or above 4096 bytes. 2750: a string is above 255 characters. 2760: a list
  * of colours is above 2048 or of the wrong size. 2770: a list of points is above 1024.
  * Warnings 2050 to 2699: an element is not in the metafile's list, or a value is doubtful. */
-void vCGMInterpreter(int encoding, VStream stream, int reserved, int mapOption, int checkOption);
+int vCGMInterpreter(int encoding, VStream stream, int reserved, int mapOption, int checkOption);
 
 /* Opens a metafile to be taken element by element, closing any earlier one. The arguments and the errors 2700 and 2709
  * are those of vCGMInterpreter. Nominate the device first: a nomination closes the metafile. */
-void vOpenCGMFile(int encoding, VStream stream, int mapOption, int checkOption);
+int vOpenCGMFile(int encoding, VStream stream, int mapOption, int checkOption);
 
 /* Reads the next element and returns its code, which is also stored unless `code` is null. Follow it with
  * vInterpretCGMElement or vSkipCGMElement. 133 is END METAFILE, and 0 is returned once the metafile cannot be read;
@@ -548,14 +549,14 @@ int vGetCGMElement(int* code);
 
 /* Decodes and carries out the element just read, given its code; one that was reported as an error is left out.
  * The errors are those of vGetCGMElement. */
-void vInterpretCGMElement(int code);
+int vInterpretCGMElement(int code);
 
 /* Passes over the element just read; `code` is not used. Skipping a delimiter or a precision makes later elements
  * unreadable. Error 2708: no metafile is open. */
-void vSkipCGMElement(int code);
+int vSkipCGMElement(int code);
 
 /* Closes the metafile, if one is open. Only END PICTURE and END METAFILE put the program's state back. */
-void vCloseCGMFile(void);
+int vCloseCGMFile(void);
 
 /* ==================================================================================================================
  * Window devices

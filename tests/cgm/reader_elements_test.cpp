@@ -105,8 +105,8 @@ TEST(CgmInterface, MisuseIsReportedOnceAndLeavesNothingOpen) {
     int code = -1;
     EXPECT_EQ(vGetCGMElement(&code), 0);
     EXPECT_EQ(code, 0);
-    vInterpretCGMElement(132);
-    vSkipCGMElement(132);
+    EXPECT_EQ(vInterpretCGMElement(132), 0);
+    EXPECT_EQ(vSkipCGMElement(132), 0);
     EXPECT_EQ(messages.take(), Reports(3, 2708));
   };
   expectClosed({});
