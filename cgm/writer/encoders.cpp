@@ -95,6 +95,15 @@ void putRealPrecision(const RealPrecision& precision) {
   if (!cgmostate_.binary()) cgmoint_(precision.words[3]);
 }
 
+/// A terminator inside the text loses its escape, or a reader would take the rest of the text for elements.
+void putDelimitedString(std::string_view text) {
+  cgmoelembuf_.append(kStartOfString);
+  for (size_t i = 0; i < text.size(); ++i) {
+    cgmoelembuf_.append(static_cast<uint8_t>(text.substr(i).starts_with(kEndOfString) ? ' ' : text[i]));
+  }
+  cgmoelembuf_.append(kEndOfString);
+}
+
 /// The bulk of a drawing: a whole list of binary points of one known size, stored in one go.
 template <size_t kBytes, typename Encode>
 void putBinaryPoints(std::span<const VdcPoint> points, Encode encode) {
@@ -147,10 +156,7 @@ void cgmopoint_(const VdcPoint& point) {
 }
 
 void cgmostring_(std::string_view text) {
-  if (!cgmostate_.binary()) {
-    for (const std::string_view piece : {kStartOfString, text, kEndOfString}) cgmoelembuf_.append(piece);
-    return;
-  }
+  if (!cgmostate_.binary()) return putDelimitedString(text);
   putBigEndian(std::min(text.size(), kLongString), 1);
   if (text.size() >= kLongString) {
     for (; text.size() > kLongestPartition; text.remove_prefix(kLongestPartition)) {

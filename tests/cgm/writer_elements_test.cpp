@@ -227,6 +227,12 @@ TEST(CgmElements, StringOf255CharactersTakesTheLongForm) {
   EXPECT_EQ(file.elements.at(1).parameters, std::string("\xFF\x00\xFF", 3) + std::string(255, 'x'));
 }
 
+TEST(CgmElements, TextCannotEndItsOwnString) {
+  open(kCharacter);
+  putElement(MfDesc, {"a\x1B\\0!\x1B"});
+  EXPECT_EQ(closeAndRead(), "1!\x1BXa \\0!\x1B\x1B\\");
+}
+
 TEST(CgmAttributes, AreWrittenOnlyWhenChangedAndJustBeforeAPrimitiveThatUsesThem) {
   open(kBinary);
   setAttribute(LineColr, {Colour{1}});
