@@ -1,9 +1,9 @@
 /// Colour tables, and the indexes that are found for direct colours.
-#include <cmath>
+#include <algorithm>
 
 #include "cgm/reader/input.h"
 #include "cgm/reader/replay.h"
-#include "kernel/state/colour_state.h"
+#include "kernel/colour/colour_table.h"
 #include "vexo_fortran.h"
 
 namespace vexo::cgm::reader {
@@ -42,16 +42,13 @@ Rgb realised(int index) {
   return colour;
 }
 
-float distance(Rgb a, Rgb b) { return std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) / 3; }
-
 /// The colour is tried in the first free index, to learn what the device makes of it.
 int32_t matchOrAllocate(Rgb colour) {
-  constexpr float kSame = 1e-5f;
   int32_t& mark = cgmcolours_.mark;
   define(mark + 1, colour);
   const Rgb shown = realised(mark + 1);
   for (int32_t index = mark; index >= 1; --index) {
-    if (distance(realised(index), shown) < kSame) return index;
+    if (isSameColour(realised(index), shown)) return index;
   }
   return ++mark;
 }
@@ -60,7 +57,7 @@ int32_t nearestIndex(Rgb colour, int32_t count) {
   int32_t nearest = 1;
   float least = 1;
   for (int32_t index = 1; index <= count; ++index) {
-    if (const float apart = distance(realised(index), colour); apart < least) {
+    if (const float apart = intensityDistance(realised(index), colour); apart < least) {
       least = apart;
       nearest = index;
     }

@@ -4,6 +4,7 @@
 #include "cgm/writer/driver.h"
 #include "cgm/writer/elements.h"
 #include "cgm/writer/output.h"
+#include "kernel/device/device_setup.h"
 #include "kernel/device/driver.h"
 #include "kernel/frame/errors.h"
 #include "kernel/frame/title_stamp.h"
@@ -33,8 +34,9 @@ std::string metafileName() {
 void putDefaults() {
   constexpr int32_t kMetric = 1, kAbsolute = 0;
   putElement(Code::ScaleMode, {kMetric, 1 / vexo10_.setupresolution});
-  for (const Code mode : {Code::LineWidthMode, Code::MarkerSizeMode, Code::EdgeWidthMode})
+  for (const Code mode : {Code::LineWidthMode, Code::MarkerSizeMode, Code::EdgeWidthMode}) {
     putElement(mode, {kAbsolute});
+  }
   putElement(Code::VdcIntegerPrec, {kPrecision});
   putElement(Code::VdcRealPrec, {realPrecision()});
 }
@@ -65,9 +67,8 @@ void fitPaperToVdc() {
 void beginPicture() {
   cgmobegpic_("PICTURE");
   fitPaperToVdc();
-  const Box2 paper{0, vexo10_.paperwid, 0, vexo10_.paperhgt};
-  static_cast<Box2&>(vexo10_.devicewindow) = paper;
-  putElement(Code::VdcExt, {toVdc(paper.low()), toVdc(paper.high())});
+  setDeviceWindowToPaper();
+  putElement(Code::VdcExt, {VdcPoint{}, toVdc(Point2{vexo10_.paperwid, vexo10_.paperhgt})});
   putElement(Code::BackColr, {*cgmodriver_.colours[0]});
   putElement(Code::BegPicBody);
   writeColours();

@@ -1,6 +1,7 @@
 #include "kernel/colour/colour_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "kernel/device/driver.h"
@@ -27,6 +28,8 @@ bool offerForIndex(DriverOp op, int32_t index) {
 }  // namespace
 
 int32_t trueColourOf(Rgb colour) { return trueColour(byteOf(colour.red), byteOf(colour.green), byteOf(colour.blue)); }
+
+float intensityDistance(Rgb a, Rgb b) { return std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) / 3; }
 
 int32_t nearestcolour_(int32_t highest, int32_t colour) {
   int32_t nearest = 1;

@@ -32,6 +32,12 @@ constexpr int32_t colourDistance(int32_t a, int32_t b) {
   return magnitude(redOf(a) - redOf(b)) + magnitude(greenOf(a) - greenOf(b)) + magnitude(blueOf(a) - blueOf(b));
 }
 
+/// How far apart two sets of intensities are; always less than 1.
+float intensityDistance(Rgb a, Rgb b);
+
+/// Whether two realised colours differ by no more than rounding.
+inline bool isSameColour(Rgb a, Rgb b) { return intensityDistance(a, b) < 1e-5f; }
+
 /// The first of the indexes 0 to `highest` that come closest to a true colour.
 int32_t nearestcolour_(int32_t highest, int32_t colour);
 

@@ -1,19 +1,10 @@
 #include "raster/images/colour_matching.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "kernel/colour/colour_table.h"
 
 namespace vexo {
-namespace {
-
-bool isSameColour(Rgb a, Rgb b) {
-  constexpr float kTolerance = 1e-5f;
-  return std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) / 3 < kTolerance;
-}
-
-}  // namespace
 
 ColourMatcher::ColourMatcher(const ImageOptions& options)
     : options_(options), lastDefined_(std::max(options.base, -1)) {}
