@@ -74,6 +74,11 @@ void readPartitions() {
   }
 }
 
+/// A header holds four bits of class, seven of id and five of length.
+Code cgmbinheadcode_(uint32_t header) {
+  return cgmbincode_({static_cast<int32_t>(header >> 12), static_cast<int32_t>(header >> 5 & 0x7F)});
+}
+
 uint64_t bigEndian(int32_t count) {
   uint64_t value = 0;
   for (; count > 0; --count, ++element.position) {
@@ -113,7 +118,7 @@ Code cgmbinelement_() {
   } else {
     readPartition(length);
   }
-  const Code code = cgmbincode_({static_cast<int32_t>(*header >> 12), static_cast<int32_t>(*header >> 5 & 0x7F)});
+  const Code code = cgmbinheadcode_(*header);
   if (code == Code::BegMfDefaults && !inDefaults() && !cgmcontrol_.failed()) defaults = element;
   return code;
 }

@@ -138,8 +138,8 @@ class Handler {
     }
     if (element_.code == Code::VdcExt) {
       const auto a = std::get<VdcPoint>(values_[0]), b = std::get<VdcPoint>(values_[1]);
-      if (!cgmcontrol_.failed())
-        checker_.require(a.x.real != b.x.real && a.y.real != b.y.real, Message::CgmEmptyRectangle);
+      const bool hasArea = a.x.real != b.x.real && a.y.real != b.y.real;
+      if (!cgmcontrol_.failed()) checker_.require(hasArea, Message::CgmEmptyRectangle);
     } else if (cgmcontrol_.checking && element_.code != Code::ClipRect) {  // an empty one hides everything
       checker_.together(values());
     }

@@ -126,6 +126,15 @@ void installMapping() {
   replaceTransform(kept ? metafile.transform->matrix * placed : placed);
 }
 
+/// What follows from the extent, which is settled only once the picture's body begins.
+void cgmpicdefaults_() {
+  Replay& now = cgmreplay_;
+  cgmdescriptors_.clipRectangle = cgmdescriptors_.extent;
+  for (Measure* size : {&now.line.width, &now.edge.width, &now.markerSize, &now.text.height}) {
+    if (size->value <= 0) *size = {};
+  }
+}
+
 void setWindow(const Box2& box) { windo2_(&box.xmin, &box.xmax, &box.ymin, &box.ymax); }
 
 }  // namespace
@@ -171,11 +180,8 @@ void beginPictureBody() {
   metafile.mapping = mappingFor(first, sides, now.pictureScale);
   installMapping();
 
-  cgmdescriptors_.clipRectangle = cgmdescriptors_.extent;
+  cgmpicdefaults_();
   windowFromClipRectangle();
-  for (Measure* size : {&now.line.width, &now.edge.width, &now.markerSize, &now.text.height}) {
-    if (size->value <= 0) *size = {};
-  }
 }
 
 void endPicture() {

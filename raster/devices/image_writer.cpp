@@ -37,12 +37,12 @@ struct ImageWriter {
   std::unique_ptr<int32_t[]> memory;
   PixelSurface store;
 };
-ImageWriter imagewriter_;
+ImageWriter rasterfile_;
 
 void releaseStore() {
-  imagewriter_.memory.reset();
-  imagewriter_.store = rasterstate_.lentStore = {};
-  imagewriter_.stage = Stage::Finished;
+  rasterfile_.memory.reset();
+  rasterfile_.store = rasterstate_.lentStore = {};
+  rasterfile_.stage = Stage::Finished;
 }
 
 void declareRaster(const WriterTraits& traits) {
@@ -62,7 +62,7 @@ void declareRaster(const WriterTraits& traits) {
 void initialise(const WriterTraits& traits) {
   constexpr size_t kUnitDigits = 6;
   releaseStore();
-  imagewriter_ = {traits};
+  rasterfile_ = {traits};
   declareRaster(traits);
   DeviceBlock& device = vexo10_;
   device.channel = texttointeger_(configvalue_(traits.configKey).substr(0, kUnitDigits)).value_or(unitnumbers_.nsavdf);
@@ -76,13 +76,13 @@ void initialise(const WriterTraits& traits) {
 
 int32_t pixelsAlong(float paperSide, int32_t most) {
   const float millimetres = paperSide * (vexo10_.resolution / vexo10_.setupresolution);
-  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + imagewriter_.traits.rounding;
+  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + rasterfile_.traits.rounding;
   return std::clamp(truncate(pixels), 0, most - 1) + 1;
 }
 
 /// The memory is not touched, so a size that is never used costs nothing.
 void sizeStoreToPaper() {
-  ImageWriter& writer = imagewriter_;
+  ImageWriter& writer = rasterfile_;
   const int32_t width = pixelsAlong(vexo10_.paperwid, kMostColumns);
   const int32_t height = pixelsAlong(vexo10_.paperhgt, kMostRows);
   if (width == writer.store.width && height == writer.store.height) return;
@@ -97,13 +97,13 @@ void sizeStoreToPaper() {
 }
 
 void paintBackground() {
-  const PixelSurface& store = imagewriter_.store;
-  std::fill(store.values, store.row(store.height), imagewriter_.traits.background);
+  const PixelSurface& store = rasterfile_.store;
+  std::fill(store.values, store.row(store.height), rasterfile_.traits.background);
 }
 
 /// The store, made ready at its first use; empty once the writer has finished.
 const PixelSurface& settledStore() {
-  ImageWriter& writer = imagewriter_;
+  ImageWriter& writer = rasterfile_;
   if (writer.stage == Stage::Unused) sizeStoreToPaper();
   if (writer.stage == Stage::Unused) {
     paintBackground();
@@ -115,21 +115,21 @@ const PixelSurface& settledStore() {
 
 void beginOutput() {
   // A listing channel is a plain unit, which can be closed and its file handed to the codec.
-  if (imagewriter_.traits.usesCodec) vexo10_.chanlimit = -1;
+  if (rasterfile_.traits.usesCodec) vexo10_.chanlimit = -1;
   openchannel_();
   sizeStoreToPaper();
   rastercall_.value = kKeepOrientation;
 }
 
-void control(RasterControl code) {
-  const WriterTraits& traits = imagewriter_.traits;
+void raswrt_(RasterControl code) {
+  const WriterTraits& traits = rasterfile_.traits;
   switch (code) {
     case RasterControl::OutputBegins: beginOutput(); break;
     case RasterControl::RenderingStarts:
       if (settledStore().values != nullptr) paintBackground();
       break;
     case RasterControl::RenderingDone:
-      if (settledStore().values != nullptr) traits.write(imagewriter_.store);
+      if (settledStore().values != nullptr) traits.write(rasterfile_.store);
       break;
     case RasterControl::FrameEnd: releaseStore(); break;
     case RasterControl::DeviceEnd:
@@ -147,12 +147,12 @@ void runImageWriter(const WriterTraits& traits) {
   const Pixel at = {call.x, call.y};
   switch (call.operation) {
     case RasterOp::SetPixel:
-      if (settledStore().contains(at)) imagewriter_.store[at] = call.value;
+      if (settledStore().contains(at)) rasterfile_.store[at] = call.value;
       break;
     case RasterOp::GetPixel:
-      if (settledStore().contains(at)) call.value = imagewriter_.store[at];
+      if (settledStore().contains(at)) call.value = rasterfile_.store[at];
       break;
-    case RasterOp::Control: control(static_cast<RasterControl>(call.x)); break;
+    case RasterOp::Control: raswrt_(static_cast<RasterControl>(call.x)); break;
     default: initialise(traits);
   }
 }

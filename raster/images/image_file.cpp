@@ -6,6 +6,25 @@
 #include "kernel/io/units.h"
 
 namespace vexo {
+namespace {
+
+// The information header follows the file header, and starts with its own size.
+constexpr size_t kBmpFileHeaderSize = 14;
+constexpr size_t kBmpCoreInfoSize = 12;
+constexpr size_t kBmpWindowsInfoSize = 40;
+
+ImageHeader coreBmpFields(const ImageFile& file) {
+  return {.width = file.littleEndianAt(18, 2), .height = file.littleEndianAt(20, 2), .depth = file.byteAt(24)};
+}
+
+ImageHeader windowsBmpFields(const ImageFile& file) {
+  return {.width = file.littleEndianAt(18, 4),
+          .height = file.littleEndianAt(22, 4),
+          .depth = file.byteAt(28),
+          .colours = static_cast<int32_t>(file.littleEndianAt(46, 2))};
+}
+
+}  // namespace
 
 ImageFile::ImageFile(std::string_view name) : unit_(findFreeUnit()) {
   // A blank name would stand for the stream's default file.
@@ -50,24 +69,26 @@ bool ImageFile::startsWith(std::string_view signature) const {
 }
 
 BmpVariant bmpVariantOf(const ImageFile& file) {
-  const uint8_t infoSize = file.byteAt(14);
-  return infoSize == 40 ? BmpVariant::Windows : infoSize == 12 ? BmpVariant::Core : BmpVariant::Unknown;
+  const uint8_t infoSize = file.byteAt(kBmpFileHeaderSize);
+  if (infoSize == kBmpCoreInfoSize) return BmpVariant::Core;
+  return infoSize == kBmpWindowsInfoSize ? BmpVariant::Windows : BmpVariant::Unknown;
 }
 
 std::optional<ImageHeader> readBmpHeader(ImageFile& file, BmpVariant variant) {
   const bool core = variant == BmpVariant::Core;
-  if (!file.readHeader(core ? 26 : 54)) return std::nullopt;
-  ImageHeader header = core ? ImageHeader{file.littleEndianAt(18, 2), file.littleEndianAt(20, 2), file.byteAt(24)}
-                            : ImageHeader{file.littleEndianAt(18, 4), file.littleEndianAt(22, 4), file.byteAt(28),
-                                          static_cast<int32_t>(file.littleEndianAt(46, 2))};
+  if (!file.readHeader(kBmpFileHeaderSize + (core ? kBmpCoreInfoSize : kBmpWindowsInfoSize))) return std::nullopt;
+  ImageHeader header = core ? coreBmpFields(file) : windowsBmpFields(file);
   if (header.colours == 0) header.colours = coloursAtDepth(header.depth);
   return header;
 }
 
 std::optional<ImageHeader> readXwdHeader(ImageFile& file) {
-  if (!file.readHeader(80)) return std::nullopt;
-  return ImageHeader{file.bigEndianAt(16, 4), file.bigEndianAt(20, 4), file.byteAt(47),
-                     static_cast<int32_t>(file.bigEndianAt(78, 2))};
+  constexpr size_t kEndOfColourCount = 80;
+  if (!file.readHeader(kEndOfColourCount)) return std::nullopt;
+  return ImageHeader{.width = file.bigEndianAt(16, 4),
+                     .height = file.bigEndianAt(20, 4),
+                     .depth = file.byteAt(47),
+                     .colours = static_cast<int32_t>(file.bigEndianAt(78, 2))};
 }
 
 }  // namespace vexo

@@ -55,14 +55,17 @@ void pageflush_() {
       platform::writeRecord(lineStore.unit, lineStore.pageHeld + 1, std::as_bytes(std::span(lineStore.page))));
 }
 
+void pageload_(int32_t page) {
+  LineStore& store = lineStore;
+  if (page == store.pageHeld) return;
+  checkTransfer(platform::readRecord(store.unit, page + 1, std::as_writable_bytes(std::span(store.page))));
+  store.pageHeld = page;
+}
+
 std::optional<StoredLine> storedLine(int32_t number) {
   if (number == kNoLine) return std::nullopt;
-  LineStore& store = lineStore;
-  if (const int32_t page = number / kLinesInPage; page != store.pageHeld) {
-    checkTransfer(platform::readRecord(store.unit, page + 1, std::as_writable_bytes(std::span(store.page))));
-    store.pageHeld = page;
-  }
-  return store.page[number % kLinesInPage];
+  pageload_(number / kLinesInPage);
+  return lineStore.page[number % kLinesInPage];
 }
 
 /// The lines that run on out of a band, in the order in which that band drew them.
