@@ -94,7 +94,7 @@ void describeDevice() {
   vexo08_.maxWidth = vexo08_.maxHeight = (realVdc() ? kLargestReal : kLargestVdc) / 100;
   vexo18_.width = kDefaultPenWidth;
   vexo46_.colourCount = kHighestColour;
-  vexo46_.colourMode = 3;
+  vexo46_.colourMode = kPaletteColourMode;
 
   vexv40_.typeCode = kDeviceType;
   vexv40_.pixelWidth = vexv40_.pixelHeight = 1;

@@ -22,7 +22,6 @@ namespace {
 
 using screen::Pixel;
 
-constexpr int32_t kTrueColourMode = 4;
 
 /// As the program last described it.
 struct FrameGeometry {

@@ -150,7 +150,6 @@ void nominateWindow(std::string_view name, DriverEntry driver, const WindowChoic
 }
 
 void describeWindow() {
-  constexpr int32_t kTrueColourMode = 4;
   const WindowChoice& choice = windowdevice_.choice;
   DeviceBlock& block = vexo10_;
   block.devnumber = 1;

@@ -24,7 +24,7 @@ void describe() {
   vexo10_.circletol = 0.5f;
   kernelflags_.separateAttributes = true;
   vexo46_.colourCount = 255;
-  vexo46_.colourMode = 3;
+  vexo46_.colourMode = kPaletteColourMode;
   vexo08_.highestSegment = kLargestInteger;
   vexv41_.colourPredefinition = 1;
   pendingPen = {};

@@ -45,6 +45,10 @@ struct ColourTable {
 };
 inline ColourTable colourtable_;
 
+/// Colour modes that drivers declare.
+inline constexpr int32_t kPaletteColourMode = 3;
+inline constexpr int32_t kTrueColourMode = 4;
+
 struct ColourState {
   Rgb rgb;                  ///< operand of ColourDefine, answer of ColourEnquire
   int32_t colourCount = 0;  ///< the highest index in use
@@ -53,7 +57,7 @@ struct ColourState {
   int32_t deviceColourMode = 0;
 
   constexpr bool definable() const { return colourMode >= 2 || colourMode <= -2; }
-  constexpr bool takesTrueColour() const { return colourMode >= 4 || colourMode <= -4; }
+  constexpr bool takesTrueColour() const { return colourMode >= kTrueColourMode || colourMode <= -kTrueColourMode; }
 };
 inline ColourState vexo46_;
 

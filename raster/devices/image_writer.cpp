@@ -70,7 +70,7 @@ void initialise(const WriterTraits& traits) {
   device.paperwid = traits.paper.x;
   device.paperhgt = traits.paper.y;
   device.turned = kTurnedUpright;
-  vexo46_.deviceColourMode = 4;
+  vexo46_.deviceColourMode = kTrueColourMode;
   vexv40_.typeCode = traits.typeCode;
 }
 
@@ -137,7 +137,7 @@ void raswrt_(RasterControl code) {
       closechannel_();
       break;
   }
-  if (traits.usesCodec) vexo46_.colourMode = 4;
+  if (traits.usesCodec) vexo46_.colourMode = kTrueColourMode;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void describeColours() {
   const int32_t offered = rasterstate_.writerColours;
   const bool trueColours = offered > kMostIndexedColours;
   vexo46_.colourCount = trueColours ? kColourTableSize - 1 : offered >= kFewColours ? 255 : 16;
-  vexo46_.colourMode = trueColours ? 4 : 3;
+  vexo46_.colourMode = trueColours ? kTrueColourMode : kPaletteColourMode;
   vexv40_.pixelColours = offered <= 1 ? 255 : vexo46_.colourCount;
   colourtable_.entries[0] = {1, 1, 1};
 }
