@@ -468,7 +468,8 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
  * pixels is error 20, and an image too large for memory or for its format is error 226. */
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
- * but never over an existing one. Error 103 when the file cannot be created, 227 when it cannot be written. */
+ * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.
+ * Error 103 when the file cannot be created, 227 when it cannot be written. */
 void vPng(void);
 
 /* Nominates the JPEG device, which is like vPng; its default file is JPEG.OUT. The mode of vSetDrawingLimits is the
@@ -1566,14 +1567,18 @@ void vSetPixelDisplayMode(int mode);
  * 0 for anything else, which is no error. Errors: 104 the file cannot be opened, 110 its header is cut short. */
 void vEnqImageFile(const char* name, int* kind, int* width, int* height, int* bits, int* colours);
 
-/* Reads an image file of a kind into an array of `capacity` pixels, in rows from the top. The option chooses the
- * values: 0  palette entry i becomes index base + i, and no colour is defined; 1  the image's colours are defined from
- * index base up to highest, or are true colours in a true-colour mode; 2  each becomes the nearest of the colours 0 to
- * highest. A highest below 1 means the device's. In a true-colour mode JPEG and PNG always give true colours. The call
- * opens the device, so name its file first. Errors: 104 the file cannot be opened; 110 its header, or 112 its data, are
- * damaged; 203 no such kind, or a variant that is not read; 204 the image does not fit, though its size is returned;
- * 205 a depth other than 1, 4, 8 or 24 bits, or option 0 for a JPEG, PNG or 24-bit image in an index mode. Warning 205:
- * another option, and 2 is used. */
+/* Reads an image file of a kind into an array of `capacity` pixels, in rows from the top. The call opens the device, so
+ * name the device's file first.
+ *
+ * option   0: palette entry i becomes index base + i, and no colour is defined.
+ *          1: the image's colours are defined from index base up to highest, or are true colours in a true-colour mode.
+ *          2: each becomes the nearest of the colours 0 to highest.
+ *          In a true-colour mode JPEG and PNG give true colours whatever the option.
+ * highest  below 1 means the device's highest index.
+ *
+ * Errors: 104 the file cannot be opened; 110 its header, or 112 its data, are damaged; 203 no such kind, or a variant
+ * that is not read; 204 the image does not fit, though its size is returned; 205 a depth other than 1, 4, 8 or 24 bits,
+ * or option 0 for a JPEG, PNG or 24-bit image in an index mode. Warning 205: another option, and 2 is used. */
 void vGetImageFile(int kind, const char* name, int option, int base, int highest, int* width, int* height, int capacity,
                    int* pixels);
 

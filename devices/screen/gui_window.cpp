@@ -22,7 +22,6 @@ namespace {
 
 using screen::Pixel;
 
-
 /// As the program last described it.
 struct FrameGeometry {
   int32_t width = 10000;  ///< pixels
