@@ -68,14 +68,6 @@ bool recordCopy(int32_t source, const SegmentHeader& header) {
   return true;
 }
 
-void showCopy(int32_t source, const SegmentHeader& header) {
-  const bool bracketed = !segstorestate_.hidesSegmentsFromDevice();
-  vexo10_.ival = header.number;
-  if (bracketed) send(DriverOp::SegmentBegin);
-  segmentreplay_(source, header, SegmentDrawMode::Replay);
-  if (bracketed) send(DriverOp::SegmentEnd);
-}
-
 }  // namespace
 
 PlaneMatrix matrixOf(const SegmentPlacement& placement, Point2 origin) {
@@ -142,7 +134,9 @@ void storecopy_(int32_t selector, CopyPlace place, DeviceDid drawn) {
     SegmentHeader header = headerOf(source);
     shift(header, offset);
     const bool copied = recordCopy(source, header);
-    if (copied && drawn == DeviceDid::No && segstorestate_.openSegmentVisible) showCopy(source, header);
+    if (!copied || drawn == DeviceDid::Yes || !segstorestate_.openSegmentVisible) continue;
+    // Plain drawing in the open segment: announcing the source's number would make a device replace the source.
+    segmentreplay_(source, header, SegmentDrawMode::Replay);
   }
 }
 

@@ -276,6 +276,15 @@ TEST(SegmentRoutines, ADeviceThatAnswersDoesTheWorkAndTheStoreKeepsUp) {
   EXPECT_EQ(found, -1);
 }
 
+TEST(SegmentRoutines, ACopyThatTheDeviceDeclinesStaysInsideTheOpenSegment) {
+  Stage s(StoreKind::File, DeviceKind::Capable);
+  vSetSegMode(1);
+  segment(1, [] { zigzag(3); });
+  vOpenSeg(2);
+  EXPECT_EQ(s.pictureOf([] { vCopySeg(1, 1); }).size(), 3u);
+  EXPECT_EQ(s.device->count(DriverOp::SegmentBegin) + s.device->count(DriverOp::SegmentEnd), 0);
+}
+
 TEST(SegmentRoutines, GroupsActTogether) {
   Stage s(StoreKind::Memory);
   vDefineGroupRange(100, 200);
