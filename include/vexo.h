@@ -411,8 +411,8 @@ void vDiacle(void);
 /* The routines down to vPostgn nominate a device that writes PostScript, with one page for each frame. The file is the
  * one connected to the device's unit (1 unless VEXO.CON sets another), or else the device's name followed by ".OUT".
  * It is complete once the device is closed. Lengths are in millimetres. With vDevatt, 1 to 99 is a number of copies,
- * and 100 more sends the document to a terminal's printer. A mode n above 0 in vSetDrawingLimits takes paper tray n
- * - 1.
+ * and 100 more sends the document to a terminal's printer. The mode of vSetDrawingLimits, if above 0, is the paper tray
+ * plus one.
  *
  * Error 20, at the nomination: a width or height is not a positive number, and 200 is used.
  * Error 20, at the start of a page: the drawing area is larger than the paper, and becomes the paper. */
@@ -2098,7 +2098,7 @@ typedef struct VSegAttribs {
   int angle;        /* degrees, where the device reports one; the store gives 0 */
 } VSegAttribs;
 
-/* Writes nothing until segments are enabled. Errors: 80. */
+/* Gives zeros for a segment that does not exist. Errors: 80. */
 void vEnqSegAttribs(int segment, VSegAttribs* attributes);
 
 /* The visible, sensitive segment that shows within `aperture` of a point in transformed coordinates, or -1. Of several,

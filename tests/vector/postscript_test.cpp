@@ -387,6 +387,13 @@ TEST_F(PostScript, WritesTextAndFontsOnceAndEscaped) {
   EXPECT_EQ(render().size(), 1u);
 }
 
+TEST_F(PostScript, DrawsTheEuroSign) {
+  nominateFigure();
+  vSetCharSize(20, 20);
+  drawText(10, 10, "\xA4");
+  EXPECT_GT(render().at(0).inkAlong(10, 30, 20), 0);
+}
+
 TEST_F(PostScript, LooksTheSameAsAListing) {
   std::vector<Image> images;
   for (const int channelMode : {0, -1}) {
