@@ -16,7 +16,7 @@ static void drawToFile(const char* name, const char* extension, VPoint2D paper, 
   vCloseDevice();
 }
 
-/* Writes NAME.png, NAME.eps, NAME.wmf, NAME.dxf and NAME.cgm. The paper is in millimetres. */
+/* Writes NAME.png, NAME.eps, NAME.wmf, NAME.dxf, NAME.sav and NAME.cgm. The paper is in millimetres. */
 static void drawOnFileDevices(const char* name, VPoint2D paper, void (*draw)(void)) {
   enum { kColours = 1, kTrueColour = 4, kBox = 3, kWholePage = 0 };
   const int epsOptions[] = {kColours, kTrueColour, kBox, kWholePage};
@@ -34,6 +34,9 @@ static void drawOnFileDevices(const char* name, VPoint2D paper, void (*draw)(voi
 
   vDxf();
   drawToFile(name, "dxf", paper, draw);
+
+  vSavdra();
+  drawToFile(name, "sav", paper, draw);
 
   vCgmbi();
   if (paper.x > cgmLimit) vDefinePictureUnits(cgmLimit / paper.x);

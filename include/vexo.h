@@ -1586,6 +1586,53 @@ void vGetImageFile(int kind, const char* name, int option, int base, int highest
  * Saved drawings
  * ================================================================================================================== */
 
+/* Nominates the device that saves a drawing as text, to be replayed later on any device. The paper is 200 x 200 mm
+ * unless it is set, and the drawing may reach as far to the left of and below the origin. The file is SAVDRA.OUT unless
+ * it is named. Error 146: the output was sent to a port. */
+void vSavdra(void);
+
+/* As vSavdra, but saves a picture (SAVPIC.OUT): it keeps only the attributes that are set inside its segments. */
+void vSavpic(void);
+
+/* Replays a segment of a saved drawing or, for a negative number, all its segments and frames. A null stream is the
+ * standard input. The drawing's attributes stay in force. The map mode is 2 to fit the drawing into the window (or the
+ * viewport); 4 the same with what lies left of and below its origin; 3 for the numbers that it was drawn with, as user
+ * coordinates; any other for its true size. Modes 2 and 4 ignore the transformation. A paper mode other than 0 starts a
+ * frame with the drawing's own paper.
+ * These errors end the replay: 119 a bad stream; 91 the file is unreadable or cut short; 106 it cannot be rewound; 110
+ * it is no saved drawing; 111 it has no such segment; 118 a segment's start is damaged; 113 to 116 a command is
+ * damaged or misplaced, with 107 to 109 to say where. It goes on after these: 112 a malformed command; 117 a malformed
+ * line; 38 and 39 a fill lacks workspace. Warnings: 105 the file is a picture; 193 the device lacks a pixel value. */
+void vGetDrawing(VStream stream, int segment, int mapMode, int paperMode);
+
+/* Replays a saved picture or drawing as a part of the open segment, if there is one, in map mode 3. It starts from the
+ * current line and character attributes in font 0, starts no frame, and puts back every attribute and colour that it
+ * changes. The errors are those of vGetDrawing. */
+void vGetPicture(VStream stream, int segment);
+
+/* Rewinds the files that have been replayed, and forgets where they stood. Call it before closing their streams.
+ * Messages call it vCloseSavdraFile. */
+void vGetend(void);
+
+/* Enquires what a file holds (1 a drawing, 2 a picture, -1 neither) and the paper of a drawing's first segment, in the
+ * current picture units; the size of a picture or an empty drawing is 0. The three enquiries report errors 91, 110,
+ * 112, 117, 118 and 119 and warning 105, as vGetDrawing does. */
+void vEnqSavdraDimension(VStream stream, int* state, VPoint2D* size);
+
+/* Lists at most `max` segment numbers in the order of the file. A segment is listed again for each extension. */
+void vEnqSavdraSegList(VStream stream, int* segments, int max, int* count);
+
+typedef struct {
+  int stored;    /* 1 when the file has the segment; otherwise all are 0 */
+  int attrib1;   /* visible */
+  int attrib2;   /* sensitive to hits */
+  int attrib3;   /* marked */
+  float x, y, z; /* its first position, in the current picture units */
+} VSavdraSegAttribs;
+
+/* Enquires the attributes that a saved segment was last given. Segment 0 always counts as stored and visible. */
+void vEnqSavdraSegAttribs(VStream stream, int segment, VSavdraSegAttribs* attributes);
+
 /* ==================================================================================================================
  * 3D transformations and views
  * ================================================================================================================== */

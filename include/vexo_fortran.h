@@ -726,6 +726,24 @@ void getimg_(const int* kind, const char* name, const int* option, const int* ba
  * Saved drawings
  * ================================================================================================================== */
 
+/* vSavdra */
+void savdra_(void);
+/* vSavpic */
+void savpic_(void);
+/* vGetDrawing; here and below the channel is a unit from 1 to 99, or 0 for standard input */
+void getdra_(const int* channel, const int* segment, const int* mapMode, const int* paperMode);
+/* vGetPicture */
+void getpic_(const int* channel, const int* segment);
+/* vGetend */
+void getend_(void);
+/* vEnqSavdraDimension */
+void savenq_(const int* channel, int* state, float* width, float* height);
+/* vEnqSavdraSegList */
+void getsnq_(const int* channel, int* list, const int* maximum, int* count);
+/* vEnqSavdraSegAttribs */
+void getseq_(const int* channel, const int* segment, int* stored, int* visible, int* sensitive, int* marked, float* x,
+             float* y, float* z);
+
 /* ==================================================================================================================
  * 3D transformations and views
  * ================================================================================================================== */

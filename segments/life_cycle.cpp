@@ -32,14 +32,6 @@ bool deletionClosesSegment(int32_t selector) {
   return selector == open || (open > 0 && open >= group.first && open <= group.last);
 }
 
-/// The open segment cannot be made part of itself.
-bool checkOtherSegments(int32_t selector) {
-  const int32_t open = vexo10_.cursegment;
-  if (selector > 0 ? selector != open : selector != -1 && selector == -open) return checkSelectorInRange(selector);
-  vexoer_(Message::BadSegmentNumber);
-  return false;
-}
-
 }  // namespace
 
 void picbeg_(const int* segment) {

@@ -24,6 +24,13 @@ bool checkSelector(int32_t selector) {
   return result < 0;
 }
 
+bool checkOtherSegments(int32_t selector) {
+  const int32_t open = vexo10_.cursegment;
+  if (selector > 0 ? selector != open : selector != -1 && selector == -open) return checkSelectorInRange(selector);
+  vexoer_(Message::BadSegmentNumber);
+  return false;
+}
+
 bool isGroup(int32_t number) { return findsegmentgroup_(number).first > 0; }
 
 DeviceDid askDevice(DriverOp op, int32_t selector) {

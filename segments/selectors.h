@@ -19,6 +19,8 @@ bool checkSegmentInRange(int32_t number);
 bool checkSelectorInRange(int32_t selector);
 /// The selector suits the segment that is open, if one is.
 bool checkSelector(int32_t selector);
+/// The selector leaves out the open segment, which cannot be made part of itself.
+bool checkOtherSegments(int32_t selector);
 
 bool isGroup(int32_t number);
 

@@ -11,6 +11,7 @@
 #include "kernel/state/curve_state.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/dialogue_area.h"
+#include "kernel/state/drawing_reader.h"
 #include "kernel/state/driver_call.h"
 #include "kernel/state/error_state.h"
 #include "kernel/state/event_record.h"
@@ -89,6 +90,7 @@ void drawingdefaults_() {
   resetRendering();
   reset(colourtable_, pennumbers_, brokenlines_, dashstate_, hatchstyles_);
   reset(charattribs_, charupdate_, chargeometry_, hardchar_, fontstate_, stringstyle_);
+  drawingFilesKnown = false;
   cgmencoding_.interpreter = CgmEncoding::None;
   for (int32_t& word : companionstate_) word = -magnitude(word);
 }

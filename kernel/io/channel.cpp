@@ -200,7 +200,7 @@ void closechannel_() {
 void outflu_() { sendRecord({outputbuffer_.bytes.data(), static_cast<size_t>(std::exchange(outputbuffer_.count, 0))}); }
 
 void flushChannel() {
-  outflu_();
+  if (outputbuffer_.count > 0) outflu_();
   flushListing();
   if (channelstate_.hasStream) checkWrite(streamflush_(channelstate_.unit));
 }

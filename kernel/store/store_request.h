@@ -21,10 +21,12 @@ enum class StoreOp : int32_t {
   Close = 3,
   Move = 5,
   Draw = 6,
+  Reference = 7,  ///< from a saved drawing: the value is the segment, ints {whether the device did it}
   Arc = 8,
   Text = 9,
   Dot = 10,
   Marker = 11,
+  Attribute = 13,  ///< as Reference, with ints {whether the device did it, the DriverOp, the flag}
   NewFrame = 16,
   LineAttributes = 17,
   CharacterAttributes = 18,

@@ -105,13 +105,6 @@ std::optional<Message> edgeMet(Stretch x, Stretch y) {
   return std::nullopt;
 }
 
-void drawOutline(Stretch x, Stretch y) {
-  const Box2 box = intersection(Box2::spanning(positionOfPixel(x.begin, y.begin), positionOfPixel(x.end, y.end)),
-                                Box2(vexo10_.devicewindow));
-  const Point2 corners[] = {{box.xmin, box.ymax}, box.high(), {box.xmax, box.ymin}, box.low()};
-  for (size_t i = 0; i < std::size(corners); ++i) drawPixelStandIn(corners[i], corners[(i + 1) % std::size(corners)]);
-}
-
 int32_t withinLimit(int32_t value) { return std::max(std::min(value, pixelstate_.valueLimit), 0); }
 
 /// One call's drawing of an area.
@@ -148,7 +141,8 @@ class AreaOutput {
     if (pixelstate_.display == PixelDisplay::Nothing) return;
 
     const DriverOp op = byDevice ? DriverOp::CellDraw : DriverOp::PixelDraw;
-    if (pixelstate_.display == PixelDisplay::Outline || !offerPixelArea(op, area)) return drawOutline(x, y);
+    if (pixelstate_.display == PixelDisplay::Outline || !offerPixelArea(op, area))
+      return drawPixelOutline(x.begin, y.begin, x.end, y.end);
     columnOffsets_.resize(area.width);
     for (int32_t i = 0; i < area.width; ++i) {
       columnOffsets_[i] = byDevice ? across_.run().offset(i) : across_.offsetAt(column, x.begin + i);

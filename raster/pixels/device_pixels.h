@@ -3,33 +3,14 @@
 
 #include <cstdint>
 
-#include "kernel/device/driver.h"
-#include "kernel/state/device_description.h"
+#include "kernel/device/pixel_output.h"
 #include "raster/scan/raster_state.h"
 
 namespace vexo {
-
-/// The most pixels that a row can carry to or from a driver.
-inline constexpr auto kLongestPixelRow = static_cast<int32_t>(kIntOperands);
-
-/// In device units.
-inline Point2 positionOfPixel(int64_t x, int64_t y) {
-  return {static_cast<float>(x) * vexv40_.pixelWidth,
-          static_cast<float>(vexv40_.rasterHeight - 1 - y) * vexv40_.pixelHeight};
-}
 
 inline Pixel pixelNearest(Point2 position) {
   const int64_t rowFromBottom = nint(position.y / vexv40_.pixelHeight);
   return {nint(position.x / vexv40_.pixelWidth), saturate(vexv40_.rasterHeight - 1 - rowFromBottom)};
 }
-
-/// Starts a transfer of rows; false when the device declines it.
-inline bool offerPixelArea(DriverOp op, const PixelArea& area) {
-  vexo10_.values.area = area;
-  return offer(op, TransferStage::Start);
-}
-
-/// A thin solid line between points in device units, whatever the window: what a device without pixels can show.
-void drawPixelStandIn(Point2 from, Point2 to);
 
 }  // namespace vexo

@@ -6,6 +6,7 @@
 
 #include "kernel/frame/errors.h"
 #include "kernel/state/colour_state.h"
+#include "segments/selectors.h"
 #include "segments/store/recorder.h"
 #include "segments/store/replay.h"
 
@@ -58,6 +59,19 @@ void setAttribute(SegmentHeader& header, SegmentAttribute attribute, int32_t val
   }
 }
 
+void setAttributeAsRequested(const StoreRequest& request) {
+  const DriverOp op{request.ints[1]};
+  const SegmentAttribute attribute = op == DriverOp::SegmentVisibility ? SegmentAttribute::Visibility
+                                     : op == DriverOp::SegmentMark     ? SegmentAttribute::Mark
+                                                                       : SegmentAttribute::Sensitivity;
+  if (storeIsReady()) storeattribute_(request.value, attribute, request.ints[2], DeviceDid{request.ints[0] != 0});
+}
+
+void referAsRequested(const StoreRequest& request) {
+  if (!checkOtherSegments(request.value) || !storeIsReady()) return;
+  storereference_(request.value, DeviceDid{request.ints[0] != 0});
+}
+
 }  // namespace
 
 void segstoredriver_(const StoreRequest& request) {
@@ -67,6 +81,8 @@ void segstoredriver_(const StoreRequest& request) {
     case StoreOp::Extend: storeclose_(); return storeextend_(request.value);
     case StoreOp::NewFrame: storeclose_(); return storenewframe_();
     case StoreOp::Close: return storeclose_();
+    case StoreOp::Attribute: return setAttributeAsRequested(request);
+    case StoreOp::Reference: return referAsRequested(request);
     default: return recordRequest(request);
   }
 }

@@ -1,0 +1,205 @@
+#include "devices/vector/savedrawing/player.h"
+
+#include <cmath>
+
+#include "devices/vector/savedrawing/image.h"
+#include "draw2d/arcs.h"
+#include "draw2d/line_attributes.h"
+#include "draw2d/markers.h"
+#include "draw2d/text/text_records.h"
+#include "kernel/clip/polygon_workspace.h"
+#include "kernel/colour/colour_table.h"
+#include "kernel/device/driver.h"
+#include "kernel/fill/fill_record.h"
+#include "kernel/fill/projection.h"
+#include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
+#include "kernel/state/device_description.h"
+#include "kernel/state/hatch_styles.h"
+#include "kernel/store/store_request.h"
+#include "kernel/stroke/pen.h"
+#include "kernel/text/text.h"
+#include "kernel/workspace/work_array.h"
+
+namespace vexo::savedrawing {
+namespace {
+
+void drawCharacters(std::string_view text) {
+  constexpr size_t kPieceLength = 140;
+  for (size_t at = 0; at < text.size(); at += kPieceLength) {
+    const std::string_view piece = text.substr(at, kPieceLength);
+    textstart_(TextKind::Characters, piece);
+    charsout_(piece);
+  }
+}
+
+bool drawCharacter(int32_t code) {
+  if (code > UINT8_MAX) return false;
+  const auto character = static_cast<char>(code);
+  drawCharacters({&character, 1});
+  return true;
+}
+
+/// Tells the device and then the store.
+void actOnSegment(DriverOp op, StoreOp request, int32_t segment, int32_t flag) {
+  vexosc_(RoutineClass::Picture);
+  vexo10_.ival = segment;
+  vexo10_.ipar1 = flag;
+  const bool done = !segstorestate_.hidesSegmentsFromDevice() && offer(op);
+  record({.op = request, .value = segment, .ints = std::array<int32_t, 3>{done, codeOf(op), flag}});
+  vexo10_.movepending = MovePending::Yes;
+}
+
+}  // namespace
+
+Player::Player(Tokenizer& tokens, FileType replayAs) : tokens_(tokens), fields_(tokens.fields()) {
+  if (replayAs == FileType::Picture) kept_.emplace();
+}
+
+bool Player::perform(Code code) {
+  if (letterOf(code) == 'E' || letterOf(code) == 'F') return draw(code);
+  setAttribute(code);
+  return true;
+}
+
+bool Player::draw(Code code) {
+  if (code == Code::Line || code == Code::ArcCentre || code == Code::Fill) resumeDashes();
+  vexosc_(code == Code::Move ? RoutineClass::Move : RoutineClass::Output);
+  switch (code) {
+    case Code::Line: pointout_(point(), Pen::Down); break;
+    case Code::SolidLine: drawSolidLine(); break;
+    case Code::Move: pointout_(point(), Pen::Up); break;
+    case Code::Dot: drawDot(magnitude(lengthAt(0))); break;
+    case Code::Marker: drawMarker(fields_.integer(0)); break;
+    case Code::Text: drawCharacters(fields_.text); break;
+    case Code::Character: return drawCharacter(fields_.integer(0));
+    case Code::ArcCentre: arcCentre_ = point().xy(); break;
+    case Code::ArcAnticlockwise: drawArc(1); break;
+    case Code::ArcClockwise: drawArc(-1); break;
+    case Code::Fill: return fill();
+    case Code::ImageRows: return readimagerows_(tokens_, mapping_);
+    default: break;
+  }
+  return true;
+}
+
+void Player::drawSolidLine() {
+  if (const int32_t style = linestyles_.current.brokenStyle; style != 0) {
+    displacedStyle_ = style;
+    setBrokenLine(0);
+  }
+  pointout_(point(), Pen::Down);
+}
+
+void Player::resumeDashes() {
+  if (displacedStyle_) selectBrokenLine(*displacedStyle_);
+}
+
+void Player::drawArc(float sense) {
+  const Point2 centre = *std::exchange(arcCentre_, std::nullopt);
+  const Point2 start = vexo10_.ucur.xy() - centre;
+  const Point2 end = point().xy() - centre;
+  if (nearlyequal_(length(start), 0) || nearlyequal_(length(end), 0)) return;
+  if (std::isfinite(length(start) + length(end))) arcout_(arcTowards(centre, start, end, sense), Pen::Down);
+}
+
+bool Player::hasRoomForFill() {
+  const bool exists = workbuffers_.first > 0;
+  if (exists && projected_.words() <= freeWorkspaceWords()) return true;
+  if (!std::exchange(lackOfRoomReported_, true)) vexoer_(exists ? Message::WorkspaceFull : Message::NoWorkspace);
+  return false;
+}
+
+bool Player::fill() {
+  const FillStyle style = {.fill = fields_.integer(0)};
+  if (style.fill > kHighestStyle) return false;
+  given_.clear();
+  auto vertex = fields_.vertices.begin();
+  for (const int32_t count : fields_.vertexCounts) {
+    given_.start(mapping_.point(*vertex++).xy());
+    for (int32_t i = 1; i < count; ++i) given_.extend(mapping_.point(*vertex++).xy());
+  }
+  projectPolygons(given_, kLargestInteger, projected_);
+  if (projected_.empty() || !hasRoomForFill() || !linestyles_.current.visible) return true;
+
+  std::optional<ScopedValue<HatchStyle>> fileHatch;
+  if (!asPicture() && style.fill >= 1 && style.fill <= kLastDefinedStyle) {
+    fileHatch.emplace(hatchstyles_.style(style.fill), HatchStyle{lengthAt(1), fields_.real(2), lengthAt(3), lengthAt(4),
+                                                                 fields_.real(5), fields_.integer(6) != 0});
+  }
+  recordWorkspaceFill(style, projected_);
+  const RecordingSuppressed quiet;
+  fillWorkspacePolygons(style, projected_);
+  return true;
+}
+
+void Player::selectBrokenLine(int32_t style) {
+  displacedStyle_.reset();
+  setBrokenLine(style);
+}
+
+void Player::defineAndSelect(int32_t style, int32_t kind, size_t firstLength) {
+  definebrokenline_(style, {kind, lengthAt(firstLength), lengthAt(firstLength + 1), lengthAt(firstLength + 2)});
+  selectBrokenLine(style);
+}
+
+void Player::defineColour() {
+  const auto intensity = [this](size_t field) { return std::clamp(fields_.real(field), 0.0f, 1.0f); };
+  if (kept_) kept_->keepColour(fields_.integer(0));
+  vexo10_.ipar1 = 0;
+  definecolour_(fields_.integer(0), {intensity(1), intensity(2), intensity(3)});
+}
+
+float Player::penWidthAt(size_t field) const {
+  return nearlyequal_(lengthAt(field), 0) ? vexo18_.width : magnitude(lengthAt(field));
+}
+
+void Player::sendPen(DriverOp op) const {
+  if (asPicture() || segstorestate_.hidesSegmentsFromDevice()) return;
+  vexo10_.ival = fields_.integer(0);
+  vexo10_.rval = penWidthAt(1);
+  vexo10_.ipar1 = fields_.integer(2);
+  send(op);
+}
+
+void Player::setAttribute(Code code) {
+  const auto first = [this] { return fields_.integer(0); };
+  const auto setFlag = [&](DriverOp op) { actOnSegment(op, StoreOp::Attribute, first(), fields_.integer(1) != 0); };
+  const auto oldKind = [this] { return fields_.numbers[2] < 1 ? 1 : 2; };
+  const auto setFrame = [this](RequestedCharMode mode) {
+    const Point2 size = {magnitude(mapping_.steps(fields_.numbers[0])), magnitude(mapping_.steps(fields_.numbers[1]))};
+    setCharacterFrame(mode, size, fields_.real(2) / kTextAngleFactor, fields_.real(3) / kTextAngleFactor);
+  };
+  switch (code) {
+    case Code::DefinePen: return sendPen(DriverOp::PenDefine);
+    case Code::EndPen: return sendPen(DriverOp::PenEnd);
+    case Code::SegmentVisibility: return setFlag(DriverOp::SegmentVisibility);
+    case Code::SegmentMark: return setFlag(DriverOp::SegmentMark);
+    case Code::SegmentSensitivity: return setFlag(DriverOp::SegmentSensitivity);
+    case Code::SegmentReference: return actOnSegment(DriverOp::SegmentReference, StoreOp::Reference, first(), 0);
+
+    case Code::OldSolid: return selectBrokenLine(0);
+    case Code::OldBrokenLine: return selectBrokenLine(first());
+    case Code::OldRunningDashes: return defineAndSelect(kDashedLineStyle, -oldKind(), 0);
+    case Code::OldFittedDashes: return defineAndSelect(kDashedLineStyle, oldKind(), 0);
+    case Code::OldPen: return selectPen(first(), penWidthAt(1), magnitude(fields_.integer(2)));
+    case Code::HardwareSize: return hardwarecharsize_(magnitude(first()), fields_.integer(1) != 0);
+    case Code::HardwareFrame: return setFrame(RequestedCharMode::Hardware);
+    case Code::MixedFrame: return setFrame(RequestedCharMode::Mixed);
+
+    case Code::Visibility: return setLineVisibility(first() != 0);
+    case Code::BrokenLine:
+      if (first() < 1 || first() > kLastDefinedStyle) return selectBrokenLine(first());
+      return defineAndSelect(first(), fields_.integer(1), 2);
+    case Code::DashedLine: return defineAndSelect(kDashedLineStyle, first(), 1);
+    case Code::Width: return setLineWidth(magnitude(lengthAt(0)));
+    case Code::LineEnd: return setLineEnd(magnitude(first()));
+    case Code::Colour: return setLineColour(first());
+    case Code::PenType: return setPenType(magnitude(first()));
+    case Code::DefineColour: return defineColour();
+    case Code::PenNumber: return setPenNumber(magnitude(first()));
+    default: return;
+  }
+}
+
+}  // namespace vexo::savedrawing

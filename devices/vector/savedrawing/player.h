@@ -1,0 +1,56 @@
+/// Carries out the commands of a saved drawing through the library's own output routines.
+#pragma once
+
+#include <optional>
+
+#include "devices/vector/savedrawing/attributes.h"
+#include "devices/vector/savedrawing/mapping.h"
+#include "kernel/device/driver_op.h"
+#include "kernel/geometry/polygon_set.h"
+
+namespace vexo::savedrawing {
+
+/// Lives for one replay.
+class Player {
+ public:
+  /// A replay as a picture defines no pens and no hatches, and leaves every attribute as it found it.
+  Player(Tokenizer& tokens, FileType replayAs);
+
+  void setMapping(const Mapping& mapping) { mapping_ = mapping; }
+
+  /// For a command whose fields have been read. False when their values cannot be used.
+  bool perform(Code code);
+  bool hasArcCentre() const { return arcCentre_.has_value(); }
+
+  /// Selects the broken-line style again that solid lines have displaced.
+  void resumeDashes();
+
+ private:
+  bool draw(Code code);
+  void drawSolidLine();
+  void drawArc(float sense);
+  bool fill();
+  bool hasRoomForFill();
+  void setAttribute(Code code);
+  void selectBrokenLine(int32_t style);
+  void defineAndSelect(int32_t style, int32_t kind, size_t firstLength);
+  void defineColour();
+  void sendPen(DriverOp op) const;
+
+  bool asPicture() const { return kept_.has_value(); }
+  Point3 point() const { return mapping_.point(fields_.point); }
+  float lengthAt(size_t field) const { return mapping_.length(fields_.numbers[field]); }
+  float penWidthAt(size_t field) const;
+
+  Tokenizer& tokens_;
+  const Fields& fields_;
+  Mapping mapping_;
+  std::optional<KeptAttributes> kept_;
+  std::optional<int32_t> displacedStyle_;
+  std::optional<Point2> arcCentre_;
+  PolygonSet given_;
+  PolygonSet projected_;
+  bool lackOfRoomReported_ = false;
+};
+
+}  // namespace vexo::savedrawing
