@@ -54,6 +54,10 @@ void vFillPolygonBy3D(int fill, int line, int boundary, int n, const VPoint3D* s
 }
 
 void vFillPolygonSet3D(int fill, int line, int boundary, int n, const VPolyline3D* polygons) {
+  constexpr int kNegative = -1;
+  if (hasNegativeCount(polygons, n)) {
+    return psfto3_(&fill, &line, &boundary, &kNegative, nullptr, nullptr, nullptr, nullptr);
+  }
   const PointSet3D set(polygons, n);
   if (set) psfto3_(&fill, &line, &boundary, &n, set.counts(), set.x(), set.y(), set.z());
 }

@@ -66,6 +66,9 @@ TEST_F(Device3D, FillsDropRepeatedVerticesAndReachTheDeviceInSpace) {
   vFillPolygonSet3D(0, 0, 0, 3, set);
   vFillPolygonTo3D(0, 0, 0, 2048, many.data());
   EXPECT_EQ(messages.take(), (Reports{151, 182, 151}));
+  vFillPolygonSet3D(0, 0, 0, 2, set + 1);  // the counts add up to nothing
+  vFillPolygonSet3D(0, 0, 0, -1, set);
+  EXPECT_EQ(messages.take(), (Reports{182, 182}));
   EXPECT_EQ(device.count(DriverOp::PolygonFill3D), 2);
 }
 
