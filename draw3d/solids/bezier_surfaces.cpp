@@ -10,8 +10,8 @@
 #include "draw2d/point_arrays.h"
 #include "draw3d/solids/bezier_patch.h"
 #include "draw3d/solids/local_frame.h"
-#include "kernel/frame/errors.h"
 #include "kernel/state/solid_options.h"
+#include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
 using namespace vexo;
@@ -85,10 +85,12 @@ Grid<Point3> quarterNet(const Quarter& quarter, const ProfilePiece& piece) {
 }
 
 void bezierrevolve_(Point3 centre, std::initializer_list<ProfilePiece> pieces) {
-  const LocalFrame switchedOnAsForAnySolid;
+  // The net is placed before it is drawn, so this frame takes no step that would switch the transformation on.
+  const LocalFrame frame;
+  if (!vexo10_.transon) replaceTransform({});
   const MeshStyle style = currentMeshStyle();
   const Matrix4 placement = placementAt(centre);
-  if (!isFinite(placement)) return vexoer_(Message::SingularMatrix);
+  if (!checkFinite(placement)) return;
   const double around = solidoptions_.resolutionAround;
   const double along = solidoptions_.resolutionAlong;
   if (!checkFacetCount(around * along)) return;

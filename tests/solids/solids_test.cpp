@@ -196,6 +196,21 @@ TEST_F(Solids, IgnoreATransformationThatIsOffAndLeaveTheIdentityOn) {
   }
 }
 
+TEST_F(Solids, SwitchTheViewOnBeforeTheirFirstFacet) {
+  vDefineParallelView(-1, -1, -1, 0, 0, 0);
+  vUpdateView();
+  bool alwaysOn = true;
+  device.answer(DriverOp::Facet, [&] {
+    alwaysOn &= vexo10_.transon;
+    return true;
+  });
+  for (const Solid& solid : kSolids) {
+    vSetTransform(0);
+    solid.draw(4);
+    EXPECT_TRUE(std::exchange(alwaysOn, true)) << solid.name;
+  }
+}
+
 TEST_F(Solids, RefuseAbsurdArgumentsOnce) {
   const VPoint3D lost{NAN, 0, 0};
   const std::pair<std::function<void()>, Message> cases[] = {
