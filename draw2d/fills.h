@@ -13,8 +13,6 @@ namespace vexo {
 void fillFromCurrentPoint(FillStyle given, const CoordinateArrays& points, int32_t count, Addressing addressing);
 void fillPolygonSet(FillStyle given, const CoordinateArrays& points, const int32_t* counts, int32_t polygonCount);
 
-constexpr bool coincide(Point3 a, Point3 b) { return coincide(a.xy(), b.xy()) && nearlyequal_(a.z, b.z); }
-
 template <class Point>
 void extendUnlessRepeated(BasicPolygonSet<Point>& polygons, Point vertex) {
   if (!coincide(vertex, polygons.last().vertices.back())) polygons.extend(vertex);

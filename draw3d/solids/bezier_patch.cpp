@@ -6,6 +6,7 @@
 
 #include "draw2d/curves/bezier.h"
 #include "draw3d/render/facets.h"
+#include "kernel/geometry/polygon.h"
 
 namespace vexo {
 namespace {

@@ -52,8 +52,6 @@ bool checkFacetCount(double facets) {
   return false;
 }
 
-bool coincide(Point3 a, Point3 b) { return nearlyequal_(a.x, b.x) && nearlyequal_(a.y, b.y) && nearlyequal_(a.z, b.z); }
-
 Point3 meanNormal(std::initializer_list<std::optional<Point3>> normals) {
   Point3 sum;
   float count = 0;

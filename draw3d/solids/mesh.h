@@ -65,8 +65,6 @@ void drawQuad(const Quad& quad);
 /// Reports an error and returns false when a mesh would take too long, or too much memory, to be meant.
 bool checkFacetCount(double facets);
 
-bool coincide(Point3 a, Point3 b);
-
 /// The mean, not of unit length, of the normals of the facets around a vertex. Degenerate facets have none.
 Point3 meanNormal(std::initializer_list<std::optional<Point3>> normals);
 

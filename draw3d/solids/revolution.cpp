@@ -9,6 +9,7 @@
 #include "draw3d/solids/local_frame.h"
 #include "draw3d/solids/mesh.h"
 #include "draw3d/vectors.h"
+#include "kernel/geometry/polygon.h"
 #include "kernel/state/solid_options.h"
 #include "vexo_fortran.h"
 

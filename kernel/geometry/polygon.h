@@ -12,6 +12,7 @@ namespace vexo {
 
 /// Whether two vertices are the same but for rounding.
 constexpr bool coincide(Point2 a, Point2 b) { return nearlyequal_(a.x, b.x) && nearlyequal_(a.y, b.y); }
+constexpr bool coincide(Point3 a, Point3 b) { return coincide(a.xy(), b.xy()) && nearlyequal_(a.z, b.z); }
 
 inline bool isFinite(Point2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
