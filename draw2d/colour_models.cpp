@@ -1,14 +1,13 @@
 #include "draw2d/colour_models.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "kernel/geometry/angle.h"
 #include "kernel/geometry/numeric.h"
 
 namespace vexo {
 namespace {
 
-constexpr float kFullTurn = 360;
 constexpr float kSectorWidth = 60;
 
 /// A place in the hexcone that both hue models describe: the hue, and the strongest and weakest primary.
@@ -18,15 +17,9 @@ struct Hexcone {
   float low;
 };
 
-float reducedHue(float hue) {
-  const float rest = std::isfinite(hue) ? std::fmod(hue, kFullTurn) : 0;
-  const float turned = rest < 0 ? rest + kFullTurn : rest;
-  return turned < kFullTurn ? turned : 0;  // a tiny negative hue rounds up to a full turn
-}
-
 Rgb huetorgb_(Hexcone colour) {
   const auto [hue, high, low] = colour;
-  const float position = reducedHue(hue) / kSectorWidth;
+  const float position = withinOneTurn(hue) / kSectorWidth;
   const int32_t sector = truncate(position);
   const float fraction = position - static_cast<float>(sector);
   const float rising = (high - low) * fraction + low;
@@ -44,7 +37,7 @@ Hexcone rgbtohue_(Rgb colour) {
   const float hue = nearlyequal_(high, blue)    ? (red - green) / perDegree + 240
                     : nearlyequal_(high, green) ? (blue - red) / perDegree + 120
                                                 : (green - blue) / perDegree;
-  return {reducedHue(hue), high, low};
+  return {withinOneTurn(hue), high, low};
 }
 
 float saturationOf(float spread, float widest) { return nearlyequal_(widest, 0) ? 0 : std::min(spread / widest, 1.0f); }

@@ -8,6 +8,7 @@
 #include "draw2d/text/text_records.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
+#include "kernel/geometry/angle.h"
 #include "kernel/io/strings.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/font_state.h"
@@ -35,15 +36,6 @@ void setCharSize(Point2 size) {
 void setCharMode(RequestedCharMode mode) {
   requestAttribute(charupdate_.reqcharmode, mode);
   recordItem(CharacterItem::Mode, codeOf(mode));
-}
-
-/// The remainder with the sign of the angle; 0 if that is not finite.
-float angleModulo(float degrees, float period) { return std::isfinite(degrees) ? std::fmod(degrees, period) : 0; }
-
-float withinOneTurn(float degrees) {
-  const float angle = angleModulo(degrees, 360);
-  // A tiny negative angle rounds up to a whole turn.
-  return angle < 0 ? std::fmod(angle + 360, 360.0f) : angle;
 }
 
 float slantOf(float degrees) {
