@@ -1,4 +1,4 @@
-/// The C routines for lines, markers, fills, arcs and curves in space.
+// The C routines for lines, markers, fills, arcs and curves in space.
 
 #include "capi/captured_points.h"
 #include "capi/convert.h"

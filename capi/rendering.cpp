@@ -1,4 +1,4 @@
-/// The C routines for facets and for the rendering state: shading, depth, materials, lights, textures and fog.
+// The C routines for facets and for the rendering state: shading, depth, materials, lights, textures and fog.
 
 #include "capi/convert.h"
 #include "capi/option_list.h"

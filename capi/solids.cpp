@@ -35,6 +35,11 @@ void setResolution(const OptionList& options) {
   objcom_(&around, &along);
 }
 
+void setResolutionAndAngles(const OptionList& options) {
+  setResolution(options);
+  setAngles(options);
+}
+
 void setSubdivisions(const OptionList& options) {
   const int counts[] = {options.integer(V_STEPS_1, 1), options.integer(V_STEPS_2, 1), options.integer(V_STEPS_3, 1)};
   boxcom_(&counts[0], &counts[1], &counts[2]);
@@ -63,8 +68,7 @@ void drawBoxOrWedge(const OptionList& options, VPoint3D at, decltype(box_)* bySi
 }
 
 void drawCone(const OptionList& options, VPoint3D at, float baseRadius, float topRadius) {
-  setResolution(options);
-  setAngles(options);
+  setResolutionAndAngles(options);
   if (const auto axis = vectorOption(options, V_VECTOR_2, at)) {
     return conby3_(&at.x, &at.y, &at.z, &baseRadius, &topRadius, &axis->x, &axis->y, &axis->z);
   }
@@ -145,8 +149,7 @@ void vDrawSphere(float x, float y, float z, float radius, ...) {
   va_start(arguments, radius);
   const OptionList options(arguments, kSphereKeys);
   va_end(arguments);
-  setResolution(options);
-  setAngles(options);
+  setResolutionAndAngles(options);
   sphere_(&x, &y, &z, &radius);
 }
 
@@ -155,8 +158,7 @@ void vDrawBezierSphere(float x, float y, float z, float radius, ...) {
   va_start(arguments, radius);
   const OptionList options(arguments, kSphereKeys);
   va_end(arguments);
-  setResolution(options);
-  setAngles(options);
+  setResolutionAndAngles(options);
   bezsph_(&x, &y, &z, &radius);
 }
 
@@ -180,8 +182,7 @@ void vDrawBezierVolume(float x, float y, float z, int n, const VPoint2D* profile
   va_start(arguments, profile);
   const OptionList options(arguments, kSphereKeys);
   va_end(arguments);
-  setResolution(options);
-  setAngles(options);
+  setResolutionAndAngles(options);
   if (Coordinates2D points(profile, n); points) bezvol_(&x, &y, &z, points.x(), points.y(), &n);
 }
 

@@ -1,4 +1,4 @@
-/// The C routines for 3D transformations, windows and views.
+// The C routines for 3D transformations, windows and views.
 
 #include "capi/convert.h"
 #include "kernel/geometry/numeric.h"

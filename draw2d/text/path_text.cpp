@@ -33,8 +33,10 @@ Leg legBetween(Point2 from, Point2 to) {
   return {length(to - from), angle < 0 ? angle + 360 : angle};
 }
 
-/// Rounding must not cost a right-justified string its last character.
-bool fits(float width, const Leg& leg) { return leg.rest >= 0.999f * width; }
+bool fits(float width, const Leg& leg) {
+  constexpr float kNearlyAll = 0.999f;  // rounding must not cost a right-justified string its last character
+  return leg.rest >= kNearlyAll * width;
+}
 
 /// The direction in which a character reaches from `before`, round the corner at its end, onto a line that runs in
 /// the direction of `after`; none if it would land beyond the end of `after`.

@@ -15,6 +15,10 @@ using namespace vexo;
 
 namespace {
 
+constexpr int32_t kLastShadingMode = 3;
+constexpr int32_t kLastCullingMode = 2;
+constexpr int32_t kLastBlendingMode = 2;
+constexpr int32_t kLastWinding = 1;
 constexpr int32_t kLastDepthMode = 7;
 constexpr int32_t kLastFogMode = 3;
 
@@ -33,10 +37,10 @@ void shamod_(const int* shading, const int* culling, const int* blending, const 
     return word;
   };
   ShadingDepth& state = shadingdepth_;
-  state.shading = checked(*shading, 3, Message::BadShadingMode);
-  state.culling = checked(*culling, 2, Message::BadCullingMode);
-  state.blending = checked(*blending, 2, Message::BadBlendingMode);
-  state.winding = checked(*winding, 1, Message::BadWinding);
+  state.shading = checked(*shading, kLastShadingMode, Message::BadShadingMode);
+  state.culling = checked(*culling, kLastCullingMode, Message::BadCullingMode);
+  state.blending = checked(*blending, kLastBlendingMode, Message::BadBlendingMode);
+  state.winding = checked(*winding, kLastWinding, Message::BadWinding);
   if (lastFault) warn(*lastFault);
   offerToRenderer(DriverOp::ShadingModes, std::array{state.shading, state.culling, state.blending, state.winding});
 }

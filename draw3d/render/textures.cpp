@@ -20,6 +20,7 @@ constexpr int32_t kLastGenerationMode = 3;
 constexpr int64_t kMostTexels = 1024 * 1024;
 constexpr int32_t kTextureHeaderWords = 5;
 constexpr int32_t kRgbComponents = 3;
+constexpr int32_t kMostComponents = 4;
 constexpr size_t kCoordinates = 4;
 constexpr size_t kPlaneValues = 4;
 
@@ -93,7 +94,7 @@ void txmmap_(const int* level, const int* width, const int* height, const int* b
   if (!vexv41_.renders3D()) return;
 
   const std::array<int32_t, kTextureHeaderWords> header = {
-      *level, *width, *height, *border, *components >= 1 && *components <= 4 ? *components : kRgbComponents};
+      *level, *width, *height, *border, *components >= 1 && *components <= kMostComponents ? *components : kRgbComponents};
   std::transform(texels, texels + count, std::ranges::copy(header, drivercall_.ivalues.begin()).out, devicecolour_);
   drivercall_.nints = kTextureHeaderWords + static_cast<int32_t>(count);
   drivercall_.nreals = 0;

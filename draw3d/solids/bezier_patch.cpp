@@ -29,8 +29,9 @@ Grid<Point3> sample(const BezierPatch& patch) {
   Grid<Point3> points(patch.stepsU + 1, patch.stepsV + 1);
   std::vector<Point3> curveAlongU(patch.net.rows());
   for (int32_t b = 0; b <= patch.stepsV; ++b) {
-    for (int32_t i = 0; i < patch.net.rows(); ++i)
+    for (int32_t i = 0; i < patch.net.rows(); ++i) {
       curveAlongU[i] = bezierpoint_(patch.net.row(i), fraction(b, patch.stepsV));
+    }
     for (int32_t a = 0; a <= patch.stepsU; ++a) points(a, b) = bezierpoint_(curveAlongU, fraction(a, patch.stepsU));
   }
   return points;

@@ -28,8 +28,9 @@ Profile coneProfile(float baseRadius, float topRadius, float height) {
   const int32_t rings = std::min(solidoptions_.resolutionAlong, kMaxStepsAlong);
   const Point2 step = Point2{topRadius - baseRadius, height} / static_cast<float>(rings);
   Profile profile{{0, 0}, {baseRadius, 0}};
-  for (int32_t ring = 1; ring <= rings; ++ring)
+  for (int32_t ring = 1; ring <= rings; ++ring) {
     profile.push_back(Point2{baseRadius, 0} + step * static_cast<float>(ring));
+  }
   profile.push_back({0, height});
   return profile;
 }
