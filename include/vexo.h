@@ -1297,9 +1297,9 @@ void vEnqPolygonWorkspace(int* polygons, int* vertices, int* freeWords, int* ide
  * Text and numbers
  * ================================================================================================================== */
 
-/* Text is Latin-1, and a routine looks at the first 255 characters of its string. Sizes are in picture
- * units (millimetres unless changed) and angles in degrees, anticlockwise. Nominating a device resets
- * every attribute here except the escape character.
+/* Text is Latin-1, and a routine looks at the first 255 characters of its string. Sizes are in the viewport's user
+ * units, which without a viewport are picture units (millimetres unless changed); a new viewport keeps the size on the
+ * paper. Angles are in degrees, anticlockwise. A nomination resets every attribute here but the escape character.
  *
  * Displayed strings are scanned for escape sequences, shown here with the default escape character:
  *   **      an asterisk                    *.      end of the text
@@ -1314,184 +1314,180 @@ void vEnqPolygonWorkspace(int* polygons, int* vertices, int* freeWords, int* ide
  * A slash or a backslash after the escape character slants what follows by 15 degrees to the right or
  * the left, and a bar goes back to the italic angle. A malformed sequence gives warning 33. */
 
-/** The character attributes in force, which on hardware characters may differ from those asked for. */
+/* The character attributes in force, which on hardware characters may differ from those asked for. */
 typedef struct VCharAttribs {
-  int mode;          /**< 1 hardware; 2 software, the device having declined; 3 software; 4 transformed */
-  float width;       /**< character width */
-  float height;      /**< height of a capital */
-  int hardSize;      /**< size number chosen with vSetHardCharSize, or -1 */
-  float italicAngle; /**< degrees from the upright */
-  float stringAngle; /**< degrees from the x axis */
+  int mode;          /* 1 hardware; 2 software, the device having declined; 3 software; 4 transformed */
+  float width;       /* character width */
+  float height;      /* height of a capital */
+  int hardSize;      /* size number chosen with vSetHardCharSize, or -1 */
+  float italicAngle; /* degrees from the upright */
+  float stringAngle; /* degrees from the x axis */
 } VCharAttribs;
 
-/** Displays a string at the current point, which ends after left-justified text, stays put for centred
- * text and ends at the left of right-justified text. Warnings 33 (bad escape) and 178 (a new line
- * outside a text block). */
+/* Displays a string at the current point, which ends after left-justified text, stays put for centred text and ends at
+ * the left of right-justified text. Warnings 33 (bad escape) and 178 (a new line outside a text block). */
 void vDisplayStr(const char* string);
 
-/** Displays n ASCII codes from the current point, without escapes or justification. A code outside 0 to
- * 127 shows as a slash (warning 85). Error 98 if n is negative. */
+/* Displays n ASCII codes from the current point, without escapes or justification. A code outside 0 to 127 shows as a
+ * slash (warning 85). Error 98 if n is negative. */
 void vAscii(const int* codes, int n);
 
-/** Displays one ASCII code, as vAscii does. */
+/* Displays one ASCII code, as vAscii does. */
 void vDisplayAsciiChar(int code);
 
-/** Displays one character centred on the current point. */
+/* Displays one character centred on the current point. */
 void vStrcen(char c);
 
-/** Displays a string along the line from (x1, y1) to (x2, y2), justified at its start, middle or end.
- * Modes 0 to 2 keep the character size; mode 3 scales the string to the distance. Warning 169 for any
- * other mode, which is taken as 0. */
+/* Displays a string along the line from (x1, y1) to (x2, y2), justified at its start, middle or end. Modes 0 to 2 keep
+ * the character size; mode 3 scales the string to the distance. Warning 169 for any other mode, which is taken as 0. */
 void vFitCharStr(const char* string, float x1, float y1, float x2, float y2, int mode);
 
-/** Displays a string along the polyline from the current point through n points, at least two. What
- * does not fit is left out. Error 42 if n is negative; 151 if a segment cannot hold so long a path. */
+/* Displays a string along the polyline from the current point through n points, at least two. What does not fit is left
+ * out. While the transformation is on, the characters follow it as after vSetCharTransformMode(1). Error 42 if n is
+ * negative; 151 if a segment cannot hold so long a path. */
 void vDisplayStrPolylineTo2D(int n, const VPoint2D* points, const char* string);
 
-/** As vDisplayStrPolylineTo2D, each point being an offset from the one before; one is enough. */
+/* As vDisplayStrPolylineTo2D, each point being an offset from the one before; one is enough. */
 void vDisplayStrPolylineBy2D(int n, const VPoint2D* points, const char* string);
 
-/** Measures a string without drawing it: the width of its widest line, its number of lines, its whole
- * height, the part of that above the first baseline, and the number of characters that it shows. */
+/* Measures a string without drawing it: the width of its widest line, its number of lines, its whole height, the part
+ * of that above the first baseline, and the number of characters that it shows. */
 void vReturnStrInfo(const char* string, float* width, int* lines, float* height, float* top, int* count);
 
-/** Starts a text block: moves to (x, y), the start of its first line. The position is not transformed
- * unless vSetCharTransformMode is on. */
+/* Starts a text block: moves to (x, y), the start of its first line. The position is not transformed unless
+ * vSetCharTransformMode is on. */
 void vStartTextBlock(float x, float y);
 
-/** Moves to the start of the text block's next line. Without a block, warning 178 and one is started at
- * the current point. */
+/* Moves to the start of the text block's next line. Without a block, warning 178 and one is started at the current
+ * point. */
 void vMoveToNextLine(void);
 
-/** Sets the distance between baselines, in character heights. The default is 2. */
+/* Sets the distance between baselines, in character heights. The default is 2. */
 void vSetInterlineSpace(float factor);
 
-/** Returns the start of the text block's current line, and the interline factor. */
+/* Returns the start of the text block's current line, and the interline factor. */
 void vEnqTextBlockAttribs(float* x, float* y, float* interline);
 
-/** Sets the character width and the height of a capital. Unless both are positive and finite, warning
- * 68 and the device's default size. */
+/* Sets the character width and the height of a capital. Unless both are positive and finite, warning 68 and the
+ * device's default size. */
 void vSetCharSize(float width, float height);
 
-/** Sets both character width and height in points of 1/72 inch, whatever the picture units. Warning 68
- * as for vSetCharSize. */
+/* Sets both character width and height in points of 1/72 inch, whatever the picture units. Warning 68 as for
+ * vSetCharSize. */
 void vSetCharSizePoint(float points);
 
-/** Sets the direction of strings. An angle that is not finite is taken as 0. */
+/* Sets the direction of strings. An angle that is not finite is taken as 0. */
 void vSetStrAngle(float angle);
 
-/** Sets the slant of characters, positive to the right. It is taken modulo 180 and limited to 85
- * degrees either way; less than one degree, or an angle that is not finite, is upright. */
+/* Sets the slant of characters, positive to the right. It is taken modulo 180 and limited to 85 degrees either way;
+ * less than one degree, or an angle that is not finite, is upright. */
 void vSetItalicAngle(float angle);
 
-/** Has the device draw characters, in the nearest size and style that it has. */
+/* Has the device draw characters, in the nearest size and style that it has. */
 void vSetHardChars(void);
 
-/** Has the device draw characters when it can match the attributes, else strokes them. The default. */
+/* Has the device draw characters when it can match the attributes, else strokes them. The default. */
 void vSetMixedChars(void);
 
-/** Has the library stroke all characters, so that they look the same on every device. */
+/* Has the library stroke all characters, so that they look the same on every device. */
 void vSetSoftChars(void);
 
-/** Selects the device's character size number `size`, turned through 90 degrees if `turned` is not 0,
- * until an attribute changes. Warning 138 if the size is negative; its magnitude is used. */
+/* Selects the device's character size number `size`, turned through 90 degrees if `turned` is not 0, until an attribute
+ * changes. Warning 138 if the size is negative; its magnitude is used. */
 void vSetHardCharSize(int size, int turned);
 
-/** With a mode other than 0, characters are stroked and follow the current transformation. With 0, the
- * default, only the position of a string is transformed. */
+/* With a mode other than 0, characters are stroked like other lines, without the font weight, and follow the current
+ * transformation. With 0, the default, only the position of a string is transformed. */
 void vSetCharTransformMode(int mode);
 
-/** Returns the character attributes in force. */
+/* Returns the character attributes in force. */
 void vEnqCharAttribs(VCharAttribs* attribs);
 
-/** Slants and turns the offset (x, y) as the characters are. */
+/* Slants and turns the offset (x, y) as the characters are. */
 void vEnqCharTransform(float x, float y, VPoint2D* result);
 
-/** Sets the justification: -1 left (the default), 0 centred, 1 right. Otherwise warning 166 and left. */
+/* Sets the justification: -1 left (the default), 0 centred, 1 right. Otherwise warning 166 and left. */
 void vSetStrJustify(int justification);
 
-/** Returns the justification. */
+/* Returns the justification. */
 void vEnqStrJustify(int* justification);
 
-/** Switches underscoring on (1) or off (0). Otherwise warning 170 and off. */
+/* Switches underscoring on (1) or off (0). Otherwise warning 170 and off. */
 void vSetStrUnderscore(int underscore);
 
-/** Returns 1 while underscoring is on, else 0. */
+/* Returns 1 while underscoring is on, else 0. */
 void vEnqStrUnderscore(int* underscore);
 
-/** Sets the width and height of scripts, the raise of a superscript and the drop of a subscript, as
- * fractions of the character size. 0 selects the default: 0.7, 0.7, 0.6 and 0.3. Warning 171 for a
- * negative value (its magnitude is used) or one that is not finite (the default is). */
+/* Sets the width and height of scripts, the raise of a superscript and the drop of a subscript, as fractions of the
+ * character size. 0 selects the default: 0.7, 0.7, 0.6 and 0.3. Warning 171 for a negative value (its magnitude is
+ * used) or one that is not finite (the default is). */
 void vSetStrExponent(float width, float height, float raise, float drop);
 
-/** Returns the four values of vSetStrExponent. */
+/* Returns the four values of vSetStrExponent. */
 void vEnqStrExponent(float* width, float* height, float* raise, float* drop);
 
-/** Selects the built-in font's zero: 0 plain (the default), 1 crossed, 2 with a tick. Otherwise warning
- * 167 and plain. */
+/* Selects the built-in font's zero: 0 plain (the default), 1 crossed, 2 with a tick. Otherwise warning 167 and
+ * plain. */
 void vDefineNullChar(int style);
 
-/** Sets the escape character, an asterisk when the library opens. Error 37 for a control character. */
+/* Sets the escape character, an asterisk when the library opens. Error 37 for a control character. */
 void vSetEscapeChar(char c);
 
-/** Stores the escape character and also returns it; a blank comes back as NUL. */
+/* Stores the escape character and also returns it; a blank comes back as NUL. */
 char vEnqEscapeChar(char* c);
 
-/** Selects a font: 0 the built-in or the device's default, 1 to 199 a font of VEXO.FON or of the device,
- * higher ones of the device only. One that neither has is drawn as font 0. Warning 173 if negative. */
+/* Selects a font: 0 the built-in or the device's default, 1 to 199 a font of VEXO.FON or of the device, higher ones of
+ * the device only. One that neither has is drawn as font 0. Warning 173 if negative. */
 void vSetCharFont(int font);
 
-/** Selects a draft form for the fonts of VEXO.FON: 0 the real glyphs, 1 the built-in shapes at their
- * widths; 2, 4 and 6 a box round the capital, the whole cell or the glyph; 3, 5 and 7 those boxes with
- * the shapes of form 1. Otherwise warning 179 and form 0. */
+/* Selects a draft form for the fonts of VEXO.FON: 0 the real glyphs, 1 the built-in shapes at their widths; 2, 4 and 6
+ * a box round the capital, the whole cell or the glyph; 3, 5 and 7 those boxes with the shapes of form 1. Otherwise
+ * warning 179 and form 0. */
 void vSetFontForm(int form);
 
-/** With 1 all characters take the same width; with anything else spacing is proportional. */
+/* With 1 all characters take the same width; with anything else spacing is proportional. */
 void vSetFontSpacing(int spacing);
 
-/** Sets how outline fonts are drawn. The five values are: 1 filled, 2 filled and outlined, else
- * outlined; the fill style and line style of the glyphs; those of the cell behind each glyph (fill style
- * -1: none). The defaults are 1, 0, 0, -1, 0. Warnings 168, 88 and 89 for a value too low; its magnitude
- * is used. */
+/* Sets how outline fonts are drawn. The five values are: 1 filled, 2 filled and outlined, else outlined; the fill style
+ * and line style of the glyphs; those of the cell behind each glyph (fill style -1: none). The defaults are 1, 0, 0,
+ * -1, 0. Warnings 168, 88 and 89 for a value too low; its magnitude is used. */
 void vSetFontFillStyle(const int fillStyle[5]);
 
-/** Thickens (above 0) or thins (below 0) the strokes of characters. -23, the default, means not set. */
+/* Thickens (above 0) or thins (below 0) the strokes of characters. -23, the default, means not set. */
 void vSetFontWeight(int weight);
 
-/** Returns the font and the values of vSetFontFillStyle, vSetFontWeight, vSetFontSpacing and
- * vSetFontForm. */
+/* Returns the font and the values of vSetFontFillStyle, vSetFontWeight, vSetFontSpacing and vSetFontForm. */
 void vEnqFontStyle(int* font, int fillStyle[5], int* weight, int* spacing, int* form);
 
-/** Returns how many fonts the device has, and the numbers of up to `max` of them. Error 141 if max is
- * negative. */
+/* Returns how many fonts the device has, and the numbers of up to `max` of them. Error 141 if max is negative. */
 void vEnqHardFontList(int* fonts, int max, int* count);
 
-/** Displays an integer, as vDisplayStr would, in a field of |width| characters: adjusted to the right,
- * or to the left if the width is negative. A number that does not fit gives a field of asterisks, which
- * as escape characters show in pairs. Width 0 shows nothing; above 32, warning 99 and 32. */
+/* Displays an integer, as vDisplayStr would, in a field of |width| characters: adjusted to the right, or to the left if
+ * the width is negative. A number that does not fit gives a field of asterisks, which as escape characters show in
+ * pairs. Width 0 shows nothing; above 32, warning 99 and 32. */
 void vDisplayInteger(int value, int width);
 
-/** As vDisplayInteger for a real with a number of decimals: "-3.14". NaN and infinity do not fit.
- * Warning 145 if `decimals` is negative; its magnitude is used. */
+/* As vDisplayInteger for a real with a number of decimals: "-3.14". NaN and infinity do not fit. Warning 145 if
+ * `decimals` is negative; its magnitude is used. */
 void vDisplayRealFixed(float value, int width, int decimals);
 
-/** As vDisplayRealFixed in the form "0.123E  4", which needs a width of at least decimals + 6. */
+/* As vDisplayRealFixed in the form "0.123E 4", which needs a width of at least decimals + 6. */
 void vDisplayRealExponent(float value, int width, int decimals);
 
-/** As vDisplayRealExponent with as many decimals as the width allows, at most 6. */
+/* As vDisplayRealExponent with as many decimals as the width allows, at most 6. */
 void vDisplayRealFloat(float value, int width);
 
-/** Writes the field of vDisplayInteger, less trailing blanks, as a C string. The buffer must hold
- * width + 1 bytes, or 33 if the width is outside 1 to 31. */
+/* Writes the field of vDisplayInteger, less trailing blanks, as a C string. The buffer must hold width + 1 bytes, or 33
+ * if the width is outside 1 to 31. */
 void vConvertInteger(int value, int width, char* buffer);
 
-/** The same for the field of vDisplayRealFixed. */
+/* The same for the field of vDisplayRealFixed. */
 void vConvertRealFixed(float value, int width, int decimals, char* buffer);
 
-/** The same for the field of vDisplayRealExponent. */
+/* The same for the field of vDisplayRealExponent. */
 void vConvertRealExponent(float value, int width, int decimals, char* buffer);
 
-/** The same for the field of vDisplayRealFloat. */
+/* The same for the field of vDisplayRealFloat. */
 void vConvertRealFloat(float value, int width, char* buffer);
 
 /* ==================================================================================================================
@@ -1638,7 +1634,8 @@ void vEnqSavdraSegAttribs(VStream stream, int segment, VSavdraSegAttribs* attrib
  * ================================================================================================================== */
 
 /* The axes are right-handed: x to the right, y upwards and z towards the viewer. They are numbered 1, 2 and 3. The next
- * five routines combine a matrix with the current transformation just as their 2D twins do. */
+ * six routines combine a matrix with the current transformation just as the 2D ones do. Angles are in degrees. Each
+ * reports error 13, and changes nothing, when the result would not be finite. */
 
 /* Shifts the origin. */
 void vShift3D(float dx, float dy, float dz);
