@@ -93,6 +93,13 @@ CurveCase curvecase_(size_t chords, bool bothDirections) {
   return chords == 1 && !bothDirections ? CurveCase::Line : CurveCase::Curve;
 }
 
+void curvesectionpoints_(const CurveRequest& request, const SmoothSection& section, float tolerance) {
+  const float step = parameterStep(section, tolerance);
+  const int32_t steps = truncate(std::ceil(1 / step - kSliver));
+  for (int32_t k = 1; k < steps; ++k) output(request, section.cubic.at(static_cast<float>(k) * step), Pen::Down);
+  output(request, section.cubic.to, Pen::Down);
+}
+
 void drawSmoothSections(const CurveRequest& request, std::span<const Point3> points, const SmoothEnd& start,
                         const SmoothEnd& end) {
   const auto directions = smoothDirections(points, start, end);
@@ -107,10 +114,7 @@ void drawSmoothSections(const CurveRequest& request, std::span<const Point3> poi
   const float tolerance = curvetolerance_();
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const SmoothSection section = curvesectionsetup_(points[i], points[i + 1], (*directions)[i], (*directions)[i + 1]);
-    const float step = parameterStep(section, tolerance);
-    const int32_t steps = truncate(std::ceil(1 / step - kSliver));
-    for (int32_t k = 1; k < steps; ++k) output(request, section.cubic.at(static_cast<float>(k) * step), Pen::Down);
-    output(request, points[i + 1], Pen::Down);
+    curvesectionpoints_(request, section, tolerance);
   }
 }
 

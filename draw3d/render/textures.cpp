@@ -94,7 +94,8 @@ void txmmap_(const int* level, const int* width, const int* height, const int* b
   if (!vexv41_.renders3D()) return;
 
   const std::array<int32_t, kTextureHeaderWords> header = {
-      *level, *width, *height, *border, *components >= 1 && *components <= kMostComponents ? *components : kRgbComponents};
+      *level, *width, *height, *border,
+      *components >= 1 && *components <= kMostComponents ? *components : kRgbComponents};
   std::transform(texels, texels + count, std::ranges::copy(header, drivercall_.ivalues.begin()).out, devicecolour_);
   drivercall_.nints = kTextureHeaderWords + static_cast<int32_t>(count);
   drivercall_.nreals = 0;

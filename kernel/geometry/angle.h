@@ -8,7 +8,9 @@ namespace vexo {
 inline constexpr float kDegreesPerTurn = 360;
 
 /// The remainder, with the sign of the angle.
-inline float angleModulo(float degrees, float period) { return std::isfinite(degrees) ? std::fmod(degrees, period) : 0; }
+inline float angleModulo(float degrees, float period) {
+  return std::isfinite(degrees) ? std::fmod(degrees, period) : 0;
+}
 
 /// The same direction, from 0 to below 360.
 inline float withinOneTurn(float degrees) {
