@@ -1,6 +1,9 @@
 #include "kernel/fill/fill_record.h"
 
+#include "kernel/state/device_block.h"
+#include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
+#include "kernel/state/segment_state.h"
 #include "kernel/store/store_request.h"
 
 namespace vexo {
@@ -20,6 +23,10 @@ void recordRectangleFill(FillStyle style, const Box2& rectangle) {
 }
 
 void recordPolygonFill(FillStyle style, const PolygonSet& polygons) {
+  // A flat fill lies at the current z, which a flat record cannot hold.
+  if (vexo10_.ucur.z != 0 && segstorestate_.recording() && !devicedelegation_.takesRawPoints()) {
+    return recordPolygonFill(style, liftedTo(vexo10_.ucur.z, polygons));
+  }
   recordFlatPolygons(styleWordOf(style) | kUserCoordinatesBit, polygons);
 }
 

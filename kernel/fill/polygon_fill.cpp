@@ -85,15 +85,7 @@ bool offerFromWorkspace(FillStyle style, const PolygonSet& polygons, int64_t roo
 
 const PolygonSet3& inSpace(const PolygonSet3& polygons) { return polygons; }
 
-const PolygonSet3& inSpace(const PolygonSet& polygons) {
-  static PolygonSet3 lifted;
-  lifted.clear();
-  for (const PolygonView polygon : polygons) {
-    lifted.start(withZ(polygon.vertices.front(), 0));
-    for (const Point2 vertex : polygon.vertices.subspan(1)) lifted.extend(withZ(vertex, 0));
-  }
-  return lifted;
-}
+const PolygonSet3& inSpace(const PolygonSet& polygons) { return liftedTo(0, polygons); }
 
 /// Offers the polygons as they were given to a device that transforms and clips by itself.
 template <class Point>
@@ -135,6 +127,16 @@ bool offerClippedRectangle(const Box2& rectangle, int32_t fill) {
 }
 
 }  // namespace
+
+const PolygonSet3& liftedTo(float z, const PolygonSet& polygons) {
+  static PolygonSet3 lifted;
+  lifted.clear();
+  for (const PolygonView polygon : polygons) {
+    lifted.start(withZ(polygon.vertices.front(), z));
+    for (const Point2 vertex : polygon.vertices.subspan(1)) lifted.extend(withZ(vertex, z));
+  }
+  return lifted;
+}
 
 FillAttributes::FillAttributes(FillStyle style) { filllinestyle_(style.fill, style.line); }
 

@@ -62,4 +62,7 @@ class FillAttributes {
   FillAttributes& operator=(const FillAttributes&) = delete;
 };
 
+/// The polygons in the plane at this z. The result lasts until the next call.
+const PolygonSet3& liftedTo(float z, const PolygonSet& polygons);
+
 }  // namespace vexo

@@ -70,7 +70,10 @@ void replayFill(const FillRecord& fill) {
   hatchstyles_.softwareFill = fill.inSoftware;
   switch (fill.shape) {
     case FillShape::Rectangle: return rectfill_(fill.style, fill.rectangle);
-    case FillShape::User: return fillpolygonset_(fill.style, fill.polygons);
+    case FillShape::User: {
+      const ScopedValue flat(vexo10_.ucur.z, 0.0f);
+      return fillpolygonset_(fill.style, fill.polygons);
+    }
     case FillShape::User3D: return polygonsetfill3_(fill.style, fill.polygons3);
     case FillShape::Transformed:
       if (freeWorkspaceWords() > 0) return fillWorkspacePolygons(fill.style, fill.polygons);

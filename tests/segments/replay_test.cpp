@@ -165,6 +165,20 @@ TEST_F(Segments, FillsInTransformedCoordinatesMoveWithTheirSegment) {
   EXPECT_EQ(std::tuple(hit(150, 105), hit(110, 105), hit(65, 15), hit(55, 25)), std::tuple(1, -1, 1, -1));
 }
 
+TEST_F(Segments, AFlatFillIsRedrawnAtTheDepthOfItsCurrentPoint) {
+  const Picture live = pictureOf([] {
+    segment(1, [] {
+      vRotate3D(1, 30);
+      vMoveTo3D(50, 50, 20);
+      vFillPolygonTo2D(0, 0, 0, 4, kArrow);
+      vDrawLineTo3D(60, 50, 20);
+      vMoveTo3D(50, 50, 0);
+      vFillPolygonTo2D(0, 0, 0, 4, kArrow);
+    });
+  });
+  EXPECT_TRUE(samePicture(redrawn(1), live));
+}
+
 TEST_F(Segments, ACopyKeepsItsSourcesStateToItself) {
   vShift2D(5, 0);
   segment(1, drawShapes);
