@@ -78,6 +78,7 @@ void measureGrowth() {
   std::puts("|-------------------------|-------:|--------:|--------:|------:|---------:|--------:|");
   for (const Scene& scene : kScenes) {
     for (const std::string& format : kFormats) measureGrowth(scene, format);
+    measureGrowth(scene, "saved");
   }
   for (const std::string store : {"file", "memory"}) {
     compareSizes("1000 segments in " + store, 20, {"bench_tasks", "segments", store, "1000"},

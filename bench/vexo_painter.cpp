@@ -9,6 +9,7 @@ constexpr int kSimplexRoman = 1;
 constexpr int kSolid = 0;
 
 bool nominate(std::string_view format) {
+  constexpr VPoint2D kWholePage = {kPage.x, kPage.y};
   constexpr VPoint2D kWidestCgmPage = {327, kPage.y};
   if (format == "png") {
     vPng();
@@ -17,6 +18,9 @@ bool nominate(std::string_view format) {
   } else if (format == "cgm") {
     vCgmbi();
     vSetDrawingLimits(&kWidestCgmPage, 0);
+  } else if (format == "saved") {
+    vSavdra();
+    vSetDrawingLimits(&kWholePage, 0);
   } else {
     return false;
   }

@@ -11,12 +11,17 @@ namespace {
 
 /// Replays a file on the null device, so that the time is the reader's and the kernel's.
 bool replay(std::string_view format, const char* path) {
-  constexpr int kBinary = 2, kToFitWindow = 2;
+  constexpr int kBinary = 2, kToFitWindow = 2, kAllSegments = -1, kWordsForFills = 10000;
   openVexo();
   vDummy();
   const VStream stream = vFopen(path, "r");
   if (stream == nullptr) return false;
-  if (format == "cgm") vCGMInterpreter(kBinary, stream, 0, kToFitWindow, 0);
+  if (format == "cgm") {
+    vCGMInterpreter(kBinary, stream, 0, kToFitWindow, 0);
+  } else {
+    vSetWorkspaceLimit(kWordsForFills);
+    vGetDrawing(stream, kAllSegments, kToFitWindow, 0);
+  }
   return closeVexo();
 }
 
