@@ -168,11 +168,10 @@ class PathLayout {
     const float width = stringwidth_(inOutputCodes(character).view());
     const auto angle = walker_.claim(width);
     if (!angle) return false;
-    // The new angle may decide between hardware and stroked characters, and so between their codes.
     changeAttribute(charattribs_.strangle, *angle);
     updatecharattributes_();
     movePenTo(walker_.position() + chargeometry_.turn({offset_.x, offset_.y - lineDrop_}));
-    charsout_(inOutputCodes(character).view());
+    drawLatin1(character);
     walker_.stepBy(width * chargeometry_.along());
     return true;
   }

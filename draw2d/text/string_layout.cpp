@@ -122,6 +122,11 @@ class [[nodiscard]] SavedFitAttributes {
 
 }  // namespace
 
+void drawLatin1(std::string_view characters) {
+  updatecharattributes_();
+  charsout_(inOutputCodes(characters).view());
+}
+
 void stringout_(std::string_view text) {
   StyledString string(text);
   StraightLayout layout(string.size());
@@ -130,8 +135,7 @@ void stringout_(std::string_view text) {
     if (piece.newlineflag) layout.newLine();
     if (!piece.characters.empty()) {
       layout.beginPiece(string.lineWidth());
-      updatecharattributes_();
-      charsout_(inOutputCodes(piece.characters.view()).view());
+      drawLatin1(piece.characters.view());
       if (string.finished()) layout.finish();
     }
     layout.apply(piece.style);

@@ -13,6 +13,9 @@ namespace vexo {
 /// The fit mode that scales a string to the distance; the lower ones only turn it.
 inline constexpr int32_t kFitScaled = 3;
 
+/// Draws Latin-1 characters from the current point, without escapes or justification.
+void drawLatin1(std::string_view characters);
+
 /// Draws a string, with its escape sequences, justified about the current point.
 void stringout_(std::string_view text);
 

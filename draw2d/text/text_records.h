@@ -9,7 +9,7 @@ namespace vexo {
 
 /// How a recorded text is drawn again.
 enum class TextKind : int32_t {
-  Characters = 1,   ///< `charsout_`
+  Characters = 1,   ///< `drawLatin1`
   CentredChar = 2,  ///< `centredcharout_`
   String = 3,       ///< `stringout_`
   PolylineTo = 4,   ///< `stringpolylineto_`

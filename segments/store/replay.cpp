@@ -60,7 +60,7 @@ void replayText(const TextRecord& text) {
     case TextKind::PolylineTo: return stringpolylineto_(characters, text.x, text.y);
     case TextKind::PolylineBy: return stringpolylineby_(characters, text.x, text.y);
     case TextKind::Fitted: return fitstringout_(characters, text.from, text.to, text.fitMode);
-    default: return charsout_(characters);
+    default: return drawLatin1(characters);
   }
 }
 

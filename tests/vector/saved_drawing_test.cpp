@@ -245,6 +245,17 @@ TEST_F(SavedDrawing, ASliverOfAnArcDoesNotBecomeACircle) {
   EXPECT_EQ(device.count(DriverOp::ArcTo), 0);
 }
 
+TEST_F(SavedDrawing, UmlautsKeepTheirGlyphsOnADeviceWithoutCharacters) {
+  const auto strokesOf = [&](const char* text) {
+    save([text] { drawText(20, 20, text); });
+    const RecordingDevice device;
+    vGetDrawing(open(), -1, 0, 0);
+    return device.lines().size();
+  };
+  EXPECT_GT(strokesOf("o"), strokesOf("/"));
+  EXPECT_GT(strokesOf("*:o"), strokesOf("o"));
+}
+
 TEST_F(SavedDrawing, SolidLinesDisplaceTheDashesForAWhile) {
   RecordingDevice device(DeviceKind::Capable);
   EXPECT_EQ(replayText(fileWith("G21X1X15T1UPF24TE1Y4TF23T")), Reports{});

@@ -6,6 +6,7 @@
 #include "draw2d/arcs.h"
 #include "draw2d/line_attributes.h"
 #include "draw2d/markers.h"
+#include "draw2d/text/text_output.h"
 #include "draw2d/text/text_records.h"
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/colour/colour_table.h"
@@ -29,7 +30,7 @@ void drawCharacters(std::string_view text) {
   for (size_t at = 0; at < text.size(); at += kPieceLength) {
     const std::string_view piece = text.substr(at, kPieceLength);
     textstart_(TextKind::Characters, piece);
-    charsout_(piece);
+    drawLatin1(piece);
   }
 }
 
