@@ -91,6 +91,7 @@ static void text(void) {
   vDisplayInteger(-472, 6);
   vDisplayRealFixed(3.14159f, 7, 3);
   vDisplayRealExponent(6280.5f, 11, 2);
+  vDisplayRealFloat(-0.0123f, 10);
   vSetSoftChars();
   vSetStrExponent(0.5f, 0.7f, 0.6f, 0.3f);
   vStartTextBlock(28, 83);

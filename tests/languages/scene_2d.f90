@@ -96,6 +96,7 @@ contains
     call chaint(-472, 6)
     call chafix(3.14159, 7, 3)
     call chaexp(6280.5, 11, 2)
+    call chaflo(-0.0123, 10)
     call sofcha
     call chaexi(0.5, 0.7, 0.6, 0.3)
     call chabeg(28., 83.)
