@@ -36,6 +36,7 @@ std::string describe(const DeviceCall& call) {
 std::vector<std::string> operationsOf(void (*scene)(), DeviceKind kind) {
   std::vector<std::string> operations;
   vOpenVexo();
+  vSetWorkspaceLimit(30000);  // for the polygon workspace of either scene
   {
     MessageCatcher messages;
     RecordingDevice device(kind);

@@ -121,11 +121,77 @@ static void transformed(void) {
   vFillPolygonTo2D(0, 5, 1, 6, points);
 }
 
+static void captured(void) {
+  static const int codes[3] = {72, 105, 33};
+  static const int first[1] = {8}, second[1] = {3}, both[2] = {8, 3};
+  const VBrokenLine dash = {1, 6, 2.5f, 0};
+  const VMatrix2D matrix = {{1.05f, -0.15f, 2}, {0.1f, 0.95f, -4}};
+  VMatrix2D built;
+
+  vDefinePolygonWorkspace(5000);
+  vSetPolygonIdent(8);
+  vStartPolygon();
+  vMoveTo2D(30, 40);
+  vDrawLineTo2D(70, 45);
+  vDrawLineTo2D(55, 80);
+  vEndPolygon();
+  vSetPolygonIdent(3);
+  vStartPolygon();
+  vMoveTo2D(62, 22);
+  vDrawLineTo2D(91, 35);
+  vDrawLineTo2D(77, 58);
+  vEndPolygon();
+  vSelectPolygons(both, 2);
+  vSetFillMode(1);
+  vFillSelectedPolygons(6, 4, 1);
+  vSetFillMode(0);
+  vDrawPolygonBound(2);
+  vSetPolygonWindow(second, 1);
+  vDrawPolylineTo2D(6, points);
+  vSetPolygonWindow(first, 1);
+  vSetPolygonMask(second, 1);
+  vDrawPolylineBy2D(5, steps);
+  vSetMaskMode(0);
+  vSetWindowMode(0);
+
+  vSetLineWidthScaling(1.6f);
+  vSetLineWidthMode(2);
+  vSaveLineStyle(9);
+  vDashed(&dash);
+  vSetBrokenLineMode(3);
+  vMoveTo2D(17, 26);
+  vDrawLineTo2D(88, 61);
+  vSetLineStyle(9);
+
+  vPushTransform();
+  vSetTransform2D(matrix);
+  vBuildMatrix2D(11, 13, 5, -3, 21, 1.4f, 0.6f, built);
+  vModifyTransform2D((const float(*)[3])built); /* C before C23 does not add the const itself */
+  vDrawArcTo2D(60, 50, 71, 44, V_ANTICLOCKWISE);
+  vPopTransform();
+
+  vSetMixedChars();
+  vSetCharSizePoint(11);
+  vSetEscapeChar('#');
+  vSetStrUnderscore(1);
+  vSetStrJustify(0);
+  vSetInterlineSpace(1.7f);
+  vDefineNullChar(2);
+  vMoveTo2D(41, 36);
+  vDisplayStr("10#E3#A ok");
+  vAscii(codes, 3);
+  vDisplayAsciiChar(64);
+  vStrcen('Q');
+  vSetHardCharSize(3, 1);
+  vDisplayStrPolylineBy2D(5, steps, "byway");
+}
+
 void drawSceneFromC(void) {
   lines();
   arcs();
   curves();
   fills();
   text();
+  captured();
   transformed();
 }

@@ -10,6 +10,7 @@ subroutine draw_scene() bind(c, name='drawSceneFromFortran')
   call curves
   call fills
   call text
+  call captured
   call transformed
 
 contains
@@ -104,6 +105,67 @@ contains
     call chanxt
     call chafit('span', 19., 24., 67., 39., 2)
     call chato2(x, y, 6, 'along')
+  end subroutine
+
+  subroutine captured
+    real :: built(6)
+
+    call polbuf(5000)
+    call polidn(8)
+    call polbeg
+    call movto2(30., 40.)
+    call linto2(70., 45.)
+    call linto2(55., 80.)
+    call polend
+    call polidn(3)
+    call polbeg
+    call movto2(62., 22.)
+    call linto2(91., 35.)
+    call linto2(77., 58.)
+    call polend
+    call polsel([8, 3], 2)
+    call filswi(1)
+    call vfill(6, 4, 1)
+    call filswi(0)
+    call polbnd(2)
+    call polwin([3], 1)
+    call polto2(x, y, 6)
+    call polwin([8], 1)
+    call polmas([3], 1)
+    call polby2(dx, dy, 5)
+    call masswi(0)
+    call window(0)
+
+    call widsca(1.6)
+    call widswi(2)
+    call linsav(9)
+    call dashed(1, 6., 2.5, 0.)
+    call brkswi(3)
+    call movto2(17., 26.)
+    call linto2(88., 61.)
+    call linsel(9)
+
+    call trabeg
+    call trase2([1.05, 0.1, -0.15, 0.95, 2., -4.])
+    call bldtm2(11., 13., 5., -3., 21., 1.4, 0.6, built)
+    call tramu2(built)
+    call arcto2(60., 50., 71., 44., 1)
+    call traend
+
+    call mixcha
+    call chapnt(11.)
+    call stresc('#')
+    call chaund(1)
+    call chajus(0)
+    call chails(1.7)
+    call chanul(2)
+    call movto2(41., 36.)
+    call chastr('10#E3#A ok')
+    call ascii([72, 105, 33], 3)
+    call chaasc(64)
+    call strcen('Q')
+    call chahar(3, 1)
+    call chaby2(dx, dy, 5, 'byway')
   end subroutine
 
   subroutine transformed
