@@ -24,6 +24,14 @@ Point3 turned(Point3 p, Point3 axis, float degrees) {
   return along + (p - along) * std::cos(radians) + cross(unit(axis), p) * std::sin(radians);
 }
 
+/// The point that an affine mapping takes to `target`, by Cramer's rule.
+Point3 preimage(const Mapping& affine, Point3 target) {
+  const Point3 origin = affine({});
+  const Point3 a = affine({1, 0, 0}) - origin, b = affine({0, 1, 0}) - origin, c = affine({0, 0, 1}) - origin;
+  const Point3 t = target - origin;
+  return Point3{dot(t, cross(b, c)), dot(a, cross(t, c)), dot(a, cross(b, t))} / dot(a, cross(b, c));
+}
+
 Point3 axisVector(int axis) {
   Point3 v;
   coordinate(v, axis) = axis < 0 ? -1 : 1;
@@ -36,13 +44,15 @@ struct Camera {
   Point3 up = {0, 1, 0};
   float distance;
 
-  /// x and y by similar triangles, about the middle of the paper.
-  Point2 sees(Point3 p) const {
+  /// x and y by similar triangles, about the centre of the view; z is the depth that the division by w leaves.
+  Point3 seesInDepth(Point3 p) const {
     const Point3 right = unit(cross(direction, up));
     const Point3 ray = p - eye;
     const float scale = distance / dot(ray, direction);
-    return Point2{dot(ray, right), dot(ray, cross(right, direction))} * scale + Point2{100, 100};
+    return {dot(ray, right) * scale, dot(ray, cross(right, direction)) * scale, distance * (scale - 1)};
   }
+  /// About the middle of the paper.
+  Point2 sees(Point3 p) const { return seesInDepth(p).xy() + Point2{100, 100}; }
   void turn(Point3 pivot, Point3 axis, float degrees) {
     eye = pivot + turned(eye - pivot, axis, degrees);
     direction = turned(direction, axis, degrees);
@@ -151,6 +161,40 @@ TEST_F(Views, RandomViewEditsMatchACameraHoweverTheViewIsBuilt) {
     ASSERT_TRUE(near(pointOf(back), p, 5e-3)) << run;
     // The test of w is as fine as rounding.
     EXPECT_THAT(messages.take(), testing::Each(warning(Message::HomogeneousPointNotImage)));
+  }
+}
+
+TEST_F(Views, RandomViewsFoldIntoRandomTransformationsInEitherOrder) {
+  for (int run = 0; run < 200; ++run) {
+    const bool newLast = run % 2;
+    vSetTransform(-1);
+    vSetTransformMode(newLast ? V_PREMULTIPLY : V_POSTMULTIPLY);
+    Mapping modifiers = [](Point3 p) { return p; };
+    for (int i = 0; i < 4; ++i) {
+      const Mapping step = applyRandomModifier();
+      modifiers = newLast ? Mapping([=](Point3 p) { return step(modifiers(p)); })
+                          : Mapping([=](Point3 p) { return modifiers(step(p)); });
+    }
+    Camera camera = {.eye = anyPoint(30), .direction = unit(anyPoint(1)), .distance = between(20, 60)};
+    vDefinePerspView(camera.eye.x, camera.eye.y, camera.eye.z, camera.direction.x, camera.direction.y,
+                     camera.direction.z, camera.distance);
+    for (int i = 0; i < 3; ++i) editViewAtRandom(camera);
+    vGenerateView();
+
+    // Acting last, the view looks at the transformed model. Acting first, the transformation moves the view's
+    // picture, which is then shifted across so that the centre point stays in the middle.
+    const Point3 middle = {100, 100, 0};
+    const Point3 centre = camera.eye + camera.direction * camera.distance;
+    const Point3 offset = anyPoint(5);
+    if (newLast) {
+      ASSERT_TRUE(near(imageOf(preimage(modifiers, centre)), middle, 1e-2)) << run;
+      const Point3 image = imageOf(preimage(modifiers, centre + offset));
+      ASSERT_TRUE(near(withZ(image.xy(), 0), withZ(camera.sees(centre + offset), 0), 1e-2)) << run;
+    } else {
+      ASSERT_TRUE(near(withZ(imageOf(centre).xy(), 0), middle, 1e-2)) << run;
+      const Point3 shift = middle - withZ(modifiers({}).xy(), 0);
+      ASSERT_TRUE(near(imageOf(centre + offset), modifiers(camera.seesInDepth(centre + offset)) + shift, 1e-2)) << run;
+    }
   }
 }
 
