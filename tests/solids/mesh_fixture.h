@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -36,6 +37,18 @@ inline bool hasVertex(const Mesh& mesh, Point3 p) {
   return std::ranges::any_of(mesh, [p](const Face& face) {
     return std::ranges::any_of(face.points, [p](Point3 q) { return distance(p, q) < 1e-3f; });
   });
+}
+
+/// The diagonal of the box around it.
+inline float sizeOf(const Mesh& mesh) {
+  Point3 low = mesh.at(0).points.at(0), high = low;
+  for (const Face& face : mesh) {
+    for (const Point3 p : face.points) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+  }
+  return length(high - low);
 }
 
 /// Positive when the facets of a closed mesh look outward.

@@ -44,7 +44,8 @@ const Solid kSolids[] = {
 
 TEST_F(Solids, AreClosedAndApproachTheirVolumes) {
   for (const Solid& solid : kSolids) {
-    EXPECT_EQ(openEdges(meshOf([&] { solid.draw(9); }), 4e-4f), 0) << solid.name;
+    const Mesh mesh = meshOf([&] { solid.draw(9); });
+    EXPECT_EQ(openEdges(mesh, 1e-4f * sizeOf(mesh)), 0) << solid.name;
     EXPECT_NEAR(volumeOf(meshOf([&] { solid.draw(48); })) / solid.volume, 1, 0.006) << solid.name;
   }
 }
