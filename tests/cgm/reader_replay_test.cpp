@@ -70,7 +70,10 @@ void drawScene() {
   vDrawLineTo2D(199, 198);
 }
 
+constexpr int kIntegerVdc = 1, kRealVdc = 2;
+
 struct Writer {
+  const char* name;
   void (*nominate)();
   int encoding;
 };
@@ -122,14 +125,13 @@ class CgmRoundTrip : public testing::TestWithParam<Writer> {
   MessageCatcher messages_;
 };
 INSTANTIATE_TEST_SUITE_P(Devices, CgmRoundTrip,
-                         testing::Values(Writer{vCgmbi, kBinary}, Writer{vCgmbr, kBinary}, Writer{vCgmchi, kCharacter},
-                                         Writer{vCgmchr, kCharacter}),
+                         testing::Values(Writer{"Cgmbi", vCgmbi, kBinary}, Writer{"Cgmbr", vCgmbr, kBinary},
+                                         Writer{"Cgmchi", vCgmchi, kCharacter}, Writer{"Cgmchr", vCgmchr, kCharacter},
+                                         Writer{"CgmbReal", [] { cgmb_(&kRealVdc); }, kBinary},
+                                         Writer{"CgmchInteger", [] { cgmch_(&kIntegerVdc); }, kCharacter}),
                          testing::PrintToStringParamName());
 
-void PrintTo(const Writer& writer, std::ostream* out) {
-  *out << (writer.encoding == kBinary ? "Binary" : "Character")
-       << (writer.nominate == vCgmbi || writer.nominate == vCgmchi ? "Integer" : "Real");
-}
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
 
 TEST_P(CgmRoundTrip, ReplayEqualsTheLiveDrawing) {
   write("scene.cgm", drawScene);
