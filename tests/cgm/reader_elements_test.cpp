@@ -361,8 +361,15 @@ TEST_P(CgmDamage, MutationsEndWithTheMetafileClosed) {
   for (int round = 0; round < 600; ++round) {
     std::string mutant = intact_;
     for (auto changes = 1 + random() % 4; changes > 0; --changes) {
-      char& byte = mutant[random() % mutant.size()];
-      byte = static_cast<char>(random() % 2 ? random() : byte ^ 1 << random() % 8);
+      // Bytes lost or repeated put every later element out of step.
+      const size_t at = random() % mutant.size();
+      switch (random() % 4) {
+        case 0: mutant[at] = static_cast<char>(random()); break;
+        case 1: mutant[at] = static_cast<char>(mutant[at] ^ 1 << random() % 8); break;
+        case 2: mutant.erase(at, 1 + random() % 8); break;
+        default: mutant.insert(at, mutant.substr(random() % mutant.size(), 1 + random() % 64)); break;
+      }
+      if (mutant.empty()) mutant = intact_.substr(0, 1);
     }
     const Reports reports = reportsFor(mutant, 1 + round % 3, round / 3 % 3);
     EXPECT_LE(std::ranges::count(reports, 2712), 1) << round;
