@@ -451,5 +451,21 @@ TEST_F(CgmDrawing, DirectColoursAreSharedThenAllocatedThenApproximated) {
   EXPECT_EQ(device_.last(DriverOp::ColourDefine).rgb, (Rgb{0.25f, 0.5f, 0}));
 }
 
+TEST_F(CgmDrawing, ColourThatTheProgramRedefinesBetweenElementsIsMatchedAgain) {
+  const std::string lineIn = element(LineColr, bytes({255, 0, 0})) + element(Line, {0, 0, 9, 9});
+  writeFile("in.cgm", binaryMetafile({"", element(ColrMode, {1}), lineIn + lineIn}));
+  vOpenCGMFile(kBinary, vFopen("in.cgm", "r"), kFitWindow, kStopAtError);
+  for (int code = 0; code != 133 && vGetCGMElement(&code) != 0;) {
+    vInterpretCGMElement(code);
+    if (code == codeOf(Line) && device_.lines().size() == 1) vDefineRGB(device_.lines()[0].pen.colour, 0, 0, 1);
+  }
+  vCloseCGMFile();
+  ASSERT_EQ(device_.lines().size(), 2U);
+  Rgb second;
+  rgbenq_(&device_.lines()[1].pen.colour, &second.red, &second.green, &second.blue);
+  EXPECT_EQ(second, (Rgb{1, 0, 0}));
+  EXPECT_EQ(messages_.take(), Reports{});
+}
+
 }  // namespace
 }  // namespace vexo::cgm
