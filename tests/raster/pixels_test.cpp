@@ -102,6 +102,63 @@ TEST_F(Pixels, ReplicationTilesItsExtentInEitherDirection) {
   EXPECT_EQ(messages.take(), Reports{error(Message::PixelOutsideRaster)});
 }
 
+/// Where a copy of a w x h area lands, worked out pixel by pixel: which copy covers a raster pixel, where in that copy
+/// it lies, and which array pixel the turn brings there.
+struct ReferenceArea {
+  int x, y, w, h, turn, scale, xExtent, yExtent;
+
+  /// The place within the copies along one axis, or -1 where none reaches.
+  static int placeIn(int pixel, int start, int size, int extent) {
+    if (extent == 0) return pixel >= start && pixel < start + size ? pixel - start : -1;
+    if (extent > 0) return pixel >= start && pixel < start + extent ? (pixel - start) % size : -1;
+    return pixel <= start && pixel > start + extent ? size - 1 - (start - pixel) % size : -1;
+  }
+
+  /// The array value, counted from 1 in rows of w, that shows at a raster pixel; 0 for none.
+  int valueAt(int column, int row) const {
+    const bool quarter = turn % 2 == 1;
+    const int across = (quarter ? h : w) * scale, down = (quarter ? w : h) * scale;
+    const int c = placeIn(column, x, across, xExtent), r = placeIn(row, y, down, yExtent);
+    if (c < 0 || r < 0) return 0;
+    const int dc = c / scale, dr = r / scale;
+    const std::pair<int, int> turned[] = {{dc, dr}, {w - 1 - dr, dc}, {w - 1 - dc, h - 1 - dr}, {dr, h - 1 - dc}};
+    return turned[turn].second * w + turned[turn].first + 1;
+  }
+};
+
+TEST_F(Pixels, TurnedScaledAndRepeatedAreasLandWhereArithmeticPutsThem) {
+  std::mt19937 random(4);
+  const auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+  std::vector<int> array(16);
+  std::iota(array.begin(), array.end(), 1);
+  vSetWindowMode(2);
+  for (int round = 0; round < 300; ++round) {
+    ReferenceArea a = {
+        between(-40, 240), between(-40, 240), between(1, 4), between(1, 4), between(0, 3), between(1, 3), 0, 0};
+    if (round % 4 != 0) {
+      a.xExtent = between(1, 70) * (random() % 2 ? 1 : -1);
+      a.yExtent = between(1, 70) * (random() % 2 ? 1 : -1);
+    }
+    vSetPixelReplication(a.xExtent, a.yExtent);
+    vSetPixelTransform(a.turn, static_cast<float>(a.scale), static_cast<float>(a.scale));
+    vDrawPixelArea(a.x, a.y, a.w, a.h, 1, 1, a.w, a.h, array.data());
+    const Rows drawn = takeDrawn();
+    int shown = 0;
+    for (int row = 0; row < 201; ++row) {
+      for (int column = 0; column < 201; ++column) {
+        const int expected = a.valueAt(column, row);
+        const int dx = column - corner.first, dy = row - corner.second;
+        const bool inDrawn =
+            !drawn.empty() && dy >= 0 && dy < std::ssize(drawn) && dx >= 0 && dx < std::ssize(drawn[0]);
+        ASSERT_EQ(inDrawn ? drawn[dy][dx] : 0, expected) << "round " << round << " at " << column << ", " << row;
+        shown += expected != 0;
+      }
+    }
+    const Reports reports = messages.take();
+    EXPECT_EQ(shown == 0 && a.xExtent != 0, reports == Reports{error(Message::PixelOutsideRaster)}) << round;
+  }
+}
+
 TEST_F(Pixels, TheRasterCutsAnAreaAndWarnsUnlessAWindowIsOn) {
   const struct {
     int x, y;
