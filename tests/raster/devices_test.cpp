@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/raster/page.h"
 #include "tests/support/files.h"
 
@@ -145,6 +147,30 @@ TEST_F(ImageDevices, OnlyTheFirstFrameIsWrittenAndItIsCompleteAtOnce) {
     EXPECT_EQ(early.at(3, 4), kRedPixel);
     EXPECT_EQ(early.count(kWhitePixel), early.width * early.height - 1);
     EXPECT_TRUE(finishImage(device.file) == early) << device.file;
+  }
+}
+
+TEST_F(ImageDevices, TheDeviceEndClosesTheFileAfterAFrameEndOrAFailure) {
+  const auto openFiles = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
+  const auto drawAndClose = [](const Device& device, VPoint2D paper, bool twoFrames) {
+    startImage(device.nominate, device.file, paper);
+    drawLine(0, 0, 10, 10);
+    if (twoFrames) vNewDrawing();
+    drawLine(0, 10, 10, 0);
+    vCloseDevice();
+  };
+  drawAndClose(kLossless[0], {20, 20}, false);
+  const auto before = openFiles();
+  for (const Device& device : {kLossless[0], kLossless[1], kLossless[2], kLossless[3], Device{vJpeg, "out.jpg"}}) {
+    drawAndClose(device, {20, 20}, true);
+    EXPECT_EQ(openFiles(), before) << device.file << " after two frames";
+    EXPECT_NEAR(loadImage(device.file).width, 57, 1);
+  }
+  for (const auto& [device, paper] : {std::pair(Device{vBmp, "huge.bmp"}, VPoint2D{1e30f, 1e30f}),
+                                      std::pair(Device{vPng, "/dev/full"}, VPoint2D{20, 20})}) {
+    drawAndClose(device, paper, false);
+    EXPECT_EQ(openFiles(), before) << device.file << " after a failure";
+    EXPECT_FALSE(messages.take().empty());
   }
 }
 

@@ -172,6 +172,29 @@ TEST(ScanConverter, APortraitPageIsTurnedOnALandscapeWriterThatAllowsIt) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST(ScanConverter, ColoursBeyondTheTableAreDeclinedOrBecomeColourOne) {
+  writer = {};
+  nominateRasterDevice("TEST", runTestWriter);
+  const auto carryOut = [](DriverOp op, int32_t index) {
+    vexo10_.opcode = op;
+    vexo10_.ival = index;
+    vexo46_.rgb = {0.5f, 0.5f, 0.5f};
+    rasterdrv_();
+    return vexo10_.done;
+  };
+  for (const int32_t index : {-1, INT32_MIN, 256, 300}) {
+    EXPECT_FALSE(carryOut(DriverOp::ColourEnquire, index)) << index;
+    EXPECT_FALSE(carryOut(DriverOp::ColourDefine, index)) << index;
+    EXPECT_TRUE(carryOut(DriverOp::LineColour, index));
+    EXPECT_EQ(vexo18_.colour, 1) << index;
+  }
+  EXPECT_TRUE(carryOut(DriverOp::ColourEnquire, 0));
+  EXPECT_EQ(vexo46_.rgb, (Rgb{1, 1, 1}));
+  EXPECT_TRUE(carryOut(DriverOp::LineColour, 255));
+  EXPECT_EQ(vexo18_.colour, 255);
+  vCloseDevice();
+}
+
 TEST(ScanConverter, DithersMixInProportion) {
   const struct {
     int32_t colours;
