@@ -85,6 +85,24 @@ TEST_F(ImageDevices, DefaultFilesHaveTheirKnownNamesAndSizes) {
   }
 }
 
+TEST_F(ImageDevices, TheConfigurationNamesTheUnitOfEachFamily) {
+  writeFile("VEXO.CON", "IMAGE=12\nJPEG=9\nPNG=x12\n");
+  setenv("FORT12", "twelve", 1);
+  setenv("FORT9", "nine", 1);
+  const struct {
+    void (*nominate)();
+    std::string file, signature;
+  } cases[] = {{vSunras, "twelve", "\x59\xA6\x6A\x95"},
+               {vJpeg, "nine", "\xFF\xD8\xFF"},
+               {vPng, "PNG.OUT", "\x89PNG"}};  // x12 is no unit, so the default one is used
+  for (const auto& c : cases) {
+    c.nominate();
+    drawLine(0, 0, 1, 1);
+    vCloseDevice();
+    EXPECT_EQ(readFile(c.file).substr(0, c.signature.size()), c.signature);
+  }
+}
+
 TEST_F(ImageDevices, ASolidFillOfThePaperLeavesNoRowOut) {
   for (const float unit : {1.0f, 25.4f}) {
     startImage(vPng, "out.png");
