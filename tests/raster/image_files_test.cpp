@@ -54,6 +54,27 @@ std::string iconFile() {
   return file + '\x40' + std::string(127, '\0');
 }
 
+/// An XWD file of one byte a pixel, and at most 16 colours, packed two pixels a byte with rows padded to 32 bits.
+std::string packedXwd(const std::string& eightBits) {
+  const auto field = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(eightBits.at(at + i));
+    return value;
+  };
+  const uint32_t width = field(16), height = field(20), lineBytes = field(48), start = field(0) + 12 * field(76);
+  const uint32_t packedLine = (width + 7) / 8 * 4;
+  std::string file = eightBits.substr(0, start);
+  for (const auto& [at, value] : {std::pair(12, 4u), {40, 32u}, {44, 4u}, {48, packedLine}}) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<char>(value >> (24 - 8 * i));
+  }
+  for (uint32_t y = 0; y < height; ++y) {
+    const std::string row = eightBits.substr(start + y * lineBytes, width) + '\0';
+    for (uint32_t x = 0; x < width; x += 2) file += static_cast<char>(row[x] << 4 | row[x + 1]);
+    file.append(packedLine - (width + 1) / 2, '\0');
+  }
+  return file;
+}
+
 /// The file with some bytes replaced.
 std::string patched(const std::string& name, size_t offset, const std::string& bytes) {
   return readFile(name).replace(offset, bytes.size(), bytes);
@@ -71,6 +92,7 @@ class ImageFiles : public testing::Test {
     run("ppmtopgm many.ppm > grey.pgm; pgmtopbm -threshold grey.pgm > two.pbm");
     for (const Sample& s : kSamples) run("(" + s.command + ") < " + s.source + " > " + s.file);
     writeFile("a.ico", iconFile());
+    writeFile("4.xwd", packedXwd(readFile("8.xwd")));
   }
   ~ImageFiles() override { EXPECT_EQ(messages.take(), Reports{}); }
 
@@ -113,6 +135,14 @@ TEST_F(ImageFiles, EveryFormLoadsToItsPixelsInBothColourModes) {
     identity.pop_back();
     EXPECT_EQ(identity, (std::vector<int>{sample.kind, kWidth, kHeight, sample.bits})) << sample.file;
   }
+}
+
+TEST_F(ImageFiles, APackedXwdWithWordPaddingLoadsToItsPixels) {
+  const Image source = loadImage("few.ppm");
+  ASSERT_EQ(largestDifference(loadImage("4.xwd"), source), 0) << "netpbm reads another picture";
+  startImage(vPng, "out.png", {5, 5});
+  EXPECT_EQ(largestDifference(coloursOf(load(kXwd, "4.xwd")), source), 0);
+  EXPECT_EQ(enquire("4.xwd").at(3), 4);
 }
 
 TEST_F(ImageFiles, AnImageLoadedWhileDrawingComesOutAsItWentIn) {
@@ -229,6 +259,7 @@ TEST_F(ImageFiles, TheEnquiryAnswersForOddFiles) {
 TEST_F(ImageFiles, DamagedFilesLoadOrGiveOneNumberedError) {
   std::vector<Sample> samples(std::begin(kSamples), std::end(kSamples));
   samples.push_back({"a.ico", kIcon});
+  samples.push_back({"4.xwd", kXwd});
   std::mt19937 random(9);
   vSetErrorMode(0);
   startImage(vPng, "out.png", {5, 5});
