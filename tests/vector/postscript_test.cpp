@@ -100,12 +100,14 @@ Box2 inkedBox(const std::string& name = kFile) {
   return box;
 }
 
-/// The declared box may fall short by a point, and be too large by `slack` points.
-void expectBoxEnclosesInk(float slack, const std::string& name = kFile) {
+/// The declared box may fall short by a point and half the widest line, which it ignores, and be too large by `slack`
+/// points.
+void expectBoxEnclosesInk(float slack, const std::string& name = kFile, float widestLine = 0) {
   const Box2 box = declaredBox(name);
   const Box2 ink = inkedBox(name);
   const std::array room = {ink.xmin - box.xmin, ink.ymin - box.ymin, box.xmax - ink.xmax, box.ymax - ink.ymax};
-  EXPECT_THAT(room, testing::Each(testing::AllOf(testing::Ge(-1), testing::Le(slack))));
+  const float shortfall = 1 + widestLine * kPointsPerMillimetre / 2;
+  EXPECT_THAT(room, testing::Each(testing::AllOf(testing::Ge(-shortfall), testing::Le(slack))));
 }
 
 void drawCells(VLimits2D box) {
@@ -189,11 +191,12 @@ TEST_F(PostScript, DeclaresTheBoxOfTheInkInEveryOrientation) {
       SCOPED_TRACE(testing::Message() << "box " << box << ", orientation " << orientation);
       nominateFigure({kOrientation, orientation, kBox, box});
       if (box == 0) drawLine(0, 0, 100, 50);
+      vSetLineWidth(2);
       vMoveTo2D(30, 20);
       vDrawArcTo2D(20, 20, 20, 30, V_CLOCKWISE);
       vNewDrawing();
       drawCells({60, 80, 25, 45});
-      expectBoxEnclosesInk(1.1f);
+      expectBoxEnclosesInk(1.1f, kFile, 2);
       EXPECT_EQ(occurrences(document(), "BoundingBox: (atend)"), box == 1 ? 1u : 0u);
     }
   }

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "devices/vector/savedrawing/lzw.h"
+#include "kernel/device/driver.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/font_state.h"
@@ -431,6 +432,18 @@ TEST_F(SavedDrawing, EveryTitleLengthAndRecordBoundaryCanBeRead) {
     RecordingDevice device(DeviceKind::Capable);
     vGetDrawing(open(), -1, 0, 0);
     EXPECT_EQ(messages.take(), Reports{}) << length;
+  }
+}
+
+TEST_F(SavedDrawing, DeclinesColoursOutsideItsTable) {
+  vSavdra();
+  vSetDeviceFilename(kFile, 0);
+  vMoveTo2D(0, 0);
+  vexo46_.rgb = {1, 0, 0};
+  for (const int index : {-1, INT32_MIN, 256}) {
+    vexo10_.ival = index;
+    EXPECT_FALSE(offer(DriverOp::ColourDefine)) << index;
+    EXPECT_FALSE(offer(DriverOp::ColourEnquire)) << index;
   }
 }
 
