@@ -10,6 +10,9 @@
 
 #include "kernel/state/library_state.h"
 #include "kernel/store/store_pages.h"
+#include "platform/units.h"
+#include "segments/store/pages.h"
+#include "segments/store/records.h"
 #include "tests/segments/stage.h"
 #include "tests/support/files.h"
 
@@ -203,6 +206,34 @@ TEST_P(Store, CostGrowsInStepWithTheNumberOfSegments) {
   const double few = seconds(1000), many = seconds(20000);
   RecordProperty("ratio", std::to_string(many / few));
   EXPECT_LT(many / few, 60) << "walking a list would cost several hundred times as much";
+}
+
+TEST_P(Store, ABrokenPageLinkIsReportedAndEndsTheReplay) {
+  Stage s(GetParam(), DeviceKind::Capable);
+  segment(1, [] { zigzag(1000); });
+  const Picture whole = s.redrawn(1);
+  std::vector<int32_t> links;  // the positions of the words that name the next page
+  for (int32_t page = 1; page <= segstorestate_.header.highWater; page += kStorePageWords) {
+    if (loadAt(page + kPageDataWords) == headerWord(RecordType::Continuation))
+      links.push_back(page + kPageDataWords + 1);
+  }
+  ASSERT_GE(links.size(), 6u);
+  const int32_t link = links[links.size() / 2];
+  const int32_t next = loadAt(link);
+  const int32_t highWater = segstorestate_.header.highWater;
+  for (const int32_t bad : {0, next + 1, next - 1, highWater + kStorePageWords, -kStorePageWords + 1, INT32_MIN}) {
+    storeAt(link, bad);
+    const Picture part = s.redrawn(1);
+    EXPECT_EQ(s.messages.take(), Reports{157}) << bad;
+    EXPECT_LT(part.size(), whole.size()) << bad;
+  }
+  storeAt(link, next);
+  EXPECT_TRUE(samePicture(s.redrawn(1), whole));
+  if (GetParam() == StoreKind::File) {
+    platform::closeUnit(segpaging_.unit, platform::CloseMode::Keep);
+    EXPECT_LT(s.redrawn(1).size(), whole.size());
+    EXPECT_TRUE(std::ranges::count(s.messages.take(), 157) > 0) << "a page that cannot be read";
+  }
 }
 
 TEST_P(Store, EmptyingForgetsSegmentsAndPages) {
