@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/io/strings.h"
+#include "platform/files.h"
 
 namespace vexo {
 namespace {
@@ -65,9 +66,10 @@ int streamopen_(int unit, std::string_view name, StreamAccess access) {
   streamclose_(unit);
 
   std::string path(trimmed(name));
-  if (unit < 0) path = "/dev/vexo_" + std::to_string(-unit);
   if (path.empty()) path = "vexo_out." + std::to_string(unit);
-  stream->file = std::fopen(path.c_str(), unit < 0 ? "w" : modeOf(access));
+  // A port is a device that exists or not; opening it must never leave a file in its place.
+  if (unit < 0) path = platform::portDevice(-unit);
+  stream->file = std::fopen(path.c_str(), unit < 0 ? modeOf(StreamAccess::Update) : modeOf(access));
   if (!stream->file) return errno;
   stream->updating = access == StreamAccess::Update;
   stream->buffer = new (std::nothrow) char[kBufferSize];

@@ -7,6 +7,7 @@
 #include "kernel/io/strings.h"
 #include "kernel/io/support_files.h"
 #include "kernel/io/units.h"
+#include "platform/files.h"
 #include "tests/support/files.h"
 #include "tests/support/message_catcher.h"
 
@@ -147,6 +148,11 @@ TEST(ByteStreams, WriteAppendUpdateAndRead) {
 
 TEST(ByteStreams, BadUnitsAndFullDevicesFail) {
   for (const int unit : {-5, 105, INT32_MIN}) EXPECT_EQ(streamopen_(unit, "x", StreamAccess::Write), kNoStream);
+  for (const int port : {1, 2, 3, 4}) {
+    if (fs::exists(platform::portDevice(port))) continue;  // a real serial line might wait for its carrier
+    EXPECT_EQ(streamopen_(-port, "x", StreamAccess::Write), ENOENT) << "a port that is not there is not made";
+    EXPECT_FALSE(fs::exists("/dev/vexo_" + std::to_string(port)) || fs::exists("x"));
+  }
   EXPECT_EQ(streamopen_(7, "missing", StreamAccess::Update), ENOENT);
   EXPECT_EQ(streamwrite_(7, "x"), kNoStream);
   EXPECT_EQ(streamreadbyte_(7).status, kNoStream);
