@@ -68,8 +68,11 @@ int streamopen_(int unit, std::string_view name, StreamAccess access) {
   std::string path(trimmed(name));
   if (path.empty()) path = "vexo_out." + std::to_string(unit);
   // A port is a device that exists or not; opening it must never leave a file in its place.
-  if (unit < 0) path = platform::portDevice(-unit);
-  stream->file = std::fopen(path.c_str(), unit < 0 ? modeOf(StreamAccess::Update) : modeOf(access));
+  if (unit < 0) {
+    path = platform::portDevice(-unit);
+    access = StreamAccess::Update;
+  }
+  stream->file = std::fopen(path.c_str(), modeOf(access));
   if (!stream->file) return errno;
   stream->updating = access == StreamAccess::Update;
   stream->buffer = new (std::nothrow) char[kBufferSize];
