@@ -100,6 +100,18 @@ TEST_F(CapturedPolygons, NeedRoomInTheWorkArray) {
   EXPECT_EQ(messages.take(), (Reports{38, 92}));
 }
 
+TEST_F(CapturedPolygons, LeaveOutTheStrokesOfText) {
+  vSetSoftChars();
+  vSetPolygonIdent(9);
+  vStartPolygon();
+  vMoveTo2D(kLeft[0].x, kLeft[0].y);
+  vDisplayStr("Hi");
+  for (const Point2 vertex : {kLeft[1], kLeft[2]}) vMoveTo2D(vertex.x, vertex.y);
+  vEndPolygon();
+  EXPECT_FALSE(device.lines().empty());
+  EXPECT_EQ(polyworkspace_.vertexCount, 9);
+}
+
 TEST_F(CapturedPolygons, AreHitNearTheirOutlines) {
   EXPECT_EQ(hit(30, 10, 1), 3);
   EXPECT_EQ(hit(56, 10, 20), 5);
