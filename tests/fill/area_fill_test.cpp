@@ -71,7 +71,7 @@ class Coverage : public FillScene {
                                  [&](const DrawnLine& l) { return distanceToSegment(l.from, l.to, x, y) < reach; });
   }
 
-  void checkFills(bool inSoftware) {
+  void checkFills(bool inSoftware, int style = 0, double degrees = 0) {
     vSetFillMode(inSoftware);
     int trial = 0;
     int filledByDevice = 0;
@@ -79,10 +79,15 @@ class Coverage : public FillScene {
       const bool boundary = ++trial % 4 == 0;
       Outlines shapes = {random.polygon()};
       if (trial % 3 == 0) shapes.push_back(random.polygon());
-      fill(shapes, 0, boundary);
+      fill(shapes, style, boundary);
       const Outlines areas = filledOutlines();
       const std::vector<DrawnLine> lines = device.lines();
       filledByDevice += !areas.empty();
+      for (const DrawnLine& line : lines) {
+        const Point2 d = line.to - line.from;
+        if (dot(d, d) < 1) continue;
+        ASSERT_NEAR(std::remainder(std::atan2(d.y, d.x) * 180 / std::numbers::pi - degrees, 180), 0, 0.1) << trial;
+      }
       for (int sample = 0; sample < 40; ++sample) {
         const double x = random.uniform();
         const double y = random.uniform();
@@ -97,6 +102,13 @@ class Coverage : public FillScene {
 
 TEST_F(Coverage, OfDeviceFillsIsTheVisibleArea) { checkFills(false); }
 TEST_F(Coverage, OfHatchingIsTheVisibleArea) { checkFills(true); }
+
+// Slanted lines meet the vertices of grid-aligned shapes at other places than rows do.
+TEST_F(Coverage, OfSlantedHatchingIsTheVisibleArea) {
+  const VHatchStyle dense = {0.21f, 30, 0, 0, 0, 0};  // just wider apart than the pen, so not solid
+  vDefineHatchStyle(256, &dense);
+  checkFills(true, 256, 30);
+}
 
 TEST_F(Coverage, OfLinesIsTheVisiblePartDrawnOnce) {
   underEachRegion([&](const RegionCase& region, RandomShapes& random) {
