@@ -274,6 +274,30 @@ TEST_F(Hatching, HasTheDirectionAndSpacingOfItsStyle) {
   }
 }
 
+// The second family runs at angle + 90 - second angle, as far apart as the first.
+TEST_F(Hatching, CrossesWithTheSpacingOfBothFamilies) {
+  vSetFillMode(1);
+  const auto family = [](double degrees) { return (std::lround(degrees) % 180 + 180) % 180; };
+  for (const auto& [angle, second] : {std::pair{20.0f, 30.0f}, {0.0f, 0.0f}, {-50.0f, 100.0f}, {135.0f, -60.0f}}) {
+    const VHatchStyle hatch = {3, angle, 0, 0, second, 1};
+    vDefineHatchStyle(256, &hatch);
+    device.clear();
+    fill({rectangle(50.5f, 110.5f, 50.5f, 110.5f)}, 256);
+    std::map<long, double> lengths;
+    for (const DrawnLine& line : device.lines()) {
+      const Point2 d = line.to - line.from;
+      const double length = std::hypot(d.x, d.y);
+      if (length < 1) continue;
+      const double across = (line.from.y * d.x - line.from.x * d.y) / length;
+      ASSERT_NEAR(std::remainder(across, 3), 0, 0.01) << angle << " " << second;
+      lengths[family(std::atan2(d.y, d.x) * 180 / std::numbers::pi)] += length;
+    }
+    ASSERT_EQ(lengths.size(), 2u) << angle << " " << second;
+    EXPECT_NEAR(lengths[family(angle)] * 3, 3600, 120) << angle << " " << second;
+    EXPECT_NEAR(lengths[family(angle + 90 - second)] * 3, 3600, 120) << angle << " " << second;
+  }
+}
+
 TEST_F(Hatching, CrossesAtTheBuiltInAngles) {
   vSetFillMode(1);
   for (const auto& [style, expected] :
