@@ -22,6 +22,9 @@ using Regions = FillScene;
 const Outline kTriangle = {{10, 10}, {50, 10}, {30, 40}};
 const Outline kConcave = {{5, 5}, {35, 5}, {35, 35}, {25, 35}, {25, 15}, {15, 15}, {15, 35}, {5, 35}};
 
+/// The rectangular window of a case that has no polygonal one. The shapes lie within it.
+constexpr VLimits2D kSurround = {0, 45, 0, 45};
+
 struct RegionCase {
   Outlines window;
   Outlines mask;
@@ -30,7 +33,8 @@ struct RegionCase {
     return (window.empty() || enclosingCount(window, x, y) > 0) && enclosingCount(mask, x, y) == 0;
   }
   bool nearEdge(double x, double y, double margin) const {
-    return nearAnEdge(window, x, y, margin) || nearAnEdge(mask, x, y, margin);
+    static const Outlines surround = {rectangle(kSurround.xmin, kSurround.xmax, kSurround.ymin, kSurround.ymax)};
+    return nearAnEdge(window.empty() ? surround : window, x, y, margin) || nearAnEdge(mask, x, y, margin);
   }
 };
 
@@ -48,12 +52,11 @@ class Coverage : public FillScene {
  protected:
   void underEachRegion(const std::function<void(const RegionCase&, RandomShapes&)>& check) {
     reserveWorkspace();
-    const VLimits2D surround = {0, 45, 0, 45};
     for (const RegionCase& region : kRegionCases) {
       SCOPED_TRACE(&region - kRegionCases.data());
       vClearPolygonWorkspace();
       setRegion(vSetPolygonWindow, region.window, 1);
-      if (region.window.empty()) vSetWindow2D(&surround);
+      if (region.window.empty()) vSetWindow2D(&kSurround);
       setRegion(vSetPolygonMask, region.mask, 2);
       for (const float grid : {0.0f, 5.0f}) {
         RandomShapes random(40, grid);
