@@ -31,6 +31,8 @@ constexpr FileDevice kDevices[] = {
     {"LN03R", vLn03r},
     {"LASERW", vLaserw},
     {"DXF", vDxf},
+    {"SAVDRA", vSavdra},
+    {"SAVPIC", vSavpic},
     {"WMF", [] { vWmf(254, 2000, 2000); }, "Cannot open file", "writing to output file|Writing To Temporary File"},
     {"WMFP", [] { vWmfp(254, 0, 0, 2000, 2000); }, "Cannot open file",
      "writing to output file|Writing To Temporary File"},
