@@ -410,6 +410,7 @@ void resize(const FrameGeometry& resized, Point2 pixelSize) {
   posspa_(&current.x, &current.y, &current.z);
   movto3_(&current.x, &current.y, &current.z);
 
+  devresolution_ *= factor.y;  // the smallest step is a pixel, which has changed its size
   if (rescale) {
     chargeometry_.geowidth *= factor.x;
     multiply(factor.y, chargeometry_.geoheight, vexo18_.width);

@@ -121,6 +121,7 @@ void owinfs_(const int* width, const int* height, const float* xResolution, cons
   restartResizedPicture();
   const Point3 point = vexo10_.ucur;
   movto3_(&point.x, &point.y, &point.z);
+  devresolution_ *= before.y / resolution.y;  // the smallest step is a pixel, which has changed its size
   if (before != kUntouchedResolution) {
     multiply(before.x / resolution.x, vexo10_.charwid, chargeometry_.geowidth, charattribs_.charwidth);
     multiply(before.y / resolution.y, vexo10_.charhgt, chargeometry_.geoheight, charattribs_.charheight, vexo18_.width);

@@ -1,11 +1,12 @@
 // The device GUIWIN, judged by what appears in its frame.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cmath>
 
 #include "tests/guibind/gui.h"
 #include "tests/support/message_catcher.h"
+#include "tests/support/pixel_scene.h"
 #include "vexo.h"
 
 namespace vexo::test {
@@ -31,6 +32,21 @@ class GuiWindow : public testing::Test {
   static Image seen() {
     vFlushGraphics();
     return screenshot();
+  }
+
+  /// The frame's picture of a scene, at 72 pixels an inch on white, and the PNG device's.
+  std::pair<Image, Image> frameAndFile(void (*scene)()) {
+    describeFrame(25.4f / 72);
+    vDefineRGB(0, 1, 1, 1);
+    clearframe_(&frame_);
+    scene();
+    const Image window = seen();
+
+    vPng();
+    vSetDeviceFilename("scene.png", 0);
+    scene();
+    vCloseDevice();
+    return {window, loadImage("scene.png")};
   }
 
   static void line(float x1, float y1, float x2, float y2) {
@@ -70,7 +86,7 @@ void drawScene() {
 }
 
 /// How many pixels of `a` have none of their colour within one pixel in `b`. The bottom left corners coincide.
-int strays(const Image& a, const Image& b) {
+int strayCount(const Image& a, const Image& b) {
   const int width = std::min(a.width, b.width), height = std::min(a.height, b.height);
   int count = 0;
   for (int up = 2; up < height; ++up) {
@@ -84,20 +100,18 @@ int strays(const Image& a, const Image& b) {
 }
 
 TEST_F(GuiWindow, MatchesThePngDeviceWithinAPixel) {
-  describeFrame(25.4f / 72);
-  vDefineRGB(0, 1, 1, 1);
-  clearframe_(&frame_);
-  drawScene();
-  const Image window = seen();
-
-  vPng();
-  vSetDeviceFilename("scene.png", 0);
-  drawScene();
-  vCloseDevice();
-  const Image file = loadImage("scene.png");
+  const auto [window, file] = frameAndFile(drawScene);
   EXPECT_GT(window.count(0x0066CC), 5000);
-  EXPECT_EQ(strays(window, file), 0);
-  EXPECT_EQ(strays(file, window), 0);
+  EXPECT_EQ(strayCount(window, file), 0);
+  EXPECT_EQ(strayCount(file, window), 0);
+}
+
+/// The scene of the other windows, which counts in pixels; its arc has as many sides as the pixel's size allows.
+TEST_F(GuiWindow, DrawsTheSceneOfTheOtherWindowsAsThePngDeviceDoes) {
+  const auto [window, file] = frameAndFile(drawPixelScene);
+  EXPECT_GT(window.count(0x3366CC), 10000);
+  EXPECT_THAT(strays(window, file), testing::IsEmpty());
+  EXPECT_THAT(strays(file, window), testing::IsEmpty());
 }
 
 TEST_F(GuiWindow, TheResizeCallbackSetsScaleAndOriginAndIgnoresNonsense) {

@@ -369,6 +369,10 @@ TEST_F(OpenGl, TheFramedWindowCountsPixelsUntilItIsToldOtherwise) {
   owinfs_(&width, &height, &two, &two, &origin, &origin);
   vEnqDrawingLimits(&limits, &mode);
   EXPECT_EQ(std::pair(limits.x, limits.y), std::pair(150.0f, 100.0f));
+  float tolerance = 0;
+  vSetArcTolerance(1e-6f);
+  vEnqArcState(&mode, &mode, &tolerance);
+  EXPECT_NEAR(tolerance, 0.25f, 1e-4f) << "half of the new pixel";
   vNewDrawing();
   draw(kBlue, square(0, 0, 0, 5));
   const Image image = look();
