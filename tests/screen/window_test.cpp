@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -198,6 +199,15 @@ TEST_P(Window, HardwareTextFillsTheCellsThatTheLibraryExpectsAndErasesCleanly) {
     vSetLineColour(0);
     vMoveTo2D(10, 30);
     vDisplayStr("HIjkH");
+    std::array<VPoint3D, 2> ends;
+    vDisplayStr("HI  jkH");
+    vEnqPicturePos(&ends[0]);
+    vMoveTo2D(end.x, end.y);
+    vDisplayStr("HI  ");
+    vDisplayStr("jkH");
+    vEnqPicturePos(&ends[1]);
+    EXPECT_NEAR(ends[1].x, ends[0].x, 0.01) << "strings in pieces stand where the whole would, in font " << font;
+    EXPECT_GT(ends[0].x - end.x, end.x - 10) << font;
     vSetLineColour(kBlack);
     EXPECT_EQ(look().count(kWhitePixel), 401 * 301) << font;
   }
