@@ -428,6 +428,6 @@ void guiwin_() { nominate("GUIWIN", guidrv_); }
 void vwinfs_(const int* width, const int* height, const float* pixelWidth, const float* pixelHeight,
              const float* xOrigin, const float* yOrigin) {
   const bool usable = isUsableScale(*pixelWidth) && isUsableScale(*pixelHeight);
-  if (!usable || !std::isfinite(*xOrigin) || !std::isfinite(*yOrigin)) return;
+  if (!usable || !std::isfinite(*xOrigin) || !std::isfinite(*yOrigin) || !isNominated(guidrv_)) return;
   resize({*width, *height, {1 / *pixelWidth, 1 / *pixelHeight}, {*xOrigin, *yOrigin}}, {*pixelWidth, *pixelHeight});
 }

@@ -48,6 +48,10 @@ Rgb intensitiesOf(screen::Colour colour) {
 
 void askForDefaultCharacterSize() { vexo10_.ipar1 = vexo10_.ipar2 = 0; }
 
+bool isNominated(DriverEntry driver) {
+  return installeddriver_ == driver && vexo10_.libstate >= LibraryState::DeviceNominated;
+}
+
 bool isUsableScale(float scale) { return std::isnormal(scale) && std::isnormal(1 / scale); }
 
 void restartResizedPicture() {

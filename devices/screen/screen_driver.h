@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/device/driver.h"
 #include "kernel/geometry/polygon_set.h"
 #include "kernel/state/colour_state.h"
 #include "platform/screen/types.h"
@@ -49,6 +50,9 @@ Rgb intensitiesOf(screen::Colour colour);
 
 /// The tail of InitialiseDevice: the operands become those of HardCharacterSize for the default size.
 void askForDefaultCharacterSize();
+
+/// Whether the device of this driver is the nominated one; a resize callback concerns no other.
+bool isNominated(DriverEntry driver);
 
 /// Whether a resize callback can divide by this resolution or pixel size.
 bool isUsableScale(float scale);

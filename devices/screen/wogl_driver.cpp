@@ -76,11 +76,9 @@ bool carryOut(DriverOp op) {
   return true;
 }
 
-bool openGlIsNominated() { return installeddriver_ == wogldv_ && vexo10_.libstate >= LibraryState::DeviceNominated; }
-
 /// Null unless the OpenGL device is open, as it is made to be if it is nominated.
 const screen::SceneEntries* windowEntries(std::string_view routine) {
-  if (!openGlIsNominated()) return nullptr;
+  if (!isNominated(wogldv_)) return nullptr;
   vexosc_(RoutineClass::OpenDevice, routine);
   return windowdevice_.open ? &openGlEntries()->scene : nullptr;
 }
@@ -114,7 +112,7 @@ void owinfs_(const int* width, const int* height, const float* xResolution, cons
   const Point2 resolution = {*xResolution, *yResolution};
   const auto usable = [](float scale) { return scale > 0 && isUsableScale(scale); };
   if (!usable(resolution.x) || !usable(resolution.y) || !std::isfinite(*xOrigin + *yOrigin)) return;
-  if (!openGlIsNominated() || !isWindowSize({*width, *height})) return;
+  if (!isNominated(wogldv_) || !isWindowSize({*width, *height})) return;
 
   const Point2 before = std::exchange(storedResolution, resolution);
   adoptFrame({*width, *height}, resolution, {*xOrigin, *yOrigin});

@@ -130,6 +130,26 @@ TEST_F(GuiWindow, TheResizeCallbackSetsScaleAndOriginAndIgnoresNonsense) {
   EXPECT_EQ(image.at(0, 280), kRed);
 }
 
+TEST_F(GuiWindow, TheResizeCallbackLeavesAnotherDevicesDrawingAlone) {
+  for (const bool resized : {false, true}) {
+    vPng();
+    vSetDeviceFilename(resized ? "resized.png" : "alone.png", 0);
+    vSetLineColour(2);
+    vSetLineWidth(1);
+    line(10, 10, 100, 10);
+    if (resized) describeFrame(0.5f, 5, 5);
+    line(10, 15, 100, 15);
+    vSetSoftChars();
+    vMoveTo2D(10, 20);
+    vDisplayStr("still the same");
+    vSetArcTolerance(0.01f);
+    vMoveTo2D(150, 70);
+    vDrawArcTo2D(120, 70, 150, 70, 0);
+    vCloseDevice();
+  }
+  EXPECT_EQ(loadImage("resized.png"), loadImage("alone.png"));
+}
+
 TEST_F(GuiWindow, ALineKeepsItsWidthWhenItsEndsChange) {
   describeFrame();
   vSetLineColour(2);
