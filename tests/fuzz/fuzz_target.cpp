@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   chosen = vexo::fuzz::findReader(name == nullptr ? "" : name);
   if (chosen == nullptr) {
     std::fputs("Set VEXO_FUZZ_READER to one of:", stderr);
-    for (const vexo::fuzz::Reader& reader : vexo::fuzz::readers()) std::fprintf(stderr, " %.*s", int(reader.name.size()), reader.name.data());
+    for (const vexo::fuzz::Reader& reader : vexo::fuzz::readers())
+      std::fprintf(stderr, " %.*s", int(reader.name.size()), reader.name.data());
     std::fputs("\n", stderr);
     std::exit(2);
   }

@@ -1,5 +1,5 @@
-// Runs each reader of the fuzz target on its seeds, which are sound files and so must read without a report of their own. This keeps
-// the readers' table honest, and the seeds a corpus worth starting from.
+// Runs each reader of the fuzz target on its seeds, which are sound files and so must read without a report of their
+// own. This keeps the readers' table honest, and the seeds a corpus worth starting from.
 
 #include <gtest/gtest.h>
 
