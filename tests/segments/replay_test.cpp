@@ -94,9 +94,9 @@ TEST_P(Replay, ErasesAndMarksUnderTheViewAndFrameOfTheLastDrawing) {
   }
 }
 
-class Segments : public testing::Test, protected Stage {
+class Segments : public testing::TestWithParam<StoreKind>, protected Stage {
  protected:
-  Segments() : Stage(StoreKind::Memory) {}
+  Segments() : Stage(GetParam()) {}
 
   /// The shapes as they look under a transformation, drawn outside any segment.
   template <class Transform>
@@ -116,7 +116,9 @@ class Segments : public testing::Test, protected Stage {
   }
 };
 
-TEST_F(Segments, MovesAndTransformationsMatchDirectDrawing) {
+INSTANTIATE_TEST_SUITE_P(Stores, Segments, testing::Values(StoreKind::Memory, StoreKind::File));
+
+TEST_P(Segments, MovesAndTransformationsMatchDirectDrawing) {
   const Picture live = pictureOf([] { segment(1, drawShapes); });
   const Picture shifted = direct([] { vShift2D(10, -5); });
   EXPECT_TRUE(samePicture(pictureOf([] { vMoveSegBy2D(1, 10, -5); }), inColour(live, 0) + shifted));
@@ -144,7 +146,7 @@ TEST_F(Segments, MovesAndTransformationsMatchDirectDrawing) {
   EXPECT_EQ(messages.take(), Reports{});
 }
 
-TEST_F(Segments, FillsInTransformedCoordinatesMoveWithTheirSegment) {
+TEST_P(Segments, FillsInTransformedCoordinatesMoveWithTheirSegment) {
   const auto fills = [](float dx) {
     const VLimits2D rectangle = {100 + dx, 120 + dx, 100, 110};
     vFillRect(0, 0, &rectangle);
@@ -165,7 +167,7 @@ TEST_F(Segments, FillsInTransformedCoordinatesMoveWithTheirSegment) {
   EXPECT_EQ(std::tuple(hit(150, 105), hit(110, 105), hit(65, 15), hit(55, 25)), std::tuple(1, -1, 1, -1));
 }
 
-TEST_F(Segments, AFlatFillIsRedrawnAtTheDepthOfItsCurrentPoint) {
+TEST_P(Segments, AFlatFillIsRedrawnAtTheDepthOfItsCurrentPoint) {
   const Picture live = pictureOf([] {
     segment(1, [] {
       vRotate3D(1, 30);
@@ -179,7 +181,7 @@ TEST_F(Segments, AFlatFillIsRedrawnAtTheDepthOfItsCurrentPoint) {
   EXPECT_TRUE(samePicture(redrawn(1), live));
 }
 
-TEST_F(Segments, ACopyKeepsItsSourcesStateToItself) {
+TEST_P(Segments, ACopyKeepsItsSourcesStateToItself) {
   vShift2D(5, 0);
   segment(1, drawShapes);
   vMoveSegBy2D(1, 0, 10);
@@ -199,7 +201,7 @@ TEST_F(Segments, ACopyKeepsItsSourcesStateToItself) {
   EXPECT_TRUE(samePicture(redrawn(2), live));
 }
 
-TEST_F(Segments, CopiesSkipTheOpenSegmentAndASingularSource) {
+TEST_P(Segments, CopiesSkipTheOpenSegmentAndASingularSource) {
   segment(1, [] { line(10, 10, 20, 20); });
   segment(2, [] { line(30, 10, 40, 20); });
   const VMatrix2D flat = {{1, 0, 0}, {0, 0, 0}};
@@ -210,7 +212,7 @@ TEST_F(Segments, CopiesSkipTheOpenSegmentAndASingularSource) {
   EXPECT_EQ(redrawn(3).size(), 2u);
 }
 
-TEST_F(Segments, AReferenceDrawsWithTheReferrersStateAndFollowsChanges) {
+TEST_P(Segments, AReferenceDrawsWithTheReferrersStateAndFollowsChanges) {
   lookFromAbove();
   vUpdateView();
   vSetTransform(0);
@@ -227,7 +229,7 @@ TEST_F(Segments, AReferenceDrawsWithTheReferrersStateAndFollowsChanges) {
   EXPECT_TRUE(samePicture(redrawn(3), shapes + last));
 }
 
-TEST_F(Segments, MutualReferencesAreDrawnOnce) {
+TEST_P(Segments, MutualReferencesAreDrawnOnce) {
   segment(1, [] { line(1, 1, 2, 2), vInsertSegRef(2); });
   segment(2, [] { line(3, 3, 4, 4), vInsertSegRef(1); });
   messages.take();
@@ -235,7 +237,7 @@ TEST_F(Segments, MutualReferencesAreDrawnOnce) {
   EXPECT_EQ(messages.take(), Reports{-159});
 }
 
-TEST_F(Segments, AnEditReplacesTheMatrixAfterItsTagOnly) {
+TEST_P(Segments, AnEditReplacesTheMatrixAfterItsTagOnly) {
   // A real with the bits of an end marker, and enough points to put the matrix across a page end.
   const float lookalike = std::bit_cast<float>(0x8000001Eu);
   segment(1, [&] {
@@ -262,7 +264,7 @@ TEST_F(Segments, AnEditReplacesTheMatrixAfterItsTagOnly) {
   EXPECT_EQ(messages.take(), (Reports{-143, -81, 80}));
 }
 
-TEST_F(Segments, AnExtensionStartsAtTheCurrentPointWithTheStateInForce) {
+TEST_P(Segments, AnExtensionStartsAtTheCurrentPointWithTheStateInForce) {
   const Picture first = pictureOf([] { segment(1, [] { line(10, 10, 20, 20); }); });
   vSetLineColour(5);
   vSetCharFont(2);
@@ -276,7 +278,7 @@ TEST_F(Segments, AnExtensionStartsAtTheCurrentPointWithTheStateInForce) {
   EXPECT_GT(pictureOf([] { vSetSegVis(1, 1); }).size(), first.size() + second.size());
 }
 
-TEST_F(Segments, ARestoredTransformationThatIsOffStaysOff) {
+TEST_P(Segments, ARestoredTransformationThatIsOffStaysOff) {
   vShift2D(20, 20);
   vSetTransform(0);
   vSaveTransform();
@@ -284,7 +286,7 @@ TEST_F(Segments, ARestoredTransformationThatIsOffStaysOff) {
   EXPECT_TRUE(samePicture(redrawn(1), live));
 }
 
-TEST_F(Segments, AVeryLongPolylineContinuesWhereItsRecordEnds) {
+TEST_P(Segments, AVeryLongPolylineContinuesWhereItsRecordEnds) {
   vDefineSegWorkspace(0);
   // Most of it lies outside the window, or the device would keep every line.
   const VLimits2D window = {0, 50, 0, 50};
@@ -299,7 +301,7 @@ TEST_F(Segments, AVeryLongPolylineContinuesWhereItsRecordEnds) {
   EXPECT_EQ(messages.take(), Reports{});
 }
 
-TEST_F(Segments, HitsOnATurnedConcaveFillAgreeWithTheWindingNumber) {
+TEST_P(Segments, HitsOnATurnedConcaveFillAgreeWithTheWindingNumber) {
   segment(1, [] { vMoveTo2D(60, 60), vFillPolygonTo2D(0, 0, 0, 4, kArrow); });
   vSetSegHit(1, 1);
   EXPECT_EQ(std::tuple(hit(65, 70), hit(75, 70), hit(95, 70)), std::tuple(-1, 1, -1));  // level with two vertices
@@ -323,7 +325,7 @@ TEST_F(Segments, HitsOnATurnedConcaveFillAgreeWithTheWindingNumber) {
   EXPECT_GT(inside, 50);
 }
 
-TEST_F(Segments, EachPrimitiveIsHitWhereItShows) {
+TEST_P(Segments, EachPrimitiveIsHitWhereItShows) {
   segment(1, [] { vMoveTo2D(30, 20), vDrawArcTo2D(20, 20, 20, 30, V_ANTICLOCKWISE); });
   vSetSegTransform(1, 2, 1, 90, 30, 40);  // now a quarter ellipse about 30, 20, from the top to the left
   segment(2, [] { vMoveTo2D(100, 20), vSetCharSize(4, 4), vSetStrAngle(90), vDisplayStr("upright"); });
@@ -363,7 +365,7 @@ TEST(Hits, FindWhatADeviceFilledFromRawPoints) {
   EXPECT_EQ(found, 1);
 }
 
-TEST_F(Segments, ADragMovesTheSegmentOnlyWhenAKeyDropsIt) {
+TEST_P(Segments, ADragMovesTheSegmentOnlyWhenAKeyDropsIt) {
   const Picture live = pictureOf([] { segment(1, drawShapes); });
   vexo10_.ipar1 = 1;
   vDragSeg(1);

@@ -1,6 +1,9 @@
 // The life of segments, the store's pages and modes, and archives.
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <ctime>
@@ -434,6 +437,24 @@ TEST(SegmentRoutines, AnArchiveSparesTheFontUnitAndKeepsALongName) {
   const std::string name(120, 'n');
   archive(name.c_str());
   EXPECT_EQ(std::filesystem::file_size(name), 2 * kPageBytes);
+}
+
+/// A whole program whose scratch file cannot grow beyond a few pages. It exits with 0 when each failure was reported
+/// as damage and the store could still be read to its end.
+[[noreturn]] void drawWithTheDiskFull() {
+  Stage s(StoreKind::File, DeviceKind::Plotter);
+  const rlimit room = {20 * kPageBytes, 20 * kPageBytes};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &room);
+  for (int n = 1; n <= 40; ++n) segment(n, [] { zigzag(200); });
+  const size_t redrawn = s.redrawn(-1).size();
+  const Reports reports = s.messages.take();
+  const bool damage = !reports.empty() && std::ranges::count(reports, 157) == std::ssize(reports);
+  _exit(damage && redrawn < 40 * 200 ? 0 : 1);
+}
+
+TEST(SegmentRoutinesDeathTest, AScratchFileThatCannotGrowIsReportedAsDamage) {
+  EXPECT_EXIT(drawWithTheDiskFull(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
