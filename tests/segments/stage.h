@@ -177,6 +177,20 @@ inline void drawEverything() {
   vSetBrokenLine(2);
   pennum_(std::array{4}.data());
   vDrawLineTo2D(40, 45);
+  vSaveLineStyle(9);
+  vSetPenType(2);
+  vDrawLineTo2D(50, 40);
+  vSetLineStyle(3);
+  vDrawLineTo2D(55, 45);
+  vPensel(6, 0, 1);
+  vDrawLineTo2D(60, 40);
+  vSetLineStyle(9);
+  // Going on in the segment records the whole state again.
+  int open = 0;
+  vEnqOpenSeg(&open);
+  vCloseSeg();
+  vExtendSeg(open);
+  vDrawLineTo2D(65, 45);
   vSetLineVis(0);
   vDrawLineTo2D(45, 45);
   vSetLineVis(1);
