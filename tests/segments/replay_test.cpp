@@ -94,6 +94,24 @@ TEST_P(Replay, ErasesAndMarksUnderTheViewAndFrameOfTheLastDrawing) {
   }
 }
 
+/// An erased facet goes to the device as a facet of another kind, coloured with the background, so only that it comes
+/// in its turn is compared.
+Picture withoutFacetValues(Picture picture) {
+  for (Mark& mark : picture) {
+    if (mark.op == DriverOp::Facet) mark.numbers.clear();
+  }
+  return picture;
+}
+
+TEST_P(Replay, MarksAndErasesEveryRecordInOneColour) {
+  Stage s = stage();
+  const Picture live = s.pictureOf([] { segment(1, drawEverything); });
+  EXPECT_TRUE(samePicture(s.pictureOf([] { vMarkSeg(1, 1); }), inColour(live, 9)));
+  EXPECT_TRUE(
+      samePicture(withoutFacetValues(s.pictureOf([] { vDeleteSeg(1); })), withoutFacetValues(inColour(live, 0))));
+  EXPECT_EQ(s.messages.take(), Reports{});
+}
+
 class Segments : public testing::TestWithParam<StoreKind>, protected Stage {
  protected:
   Segments() : Stage(GetParam()) {}
