@@ -439,22 +439,36 @@ TEST(SegmentRoutines, AnArchiveSparesTheFontUnitAndKeepsALongName) {
   EXPECT_EQ(std::filesystem::file_size(name), 2 * kPageBytes);
 }
 
-/// A whole program whose scratch file cannot grow beyond a few pages. It exits with 0 when each failure was reported
-/// as damage and the store could still be read to its end.
-[[noreturn]] void drawWithTheDiskFull() {
-  Stage s(StoreKind::File, DeviceKind::Plotter);
+/// No file can now grow beyond 20 pages, scratch files included.
+void fillTheDisk() {
   const rlimit room = {20 * kPageBytes, 20 * kPageBytes};
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &room);
+}
+
+/// Whole programs that exit with 0 when the failure was reported as it should be.
+[[noreturn]] void drawWithTheDiskFull() {
+  Stage s(StoreKind::File, DeviceKind::Plotter);
+  fillTheDisk();
   for (int n = 1; n <= 40; ++n) segment(n, [] { zigzag(200); });
   const size_t redrawn = s.redrawn(-1).size();
   const Reports reports = s.messages.take();
+  // The store can still be read to its end.
   const bool damage = !reports.empty() && std::ranges::count(reports, 157) == std::ssize(reports);
   _exit(damage && redrawn < 40 * 200 ? 0 : 1);
 }
 
-TEST(SegmentRoutinesDeathTest, AScratchFileThatCannotGrowIsReportedAsDamage) {
-  EXPECT_EXIT(drawWithTheDiskFull(), testing::ExitedWithCode(0), "");
+[[noreturn]] void archiveWithTheDiskFull() {
+  Stage s(StoreKind::Memory, DeviceKind::Plotter);
+  for (int n = 1; n <= 40; ++n) segment(n, [] { zigzag(200); });
+  fillTheDisk();
+  archive("a");
+  _exit(s.messages.take() == Reports{175} ? 0 : 1);
+}
+
+TEST(SegmentRoutinesDeathTest, FilesThatCannotGrowAreReported) {
+  EXPECT_EXIT(drawWithTheDiskFull(), testing::ExitedWithCode(0), "") << "the scratch file";
+  EXPECT_EXIT(archiveWithTheDiskFull(), testing::ExitedWithCode(0), "") << "an archive";
 }
 
 }  // namespace
