@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 
+#include "kernel/state/font_state.h"
 #include "kernel/state/library_state.h"
 #include "kernel/store/store_pages.h"
 #include "platform/units.h"
@@ -269,10 +270,11 @@ TEST_P(Store, AModeChangeCompletesTheOpenSegmentAndRecordsTheNext) {
 
 TEST(SegmentRoutines, ANewDrawingHidesSegmentsAndANewDeviceKeepsThem) {
   Stage s(StoreKind::File);
-  const Picture live = s.pictureOf([] { segment(1, drawShapes); });
+  const Picture live = s.pictureOf([] { segment(1, drawEverything); });
   EXPECT_TRUE(s.pictureOf([] { vNewDrawing(), vDrawSeg(1); }).empty());
   s.device.emplace(DeviceKind::Filling);
   EXPECT_TRUE(samePicture(s.pictureOf([] { vSetSegVis(-1, 1); }), live));
+  EXPECT_FALSE(fontstate_.textblock) << "the text block that the segment starts is its own";
 }
 
 TEST(SegmentRoutines, TheFirstSegmentEnablesTheStoreAndClosingForgetsIt) {
