@@ -166,8 +166,9 @@ TEST_P(Segments, MovesAndTransformationsMatchDirectDrawing) {
 
 TEST_P(Segments, FillsInTransformedCoordinatesMoveWithTheirSegment) {
   const auto fills = [](float dx) {
-    const VLimits2D rectangle = {100 + dx, 120 + dx, 100, 110};
+    const VLimits2D rectangle = {100 + dx, 120 + dx, 100, 110}, upright = {150 + dx, 170 + dx, 100, 110};
     vFillRect(0, 0, &rectangle);
+    vRfill(0, 0, &upright);
     vSetLineVis(0);
     vStartPolygon();
     vMoveTo2D(10 + dx, 10);
@@ -182,7 +183,11 @@ TEST_P(Segments, FillsInTransformedCoordinatesMoveWithTheirSegment) {
   vSetSegHit(1, 1);
   vMoveSegBy2D(1, 40, 0);
   EXPECT_TRUE(samePicture(redrawn(1), pictureOf([&] { fills(40); })));
-  EXPECT_EQ(std::tuple(hit(150, 105), hit(110, 105), hit(65, 15), hit(55, 25)), std::tuple(1, -1, 1, -1));
+  EXPECT_EQ(std::tuple(hit(150, 105), hit(110, 105), hit(200, 105), hit(65, 15), hit(55, 25)),
+            std::tuple(1, -1, 1, 1, -1));
+  const VMatrix2D mirror = {{-1, 0, 300}, {0, 1, 0}};
+  vSetSegTransform2D(1, mirror);
+  EXPECT_EQ(std::tuple(hit(190, 105), hit(160, 105), hit(140, 105)), std::tuple(1, -1, 1)) << "mirrored";
 }
 
 TEST_P(Segments, AFlatFillIsRedrawnAtTheDepthOfItsCurrentPoint) {
@@ -280,6 +285,13 @@ TEST_P(Segments, AnEditReplacesTheMatrixAfterItsTagOnly) {
   vEditSeg2D(2, 4, shift, 0);
   vEditSeg2D(-1, 4, shift, 0);
   EXPECT_EQ(messages.take(), (Reports{-143, -81, 80}));
+
+  // A copy begins with its placement, which is no transformation that an edit may replace.
+  segment(2, [] { vInsertSegTag(9), vCopySeg(1, 1), line(5, 5, 6, 6); });
+  const Picture copied = redrawn(2);
+  vEditSeg2D(2, 9, shift, 0);
+  EXPECT_TRUE(samePicture(redrawn(2), copied));
+  EXPECT_EQ(messages.take(), Reports{});
 }
 
 TEST_P(Segments, AnExtensionStartsAtTheCurrentPointWithTheStateInForce) {
@@ -351,14 +363,17 @@ TEST_P(Segments, EachPrimitiveIsHitWhereItShows) {
   segment(4, [] { vDrawFacet(4, kSlope, 0); });
   segment(5, [] { vShift2D(100, 0), vInsertSegRef(4), vSetTransform(-1); });
   segment(6, [] { line(30, 100, 70, 100); });
+  segment(7, [] { vMoveTo2D(130, 60), vDrawArcTo2D(120, 60, 120, 70, V_CLOCKWISE); });  // three quarters
   EXPECT_EQ(hit(150, 20), -1);
   vSetSegHit(-1, 1);
   const std::string before = programState();
   const struct {
     float x, y;
     int segment;
-  } cases[] = {{22.9f, 34.1f, 1}, {26, 25, -1}, {98, 35, 2},  {110, 21, -1},   {152, 22, 3},
-               {155, 20, -1},     {50, 95, 4},  {150, 95, 5}, {35, 100.3f, 6}, {35, 101, -1}};
+  } cases[] = {
+      {22.9f, 34.1f, 1}, {26, 25, -1},  {112.93f, 52.93f, 7}, {127.07f, 67.07f, -1},  // the second within its box
+      {98, 35, 2},       {110, 21, -1}, {152, 22, 3},         {155, 20, -1},
+      {50, 95, 4},       {150, 95, 5},  {35, 100.3f, 6},      {35, 101, -1}};
   for (const auto& [x, y, number] : cases) EXPECT_EQ(hit(x, y), number) << x << ", " << y;
   EXPECT_EQ(hit(50, 100), 4) << "the facet is nearer than the later line";
   EXPECT_TRUE(programState() == before);

@@ -200,6 +200,8 @@ inline void drawEverything() {
   vSetTransform(0);
   const VLimits2D rectangle = {100, 120, 100, 110};
   vFillRect(3, 0, &rectangle);
+  const VLimits2D upright = {125, 135, 100, 110};
+  vRfill(2, 0, &upright);
   vStartPolygon();
   vDrawPolylineTo2D(4, kArrow);
   vEndPolygon();
