@@ -164,6 +164,32 @@ TEST_P(Store, DamagedArchivesAreRefusedOrHarmless) {
     ASSERT_EQ(attributesOf(3).kind, 0);
   }
 
+  // Segment 3 was the first to be made, so its header starts the first page.
+  constexpr size_t kFirstHeader = kPageBytes / 4;
+  const struct {
+    size_t word;
+    int32_t value;
+    bool added = false;
+  } links[] = {
+      {kFirstHeader + 117, 1},        // its next in creation order is itself
+      {kFirstHeader + 118, 257},      // it has a predecessor
+      {kFirstHeader + 116, 1},        // its next in number order is itself
+      {kFirstHeader + 121, 1, true},  // its end is not where its records end
+      {4, 1},                         // the free pages start with it
+      {5, 300},                       // the high-water mark is not a page
+      {6, 0},                         // no segment was made first
+  };
+  for (const auto& [word, value, added] : links) {
+    std::string bytes = good;
+    int32_t link;
+    std::memcpy(&link, &bytes[4 * word], 4);
+    link = added ? link + value : value;
+    std::memcpy(&bytes[4 * word], &link, 4);
+    writeFile("b", bytes);
+    retrieve("b");
+    ASSERT_EQ(s.messages.take(), Reports{175}) << word;
+  }
+
   const auto bits = [](float value) { return std::bit_cast<int32_t>(value); };
   const int32_t wild[] = {0,   1,         -1,        257,         513,          300,          INT32_MIN,
                           999, INT32_MAX, bits(NAN), bits(1e30f), bits(-1e30f), bits(1e-30f), bits(INFINITY)};
@@ -241,7 +267,13 @@ TEST_P(Store, ABrokenPageLinkIsReportedAndEndsTheReplay) {
 }
 
 TEST_P(Store, EmptyingForgetsSegmentsAndPages) {
-  Stage s(GetParam(), DeviceKind::Plotter, 4 * 256);
+  Stage s(GetParam(), DeviceKind::Plotter, 4 * 256 + 100);
+  for (const int n : {1, 2, 3, 4}) segment(n, [] { zigzag(3); });
+  int size = -1, unused = -1;
+  vEnqSegWorkspace(&size, &unused);
+  // Whole pages only; the unused words count from the start of the highest page taken, less half a page.
+  EXPECT_EQ(std::pair(size, unused), GetParam() == StoreKind::Memory ? std::pair(4 * 256, 128) : std::pair(0, 0));
+
   void (*const ways[])() = {[] { vSetSegMode(-1); }, vPiccle, [] { vDefineSegWorkspace(0); }};
   for (const auto empty : ways) {
     for (const int n : {1, 2, 3, 4}) segment(n, [] { zigzag(3); });
