@@ -387,15 +387,20 @@ TEST_P(Segments, EachPrimitiveIsHitWhereItShows) {
   EXPECT_EQ(std::pair(hit(50, 100), hit(60, 100)), std::pair(-1, 6));
 }
 
-TEST(Hits, FindWhatADeviceFilledFromRawPoints) {
+TEST(Hits, FindWhatADeviceDrewFromRawPoints) {
   Stage s(StoreKind::Memory, DeviceKind::Full3D);
   segment(1, [] { vFillPolygonTo3D(0, 0, 0, 4, kSlope); });
+  segment(2, [] { vShift2D(100, 0), vDrawFacet(4, kSlope, 0); });
   ASSERT_EQ(s.device->count(DriverOp::PolygonFill3D), 1);
-  vSetSegHit(1, 1);
-  vDrawSeg(1);
-  int found = 0;
-  vEnqSegHit(&found, 50, 100, 1);
-  EXPECT_EQ(found, 1);
+  vSetSegHit(-1, 1);
+  // Neither is measured by the kernel: the facet's extent comes from all of its corners, when drawn and when redrawn.
+  for (const char* when : {"drawn", "redrawn"}) {
+    int fill = 0, facet = 0;
+    vEnqSegHit(&fill, 50, 100, 1);
+    vEnqSegHit(&facet, 155, 105, 1);
+    EXPECT_EQ(std::pair(fill, facet), std::pair(1, 2)) << when;
+    vDrawSeg(-1);
+  }
 }
 
 TEST_P(Segments, ADragMovesTheSegmentOnlyWhenAKeyDropsIt) {

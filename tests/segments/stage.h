@@ -200,8 +200,6 @@ inline void drawEverything() {
   vSetTransform(0);
   const VLimits2D rectangle = {100, 120, 100, 110};
   vFillRect(3, 0, &rectangle);
-  const VLimits2D upright = {125, 135, 100, 110};
-  vRfill(2, 0, &upright);
   vStartPolygon();
   vDrawPolylineTo2D(4, kArrow);
   vEndPolygon();
@@ -209,6 +207,8 @@ inline void drawEverything() {
   vSetFillMode(1);
   vFillSelectedPolygons(2, 0, 0);
   vSetFillMode(0);
+  const VLimits2D upright = {125, 135, 100, 110};
+  vRfill(2, 0, &upright);  // the last fill, in another fill mode than the one that the program has at a redraw
   // A device that takes raw points gets this outline transformed at first, and as user points in a replay.
   if (!devicedelegation_.takesRawPoints()) vDrawPolygonBound(0);
   vClearPolygonWorkspace();

@@ -338,10 +338,35 @@ TEST(SegmentRoutines, ADeviceThatAnswersDoesTheWorkAndTheStoreKeepsUp) {
   vEnqSegHit(&found, 1, 1, 1);
   EXPECT_EQ(found, 42);
 
-  vSetSegMode(0);
   s.device->decline({SegmentHit});
+  s.device->accept({SegmentTransform});
+  // Turned by the device, and not redrawn, the segment has as its extent the box of all four turned corners.
+  segment(2, [] { line(10, 20, 20, 10); });
+  vSetSegHit(2, 1);
+  vSetSegTransform(2, 1, 1, 45, 0, 0);
+  VMatrix2D m;
+  vEnqSegTransform2D(2, m);
+  const Point2 nearAnEnd = {12, 18};
+  vEnqSegHit(&found, m[0][0] * nearAnEnd.x + m[0][1] * nearAnEnd.y + m[0][2],
+             m[1][0] * nearAnEnd.x + m[1][1] * nearAnEnd.y + m[1][2], 0.5f);
+  EXPECT_EQ(found, 2);
+
+  vSetSegMode(0);
   vEnqSegHit(&found, 1, 1, 1);
   EXPECT_EQ(found, -1);
+}
+
+TEST(SegmentRoutines, ASegmentThatFillsTheStoreKeepsWhatCameBefore) {
+  Stage s(StoreKind::Memory, DeviceKind::Plotter, 2 * 256);
+  vOpenSeg(1);
+  zigzag(20);
+  vSetLineColour(2);
+  zigzag(200);  // more than the second page holds
+  vSetLineColour(3);
+  zigzag(2);  // would fit in the first, but the segment is closed in the store
+  vCloseSeg();
+  EXPECT_EQ(s.messages.take(), Reports{174});
+  EXPECT_EQ(s.redrawn(1).size(), 20u);
 }
 
 TEST(SegmentRoutines, ACopyThatTheDeviceDeclinesStaysInsideTheOpenSegment) {
