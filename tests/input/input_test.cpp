@@ -230,9 +230,10 @@ TEST_F(Input, OnlyTheLastTypeThatTheDeviceDeclinedIsEmulated) {
     vRemoveEventType(removed);
     EXPECT_EQ(nextEvent(), 0);
   }
-  device.accept({DriverOp::EventAdd});
   vAddEventType(4);
-  EXPECT_EQ(nextEvent(), 0);
+  device.accept({DriverOp::EventAdd});
+  vAddEventType(2);
+  EXPECT_EQ(nextEvent(), 0) << "a device that takes event types ends the emulation";
   vAddEventType(-1);
   vRemoveEventType(-2);
   EXPECT_EQ(messages.take(), (Reports{82, 82}));
@@ -254,7 +255,8 @@ TEST_F(Input, KeysAndLinesAreReadFromTheConsole) {
   EXPECT_EQ(std::string(line.data2, line.data2 + line.count), "hi");
   EXPECT_EQ(line.dataImplement, 100);
   EXPECT_EQ(nextEvent(), 5);
-  EXPECT_EQ(recordOf(5).count, -1);
+  const VEventRecord failed = recordOf(5);
+  EXPECT_EQ(std::pair(failed.count, failed.dataImplement), std::pair(-1, -1));
 }
 
 TEST_F(Input, APickAsksTheDeviceAndThenTheStore) {
@@ -289,6 +291,17 @@ TEST_F(Input, TheStoreDragsASegmentForADeviceThatCannot) {
   const VEventRecord drop = recordOf(4);
   EXPECT_EQ(drop.key, 2);
   EXPECT_NEAR(drop.y, 30, 0.01);
+
+  // The cursor starts where the segment is, but on the device.
+  vMoveSegTo2D(7, -100, 10);
+  Point2 start;
+  device.answer(DriverOp::Cursor, [&] {
+    start = {vexo10_.cursorx, vexo10_.cursory};
+    return true;
+  });
+  vDragSeg(7);
+  EXPECT_EQ(start.x, vexo10_.devicewindow.xmin);
+  EXPECT_NEAR(start.y, 60, 0.01);
 
   device.clear();
   vSetSegMode(2);

@@ -106,9 +106,11 @@ Picture withoutFacetValues(Picture picture) {
 TEST_P(Replay, MarksAndErasesEveryRecordInOneColour) {
   Stage s = stage();
   const Picture live = s.pictureOf([] { segment(1, drawEverything); });
+  const Picture erased = withoutFacetValues(inColour(live, 0));
+  EXPECT_TRUE(samePicture(withoutFacetValues(s.pictureOf([] { vSetSegVis(1, 0); })), erased));
+  EXPECT_TRUE(samePicture(s.pictureOf([] { vSetSegVis(1, 1); }), live));
   EXPECT_TRUE(samePicture(s.pictureOf([] { vMarkSeg(1, 1); }), inColour(live, 9)));
-  EXPECT_TRUE(
-      samePicture(withoutFacetValues(s.pictureOf([] { vDeleteSeg(1); })), withoutFacetValues(inColour(live, 0))));
+  EXPECT_TRUE(samePicture(withoutFacetValues(s.pictureOf([] { vDeleteSeg(1); })), erased));
   EXPECT_EQ(s.messages.take(), Reports{});
 }
 

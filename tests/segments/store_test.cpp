@@ -157,6 +157,10 @@ TEST_P(Store, DamagedArchivesAreRefusedOrHarmless) {
   drawForArchive();
   archive("a");
   const std::string good = readFile("a");
+  // Whatever the archive holds, the segments that there were are erased first, by number.
+  const Picture shown = s.redrawn(2) + s.redrawn(3) + s.redrawn(8);
+  EXPECT_TRUE(samePicture(s.pictureOf([] { writeFile("b", ""), retrieve("b"); }), inColour(shown, 0)));
+  EXPECT_EQ(s.messages.take(), Reports{175});
   for (size_t length = 0; length < good.size(); length += 700) {
     writeFile("b", good.substr(0, length));
     retrieve("b");
@@ -386,6 +390,8 @@ TEST(SegmentRoutines, GroupsActTogether) {
   vMoveSegTo2D(100, 50, 50);
   EXPECT_EQ(std::tuple(attributesOf(1).refX, attributesOf(3).refX, attributesOf(100).kind),
             std::tuple(10.0f, 60.0f, 2));
+  vSetSegTransform(100, 1, 1, 0, 70, 50);
+  EXPECT_EQ(std::pair(attributesOf(2).refX, attributesOf(3).refX), std::pair(70.0f, 80.0f));
   EXPECT_EQ(s.redrawn(-100).size(), 1u);
   vExtendSeg(3);
   EXPECT_EQ(s.redrawn(1).size(), 1u) << "a number outside the group range is a segment's";
