@@ -252,6 +252,11 @@ TEST_P(Segments, AReferenceDrawsWithTheReferrersStateAndFollowsChanges) {
   EXPECT_TRUE(samePicture(redrawn(3), live));
   vDeleteSeg(2);
   EXPECT_TRUE(samePicture(redrawn(3), shapes + last));
+
+  vSetTransform(0);  // the shift of segment 3 is still there, but off
+  const Picture off = pictureOf([] { segment(4, [] { vInsertSegRef(1); }); });
+  EXPECT_TRUE(samePicture(off, direct([] { vSetTransform(0); })));
+  EXPECT_TRUE(samePicture(redrawn(4), off));
 }
 
 TEST_P(Segments, MutualReferencesAreDrawnOnce) {
@@ -366,16 +371,18 @@ TEST_P(Segments, EachPrimitiveIsHitWhereItShows) {
   segment(5, [] { vShift2D(100, 0), vInsertSegRef(4), vSetTransform(-1); });
   segment(6, [] { line(30, 100, 70, 100); });
   segment(7, [] { vMoveTo2D(130, 60), vDrawArcTo2D(120, 60, 120, 70, V_CLOCKWISE); });  // three quarters
+  segment(8, [] { vMoveTo2D(60, 100), dot_(std::array{2.0f}.data()); });                // on the line of 6
   EXPECT_EQ(hit(150, 20), -1);
   vSetSegHit(-1, 1);
   const std::string before = programState();
+  // First the arcs: on the first, inside it, and on the second beyond its ends but within its box. Then the line of
+  // segment 6, beside and under the later dot, which gives way at the same depth.
   const struct {
     float x, y;
     int segment;
-  } cases[] = {
-      {22.9f, 34.1f, 1}, {26, 25, -1},  {112.93f, 52.93f, 7}, {127.07f, 67.07f, -1},  // the second within its box
-      {98, 35, 2},       {110, 21, -1}, {152, 22, 3},         {155, 20, -1},
-      {50, 95, 4},       {150, 95, 5},  {35, 100.3f, 6},      {35, 101, -1}};
+  } cases[] = {{22.9f, 34.1f, 1}, {26, 25, -1},       {112.93f, 52.93f, 7}, {127.07f, 67.07f, -1}, {35, 100.3f, 6},
+               {35, 101, -1},     {60.5f, 100.2f, 6}, {98, 35, 2},          {110, 21, -1},         {152, 22, 3},
+               {155, 20, -1},     {50, 95, 4},        {150, 95, 5}};
   for (const auto& [x, y, number] : cases) EXPECT_EQ(hit(x, y), number) << x << ", " << y;
   EXPECT_EQ(hit(50, 100), 4) << "the facet is nearer than the later line";
   EXPECT_TRUE(programState() == before);
