@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "kernel/state/colour_state.h"
 #include "kernel/state/font_state.h"
 #include "kernel/state/library_state.h"
 #include "kernel/store/store_pages.h"
@@ -310,6 +311,15 @@ TEST(SegmentRoutines, ANewDrawingHidesSegmentsAndANewDeviceKeepsThem) {
   s.device.emplace(DeviceKind::Filling);
   EXPECT_TRUE(samePicture(s.pictureOf([] { vSetSegVis(-1, 1); }), live));
   EXPECT_FALSE(fontstate_.textblock) << "the text block that the segment starts is its own";
+}
+
+TEST(SegmentRoutines, OnOneColourAMarkShowsAsTheSegmentIsDrawnAgain) {
+  Stage s(StoreKind::Memory);
+  s.device.emplace(DeviceKind::Filling, [] { vexo46_.colourCount = 1; });
+  vSetSegMarkColour(1);
+  const Picture live = s.pictureOf([] { segment(1, [] { zigzag(5); }); });
+  EXPECT_TRUE(samePicture(s.pictureOf([] { vMarkSeg(1, 1); }), inColour(live, 0) + inColour(live, 1)));
+  EXPECT_EQ(s.messages.take(), Reports{});
 }
 
 TEST(SegmentRoutines, TheFirstSegmentEnablesTheStoreAndClosingForgetsIt) {
