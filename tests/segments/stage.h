@@ -184,6 +184,8 @@ inline void drawEverything() {
   vDrawLineTo2D(55, 45);
   vPensel(6, 0, 1);
   vDrawLineTo2D(60, 40);
+  vSetLineColour(vTrueCol(0.2f, 0.6f, 0.4f));
+  vDrawLineTo2D(62, 38);
   vSetLineStyle(9);
   // Going on in the segment records the whole state again.
   int open = 0;
