@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include "tests/raster/page.h"
@@ -142,6 +143,35 @@ TEST_F(ImageDevices, AWideLineHasNoHoles) {
   }
   EXPECT_GT(image.count(kBlackPixel), 9000);
   EXPECT_EQ(holes, 0);
+}
+
+// Each chord of the circle is widened alone; ends that reach past its end points close the joins.
+TEST_F(ImageDevices, AWideCircleWithRoundOrSquareEndsHasNoNicksWhereItsChordsMeet) {
+  for (const int lineEnd : {1, 2}) {
+    startImage(vPng, "out.png");
+    VPoint2D origin, far;
+    vEnqPosOfPixel(0, 0, &origin);
+    vEnqPosOfPixel(100, 100, &far);
+    const double across = 100 / (double{far.x} - origin.x), down = 100 / (double{far.y} - origin.y);  // pixels per unit
+    vSetLineWidth(3);
+    vSetLineEnd(lineEnd);
+    vMoveTo2D(250, 190);
+    vDrawArcBy2D(-40, 0, 0, 0, V_CLOCKWISE);
+    const Image image = finishImage("out.png");
+
+    // The chords stray inwards by up to half a pixel, and their outlines lie a little inside the true edges.
+    constexpr double kEdgeMargin = 1.5;
+    const double least = 38.5 * across + kEdgeMargin, most = 41.5 * across - kEdgeMargin;
+    int nicks = 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const double radius = std::hypot(x - (210 - origin.x) * across, y - (190 - origin.y) * down);
+        nicks += radius > least && radius < most && image.at(x, y) == kWhitePixel;
+      }
+    }
+    EXPECT_GT(image.count(kBlackPixel), 6000) << lineEnd;
+    EXPECT_EQ(nicks, 0) << "line end " << lineEnd;
+  }
 }
 
 TEST_F(ImageDevices, ANominationEndsTheLastDeviceInItsOwnFormat) {
