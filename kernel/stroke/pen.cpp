@@ -106,6 +106,14 @@ void resendLineWidth() {
   sendPen(drawingColour(current.colour), current.width, current.penType);
 }
 
+void resendLineColour() {
+  const LineStyle& current = linestyles_.current;
+  if (!kernelflags_.separateAttributes) return sendPen(current.colour, current.width, current.penType);
+  if (vexo46_.colourCount <= 0 || vexo46_.colourMode == 0) return;
+  vexo10_.ival = devicecolour_(current.colour);
+  send(DriverOp::LineColour);
+}
+
 void lineendout_(int32_t lineEnd) {
   sendIfChanged(DriverOp::LineEnd, vexo10_.ival, linestyles_.current.lineEnd, lineEnd);
 }

@@ -20,6 +20,8 @@ void applyLineWidth(float width);
 void applyPenType(int32_t type);
 /// Sends the width although it is unchanged, as after a new scaling factor.
 void resendLineWidth();
+/// Sends the colour although it is unchanged, as after the colour in use was defined anew.
+void resendLineColour();
 
 void lineendout_(int32_t lineEnd);
 void linevisout_(bool visible);

@@ -10,6 +10,7 @@
 #include "kernel/state/font_state.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/line_state.h"
+#include "tests/support/image.h"
 #include "tests/support/recording_device.h"
 #include "tests/vector/scene.h"
 
@@ -185,6 +186,36 @@ TEST_F(SavedDrawing, ReplayEqualsTheLiveDrawing) {
       EXPECT_LT(length(a.position.xy() - b.position.xy()), kClose);
     }
   }
+}
+
+// An image device takes a colour's value when the colour is selected, and a segment's header selects the colour
+// before it defines the colours.
+TEST_F(SavedDrawing, AFirstFillInADefinedColourReplaysInThatColourOnAnImage) {
+  const auto draw = [] {
+    vDefineRGB(21, 0.75f, 0.84f, 0.81f);
+    vSetLineColour(21);
+    fillBox({20, 60, 20, 60});
+    vSetLineColour(1);
+    fillBox({100, 140, 20, 60});
+  };
+  const auto png = [](const char* name, auto drawOnIt) {
+    vPng();
+    vSetDeviceFilename(name, 0);
+    drawOnIt();
+    vCloseDevice();
+    return loadImage(name);
+  };
+  save(draw);
+  const Image live = png("live.png", draw);
+  const Image replayed = png("replayed.png", [&] { vGetDrawing(open(), -1, 0, 0); });
+  ASSERT_EQ(replayed.width, live.width);
+  const auto pixelAt = [&](const Image& image, float x, float y) {
+    const float perMillimetre = static_cast<float>(image.width) / 338;
+    return image.at(static_cast<int>(x * perMillimetre), image.height - 1 - static_cast<int>(y * perMillimetre));
+  };
+  EXPECT_EQ(pixelAt(live, 40, 40), 0xBFD6CF);
+  EXPECT_EQ(pixelAt(replayed, 40, 40), 0xBFD6CF);
+  EXPECT_EQ(pixelAt(replayed, 120, 40), kBlackPixel);
 }
 
 TEST_F(SavedDrawing, PointsComeBackWithinTwoGridStepsOfTheInsetDrawing) {

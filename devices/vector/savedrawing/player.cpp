@@ -146,9 +146,13 @@ void Player::defineAndSelect(int32_t style, int32_t kind, size_t firstLength) {
 
 void Player::defineColour() {
   const auto intensity = [this](size_t field) { return std::clamp(fields_.real(field), 0.0f, 1.0f); };
-  if (kept_) kept_->keepColour(fields_.integer(0));
+  const int32_t index = fields_.integer(0);
+  if (kept_) kept_->keepColour(index);
   vexo10_.ipar1 = 0;
-  definecolour_(fields_.integer(0), {intensity(1), intensity(2), intensity(3)});
+  definecolour_(index, {intensity(1), intensity(2), intensity(3)});
+  // A segment's header selects its colour before it defines the colours. A device that took the colour's value at
+  // selection must be given it again, or the first things drawn come out in the colour as it was before.
+  if (index == linestyles_.current.colour) resendLineColour();
 }
 
 float Player::penWidthAt(size_t field) const {
