@@ -1,7 +1,8 @@
 /* Solids on a tiled floor before a range of spline hills, in perspective, written to each kind of file.
  *
  * File devices neither light facets nor hide them, so the scene is painted from the back to the front, and each
- * object three times: as its shadow, as a silhouette and as a mesh. */
+ * object three times: as its shadow, as a silhouette and as a mesh. The colours are defined in the table rather than
+ * given as true colours, so that the devices with a palette (CGM, DXF, saved drawings) show them too. */
 
 #include <math.h>
 
@@ -9,6 +10,9 @@
 #include "vexo.h"
 
 enum { kFilled = 0, kOutlined = -1 };
+enum { kShadow = 20, kFirstObjectColour = 21 }; /* each object has two: its silhouette, then its mesh */
+
+static const VPoint2D kPaper = {338, 254}; /* millimetres */
 
 static void hills(void) {
   enum { kRows = 13, kColumns = 5 };
@@ -52,23 +56,27 @@ typedef struct Object {
   VColour colour;
 } Object;
 
-/* The colour thinned with white. */
-static int tint(VColour colour, float strength) {
+/* Defines the colour thinned with white at the index. */
+static void defineTint(int index, VColour colour, float strength) {
   const float white = 1 - strength;
-  return vTrueCol(white + strength * colour.red, white + strength * colour.green, white + strength * colour.blue);
+  vDefineRGB(index, white + strength * colour.red, white + strength * colour.green, white + strength * colour.blue);
 }
 
-static void paint(const Object* object) {
+static void paint(const Object* object, int colour) {
+  defineTint(colour, object->colour, 0.3f);
+  defineTint(colour + 1, object->colour, 1);
   vSetFacetFillStyle(kFilled);
-  vSetLineColour(tint(object->colour, 0.3f));
+  vSetLineColour(colour);
   object->draw();
   vSetFacetFillStyle(kOutlined);
-  vSetLineColour(tint(object->colour, 1));
+  vSetLineColour(colour + 1);
   object->draw();
 }
 
+/* The view is centred on the paper itself: a saved drawing's own window spreads to both sides of its origin. */
 static void look(void) {
   vDefinePerspView(50, 178, 300, -50, -168, -298, 412);
+  vPosViewCentre(kPaper.x / 2, kPaper.y / 2);
   vUpdateView();
 }
 
@@ -78,7 +86,8 @@ static void castShadows(const Object* objects, int count) {
   vPushTransform();
   vModifyTransform3D(ontoFloor);
   vSetFacetFillStyle(kFilled);
-  vSetLineColour(vTrueCol(0.79f, 0.77f, 0.75f));
+  vDefineRGB(kShadow, 0.79f, 0.77f, 0.75f);
+  vSetLineColour(kShadow);
   for (int i = 0; i < count; ++i) objects[i].draw();
   vPopTransform();
 }
@@ -90,19 +99,18 @@ static void draw(void) {
                                   {cube, {0.44f, 0.24f, 0.62f}},
                                   {roller, {0.05f, 0.48f, 0.58f}},
                                   {ball, {0.78f, 0.18f, 0.20f}}};
-  const int count = (int)(sizeof solids / sizeof *solids);
+  const int grounds = (int)(sizeof ground / sizeof *ground), count = (int)(sizeof solids / sizeof *solids);
+  int colour = kFirstObjectColour;
 
   look();
-  paint(&ground[0]);
-  paint(&ground[1]);
+  for (int i = 0; i < grounds; ++i, colour += 2) paint(&ground[i], colour);
   castShadows(solids, count);
-  for (int i = 0; i < count; ++i) paint(&solids[i]);
+  for (int i = 0; i < count; ++i, colour += 2) paint(&solids[i], colour);
 }
 
 int main(void) {
-  const VPoint2D paper = {338, 254};
   vOpenVexo();
-  drawOnFileDevices("still_life", paper, draw);
+  drawOnFileDevices("still_life", kPaper, draw);
   vCloseVexo();
   return 0;
 }
