@@ -32,7 +32,7 @@ constexpr int32_t kMarkersPerFont = 1000;
 
 /// The strokes of markers 1 to 8 on a grid of sixths of the character size, whose centre is (3, 3). A code's two
 /// digits are a column and a row; a negative code is a move, and 0 the end.
-constexpr std::array<std::array<int8_t, 9>, 8> kFigures = {{
+constexpr std::array<std::array<int16_t, 9>, 8> kFigures = {{
     {-11, 35, 51, 11},                      // triangle, apex up
     {-15, 55, 31, 15},                      // triangle, apex down
     {-13, 53, -31, 35},                     // plus
@@ -109,9 +109,10 @@ void strokeFigure(int32_t marker) {
   const Point2 unit = characterSize() / 6;
   for (const int32_t code : kFigures[std::min<size_t>(marker, kFigures.size()) - 1]) {
     if (code == 0) break;
-    const auto column = static_cast<float>(magnitude(code) / 10 - 3);
-    const auto row = static_cast<float>(magnitude(code) % 10 - 3);
-    movedraw_(centre + Point3{column * unit.x, row * unit.y, 0}, code > 0 ? Pen::Down : Pen::Up);
+    const int32_t column = magnitude(code) / 10 - 3;
+    const int32_t row = magnitude(code) % 10 - 3;
+    const Point3 offset = {static_cast<float>(column) * unit.x, static_cast<float>(row) * unit.y, 0};
+    movedraw_(centre + offset, code > 0 ? Pen::Down : Pen::Up);
   }
   movedraw_(centre, Pen::Up);
 }

@@ -35,9 +35,7 @@ Point2 inPixels(Point2 point) { return {vexo10_.resolution * point.x, rasterstat
 Box2 pageInPixels() { return {0, static_cast<float>(rasterstate_.width), 0, static_cast<float>(rasterstate_.height)}; }
 
 /// For a point on an upright page, whose last row is `bottom`.
-Pixel uprightPixel(Point2 scaled, int32_t bottom) {
-  return {static_cast<int32_t>(scaled.x + 0.5), bottom - static_cast<int32_t>(scaled.y + 0.5)};
-}
+Pixel uprightPixel(Point2 scaled, int32_t bottom) { return {nint(scaled.x), bottom - nint(scaled.y)}; }
 
 Pixel pixelAt(Point2 point) {
   const Point2 scaled = inPixels(point);

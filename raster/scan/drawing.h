@@ -9,7 +9,7 @@ namespace vexo {
 
 /// Points are in device units.
 void rasterMove(Point2 to);
-void rasterline_(Point2 to);
+void rasterline_(Point2 point);
 
 /// A move and a line for each row.
 void paintRows(std::span<const DeviceRow> rows);

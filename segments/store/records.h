@@ -55,6 +55,8 @@ inline constexpr int32_t kWholeFont = 6;
 inline constexpr int32_t kSwitchedOff = 1;
 /// Text and Characters records keep their kind below this in the count.
 inline constexpr int32_t kKindsInCount = 8;
+/// A record is a run of words that each hold an integer or a real.
+inline constexpr size_t kBytesOfWord = sizeof(float);
 
 constexpr int32_t headerWord(RecordType type, int64_t count = 0) {
   const auto field = static_cast<int32_t>(std::clamp<int64_t>(count, 0, kLargestCount));
@@ -91,10 +93,10 @@ class RecordBuffer {
 
   template <class Values>
   RecordBuffer& addAll(const Values& values) {
-    static_assert(sizeof(*values.data()) % sizeof(float) == 0);
+    static_assert(sizeof(*values.data()) % kBytesOfWord == 0);
     const auto bytes = std::as_bytes(std::span(values));
     const size_t used = words_.size();
-    words_.resize(used + bytes.size() / sizeof(float));
+    words_.resize(used + bytes.size() / kBytesOfWord);
     if (!bytes.empty()) std::memcpy(&words_[used], bytes.data(), bytes.size());
     return *this;
   }
@@ -142,7 +144,7 @@ class Operands {
 
   template <class Value = int32_t>
   Value take() {
-    std::array<float, sizeof(Value) / sizeof(float)> words;
+    std::array<float, sizeof(Value) / kBytesOfWord> words;
     std::ranges::copy(reals(words.size()), words.begin());
     return std::bit_cast<Value>(words);
   }

@@ -85,7 +85,7 @@ bool drawArc() {
   const bool anticlockwise = vexo10_.fullcircle || vexo10_.arcsense > 0;
   const Point2 centre = toUnits(arc.centre);
   const float radius = length(arc.start - arc.centre) * vexo10_.resolution;
-  if (!(radius < static_cast<float>(kLargestInteger / 2))) return false;
+  if (!(radius < static_cast<float>(kLargestInteger) / 2)) return false;
 
   widenExtents(toUnits(arc.start));
   widenExtents(toUnits(arc.end));

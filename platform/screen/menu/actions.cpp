@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <ranges>
-
 #include "platform/screen/keys.h"
 #include "platform/screen/menu/application.h"
 #include "platform/screen/menu/operations.h"
@@ -21,7 +19,10 @@ void post(int32_t identifier, int32_t event, Pixel position = {}, int32_t detail
 
 /// Gives an event to the topmost frame under the pointer that asked for it, or else to the window.
 void postAt(int32_t window, int32_t event, Pixel pointer, int32_t detail = 0) {
-  for (const auto& [identifier, child] : app().items | std::views::reverse) {
+  // Reverse iterators rather than a reversed view, which not every compiler of this standard library can read.
+  const auto& items = app().items;
+  for (auto at = items.rbegin(); at != items.rend(); ++at) {
+    const auto& [identifier, child] = *at;
     if (!child.frame || child.codes[event] == 0 || windowOf(identifier) != window) continue;
     const Pixel corner = child.frame->position;
     if (Area::at(corner, sizeOf(child)).contains(pointer)) {
