@@ -2,6 +2,7 @@
 
 #include "draw2d/windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/clip/regions.h"
@@ -27,6 +28,13 @@ bool meetsPicture(const Box2& box) {
 bool canMap(float userExtent, float pictureExtent) {
   const auto usable = [](float x) { return magnitude(x) >= kSmallestPositiveReal && magnitude(x) <= kLargestReal; };
   return usable(userExtent) && usable(pictureExtent) && usable(pictureExtent / userExtent);
+}
+
+/// An infinite limit reaches as far as a real can, so that clipping to the rectangle stays finite.
+float withinReals(float limit) { return std::clamp(limit, -kLargestReal, kLargestReal); }
+
+Box2 withinReals(const Box2& box) {
+  return {withinReals(box.xmin), withinReals(box.xmax), withinReals(box.ymin), withinReals(box.ymax)};
 }
 
 void switchWindow(WindowMode mode) {
@@ -74,7 +82,8 @@ void storeLimits(const Box2& box, float* xmin, float* xmax, float* ymin, float* 
   *ymax = box.ymax;
 }
 
-void setWindow(const Box3& limits, int32_t dimension) {
+void setWindow(const Box3& given, int32_t dimension) {
+  const Box3 limits = {withinReals(given), withinReals(given.zmin), withinReals(given.zmax)};
   vexo10_.windowrect = limits.ordered();
   if (!meetsPicture(limits) || std::isunordered(limits.zmin, limits.zmax)) {
     vexo10_.windowkind = WindowKind::None;
@@ -151,7 +160,7 @@ void vp2enq_(float* x1, float* x2, float* y1, float* y2, float* px1, float* px2,
 
 void mask2_(const float* x1, const float* x2, const float* y1, const float* y2) {
   vexosc_(RoutineClass::Picture, "vSetMask2D");
-  const Box2 given = {*x1, *x2, *y1, *y2};
+  const Box2 given = withinReals({*x1, *x2, *y1, *y2});
   const bool accepted = meetsPicture(given);
   if (!accepted) switchMaskOff();  // a device would go on applying the old one
   maskstate_.box = given.ordered();

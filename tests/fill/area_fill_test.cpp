@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "kernel/clip/region_clip.h"
@@ -216,6 +217,21 @@ TEST_F(AreaFill, ReportsBadArguments) {
   linevisout_(false);
   fill({kTriangle});
   EXPECT_EQ(device.count(DriverOp::PolygonFill), 0);
+}
+
+TEST_F(AreaFill, TakesAnInfiniteWindowOrMaskLimitAsTheLargestReal) {
+  const float infinity = std::numeric_limits<float>::infinity();
+  const VLimits2D window = {-infinity, infinity, -infinity, infinity};
+  const VLimits2D mask = {20, 40, -infinity, 25};
+  vSetWindow2D(&window);
+  vSetMask2D(&mask);
+  fill({{{10, 10}, {50, 10}, {50, 40}, {10, 40}}});
+  const Outlines areas = filledOutlines();
+  ASSERT_FALSE(areas.empty());
+  EXPECT_EQ(enclosingCount(areas, 30, 20), 0);
+  EXPECT_EQ(enclosingCount(areas, 45, 20), 1);
+  EXPECT_EQ(enclosingCount(areas, 30, 30), 1);
+  EXPECT_EQ(messages.take(), Reports{});
 }
 
 TEST_F(AreaFill, ReportsADriverThatReadsTooMuch) {
