@@ -194,9 +194,14 @@ def main():
         if name in excluded or section in EXCLUDED_SECTIONS:
             left_out += 1
             continue
-        nominates = name in NOMINATIONS or section in NOMINATION_SECTIONS
+        if name in NOMINATIONS or section in NOMINATION_SECTIONS:
+            boost = "Nomination"
+        elif returned == "VStream":
+            boost = "Stream"
+        else:
+            boost = "None"
         body = "\n      ".join(caller(name, returned, arguments, keys))
-        out.append(f'    {{"{name}", {"true" if nominates else "false"}, [](Sweep& s) {{\n      {body}\n    }}}},')
+        out.append(f'    {{"{name}", Boost::{boost}, [](Sweep& s) {{\n      {body}\n    }}}},')
     missing = excluded - seen
     if missing:
         raise SystemExit(f"excluded but not in the header: {sorted(missing)}")

@@ -25,15 +25,28 @@ const std::string kLongFormat(200, 'f');
 
 // Escapes, Latin-1 bytes, control characters, blanks and a lone escape at the end.
 const std::array kTexts = {
-    "",         "A",        "Hello, world",    "*",           "a*",   "**",   "*U2*D*B*G*R*L*S*I*X",
-    "\xE9\xFC\xDF\xA4\xFF", "  trailing   ", "\n\t\x01\x7F",   "*1*2*9*0",    "a,b,13/x.100,400", "1,2,",
-    "/.", "*\xE9", kLongText.c_str(),
+    "",
+    "A",
+    "Hello, world",
+    "*",
+    "a*",
+    "**",
+    "*U2*D*B*G*R*L*S*I*X",
+    "\xE9\xFC\xDF\xA4\xFF",
+    "  trailing   ",
+    "\n\t\x01\x7F",
+    "*1*2*9*0",
+    "a,b,13/x.100,400",
+    "1,2,",
+    "/.",
+    "*\xE9",
+    kLongText.c_str(),
 };
 
 // Files that the devices write, and names that no file has.
 const std::array kFileNames = {
-    "sweep.out", "sweep.ps",   "SAVDRA.OUT", "SAVPIC.OUT", "PNG.OUT", "JPEG.OUT", "BMP.OUT",     "XWD.OUT",
-    "CGMBI.OUT", "CGMCHI.OUT", "CGMBR.OUT",  "CGMCHR.OUT", "DXF.OUT", "WMF.OUT",  "EPSEXP.OUT",  "missing",
+    "sweep.out", "sweep.ps",   "SAVDRA.OUT", "SAVPIC.OUT", "PNG.OUT", "JPEG.OUT",  "BMP.OUT",         "XWD.OUT",
+    "CGMBI.OUT", "CGMCHI.OUT", "CGMBR.OUT",  "CGMCHR.OUT", "DXF.OUT", "WMF.OUT",   "EPSEXP.OUT",      "missing",
     "",          "*",          "*.*",        "caf\xE9",    "  ",      "sweep??.*", kLongText.c_str(),
 };
 
@@ -78,41 +91,29 @@ Sweep::Sweep(uint64_t seed) : random_(seed), slots_(kSlots), names_(kMaxCount), 
 int Sweep::integer() {
   switch (pick(10)) {
     case 0:
-    case 1:
-      return kHostileInts[pick(kHostileInts.size())];
-    case 2:
-      return kLowestNamedValue + static_cast<int>(pick(kHighestNamedValue - kLowestNamedValue + 1));
-    case 3:
-      return static_cast<int>(pick(70000)) - 1000;
-    default:
-      return static_cast<int>(pick(40)) - 3;
+    case 1: return kHostileInts[pick(kHostileInts.size())];
+    case 2: return kLowestNamedValue + static_cast<int>(pick(kHighestNamedValue - kLowestNamedValue + 1));
+    case 3: return static_cast<int>(pick(70000)) - 1000;
+    default: return static_cast<int>(pick(40)) - 3;
   }
 }
 
 int Sweep::count() {
   switch (pick(12)) {
-    case 0:
-      return INT_MIN;
-    case 1:
-      return -1;
-    case 2:
-      return 0;
-    case 3:
-      return kMaxCount;
-    default:
-      return static_cast<int>(pick(kMaxCount + 3)) - 2;
+    case 0: return INT_MIN;
+    case 1: return -1;
+    case 2: return 0;
+    case 3: return kMaxCount;
+    default: return static_cast<int>(pick(kMaxCount + 3)) - 2;
   }
 }
 
 float Sweep::real() {
   switch (pick(10)) {
     case 0:
-    case 1:
-      return kHostileReals[pick(kHostileReals.size())];
-    case 2:
-      return static_cast<float>(static_cast<int>(pick(9)) - 4);
-    default:
-      return std::uniform_real_distribution<float>(-300, 300)(random_);
+    case 1: return kHostileReals[pick(kHostileReals.size())];
+    case 2: return static_cast<float>(static_cast<int>(pick(9)) - 4);
+    default: return std::uniform_real_distribution<float>(-300, 300)(random_);
   }
 }
 
@@ -163,23 +164,15 @@ Sweep::Passed Sweep::optionValue(OptionKey option, int position) {
       pointValue_ = {real(), real(), real()};
       note(shown + "point");
       return Passed::Point;
-    case Option::PointArray:
-      pointerValue_ = buffer<VPoint3D>(slot, Fill::Reals);
-      break;
-    case Option::IntArray:
-      pointerValue_ = buffer<int>(slot, Fill::Counts);
-      break;
-    case Option::Plane:
-      pointerValue_ = buffer<VTexturePlane>(slot, Fill::Words);
-      break;
+    case Option::PointArray: pointerValue_ = buffer<VPoint3D>(slot, Fill::Reals); break;
+    case Option::IntArray: pointerValue_ = buffer<int>(slot, Fill::Counts); break;
+    case Option::Plane: pointerValue_ = buffer<VTexturePlane>(slot, Fill::Words); break;
   }
   note(shown + "[array]");
   return Passed::Pointer;
 }
 
-void Sweep::record(const std::string& line) {
-  transcript_ += std::to_string(++calls_) + ": " + line + '\n';
-}
+void Sweep::record(const std::string& line) { transcript_ += std::to_string(++calls_) + ": " + line + '\n'; }
 
 void Sweep::note(const std::string& text) {
   if (!transcript_.empty()) transcript_.pop_back();

@@ -27,9 +27,12 @@ struct OptionKey {
 
 class Sweep;
 
+/// Routines that the sweep calls more often than the rest, since most others need what they give.
+enum class Boost { None, Nomination, Stream };
+
 struct Routine {
   const char* name;
-  bool nominates;  ///< it nominates a device
+  Boost boost;
   void (*call)(Sweep&);
 };
 
@@ -131,14 +134,10 @@ class Sweep {
     const auto then = [&](auto value) { withOptions(chosen, next + 1, call, sofar..., option.key, value); };
     // Every array travels as void*, which keeps the kinds of list, and so the instances of this, few.
     switch (optionValue(option, static_cast<int>(next))) {
-      case Passed::Integer:
-        return then(integerValue_);
-      case Passed::Real:
-        return then(realValue_);
-      case Passed::Point:
-        return then(pointValue_);
-      case Passed::Pointer:
-        return then(pointerValue_);
+      case Passed::Integer: return then(integerValue_);
+      case Passed::Real: return then(realValue_);
+      case Passed::Point: return then(pointValue_);
+      case Passed::Pointer: return then(pointerValue_);
     }
   }
 
@@ -151,7 +150,9 @@ class Sweep {
 
   static void put(std::string& line, int value) { line += std::to_string(value); }
   static void put(std::string& line, float value);
-  static void put(std::string& line, char value) { line += "char " + std::to_string(static_cast<unsigned char>(value)); }
+  static void put(std::string& line, char value) {
+    line += "char " + std::to_string(static_cast<unsigned char>(value));
+  }
   static void put(std::string& line, const char* text);
   void put(std::string& line, VStream stream) const;
   template <class T>

@@ -4,11 +4,14 @@
 /// A sequence that crashes, hangs or trips a sanitizer prints its calls, and its seed replays it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,10 @@
 #include <sanitizer/common_interface_defs.h>
 #define VEXO_SWEEP_SANITIZER_CALLBACK 1
 #endif
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define VEXO_SWEEP_LEAK_CHECK 1
+#endif
 #endif
 
 namespace vexo::sweep {
@@ -31,8 +38,19 @@ namespace {
 
 constexpr int kDefaultCalls = 400;
 constexpr unsigned kSecondsPerSequence = 60;
-// Nominations are a few of several hundred routines; without a boost most sequences would draw on one device.
+// Nominations and stream openings are a few of several hundred routines; without a boost most sequences would draw
+// on one device and read no file.
 constexpr int kNominationsInHundred = 5;
+constexpr int kStreamsInHundred = 2;
+
+/// How a sequence's process ends.
+enum Outcome : int {
+  kPassed = 0,
+  kFailedCheck = 2,
+  kStoppedAsDocumented = 3,
+  kHung = 4,
+  kLeaked = 5,
+};
 
 /// What a dying process prints: the transcript of the sequence that killed it.
 const std::string* transcriptShown = nullptr;
@@ -40,8 +58,9 @@ uint64_t seedShown = 0;
 
 void showTranscript() {
   if (transcriptShown == nullptr) return;
-  const std::string header = "\nSweep seed " + std::to_string(seedShown) + " failed; replay with VEXO_SWEEP_SEEDS=" +
-                             std::to_string(seedShown) + ". Its calls, the last one running:\n";
+  const std::string header = "\nSweep seed " + std::to_string(seedShown) +
+                             " failed; replay with VEXO_SWEEP_SEEDS=" + std::to_string(seedShown) +
+                             ". Its calls, the last one running:\n";
   [[maybe_unused]] ssize_t written = write(STDERR_FILENO, header.data(), header.size());
   written = write(STDERR_FILENO, transcriptShown->data(), transcriptShown->size());
 }
@@ -50,7 +69,7 @@ void onHang(int) {
   static constexpr char kHang[] = "\nThe sequence took too long.";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kHang, sizeof kHang - 1);
   showTranscript();
-  _exit(EXIT_FAILURE);
+  _exit(kHung);
 }
 
 void onFatalSignal(int number) {
@@ -120,9 +139,19 @@ void runSequence(uint64_t seed, int calls) {
   Sweep sweep(seed);
   const std::vector<Routine>& table = routines();
   std::vector<const Routine*> nominations;
+  std::vector<const Routine*> openings;
   for (const Routine& routine : table) {
-    if (routine.nominates) nominations.push_back(&routine);
+    if (routine.boost == Boost::Nomination) nominations.push_back(&routine);
+    if (routine.boost == Boost::Stream) openings.push_back(&routine);
   }
+  const auto next = [&]() -> const Routine& {
+    const int chance = static_cast<int>(sweep.pick(100));
+    if (chance < kNominationsInHundred) return *nominations[sweep.pick(nominations.size())];
+    if (chance < kNominationsInHundred + kStreamsInHundred) return *openings[sweep.pick(openings.size())];
+    return table[sweep.pick(table.size())];
+  };
+  // A sequence sees only the files that it writes, so that its seed alone replays it.
+  for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
   transcriptShown = &sweep.transcript();
   seedShown = seed;
   alarm(kSecondsPerSequence);
@@ -132,10 +161,9 @@ void runSequence(uint64_t seed, int calls) {
     vSetMaxErrorLimit(-1);
     vSetErrorMode(-1);
     for (int i = 0; i < calls; ++i) {
-      const bool nominate = static_cast<int>(sweep.pick(100)) < kNominationsInHundred;
-      const Routine& routine = nominate ? *nominations[sweep.pick(nominations.size())] : table[sweep.pick(table.size())];
+      const Routine& routine = next();
       routine.call(sweep);
-      if (routine.nominates && sweep.pick(2) == 0) {
+      if (routine.boost == Boost::Nomination && sweep.pick(2) == 0) {
         const char* name = sweep.fileName();
         sweep.log("vSetDeviceFilename", name, 0);
         vSetDeviceFilename(name, 0);
@@ -148,7 +176,8 @@ void runSequence(uint64_t seed, int calls) {
 }
 
 /// After any sequence the library reopens and draws a line to a complete PostScript file, without a report.
-void expectUsableLibrary() {
+/// Returns what is wrong, if anything.
+std::string problemsOfReopenedLibrary() {
   reported.clear();
   vOpenVexo();
   vSetMaxErrorLimit(-1);
@@ -158,12 +187,54 @@ void expectUsableLibrary() {
   vMoveTo2D(10, 10);
   vDrawLineTo2D(90, 40);
   vCloseVexo();
-  EXPECT_EQ(reported, std::vector<int32_t>{});
+  std::string problems;
+  for (const int32_t number : reported) problems += "the reopened library reported " + std::to_string(number) + '\n';
   std::string document = test::readFile("check.eps");
   while (!document.empty() && (document.back() == '\n' || document.back() == '\r')) document.pop_back();
-  EXPECT_TRUE(document.starts_with("%!")) << document.substr(0, 40);
-  EXPECT_TRUE(document.ends_with("%%EOF")) << document.substr(document.size() - std::min<size_t>(40, document.size()));
-  std::remove("check.eps");
+  if (!document.starts_with("%!") || !document.ends_with("%%EOF")) {
+    problems += "the PostScript file is not complete: " + document.substr(0, 40) + " ... " +
+                document.substr(document.size() - std::min<size_t>(40, document.size())) + '\n';
+  }
+  return problems;
+}
+
+/// The library may end the program when a metafile cannot be written, and says so first.
+void onExit() {
+  if (transcriptShown == nullptr) return;
+  const bool documented = !reported.empty() && (reported.back() == codeOf(Message::CgmCannotOpen) ||
+                                                reported.back() == codeOf(Message::CgmCannotWrite));
+  if (documented) _exit(kStoppedAsDocumented);
+  static constexpr char kExit[] = "\nThe library ended the program.";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kExit, sizeof kExit - 1);
+  showTranscript();
+  _exit(EXIT_FAILURE);
+}
+
+/// Runs in a process of its own, so that a sequence starts from a fresh library and a stop ends only it.
+[[noreturn]] void sequenceProcess(uint64_t seed, int calls, int numbersPipe) {
+  reportObserver = observe;
+  std::atexit(onExit);
+  runSequence(seed, calls);
+  std::string problems;
+  for (const int32_t number : reported) {
+    if (number != 0 && messagetext_(magnitude(number)).empty()) {
+      problems += "number " + std::to_string(number) + " has no text\n";
+    }
+  }
+  std::set<int32_t> numbers(reported.begin(), reported.end());
+  for (const int32_t number : numbers) {
+    [[maybe_unused]] const ssize_t written = write(numbersPipe, &number, sizeof number);
+  }
+  problems += problemsOfReopenedLibrary();
+  if (!problems.empty()) {
+    const std::string text = "Seed " + std::to_string(seed) + ":\n" + problems;
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+    _exit(kFailedCheck);
+  }
+#ifdef VEXO_SWEEP_LEAK_CHECK
+  if (__lsan_do_recoverable_leak_check() != 0) _exit(kLeaked);
+#endif
+  _exit(kPassed);
 }
 
 TEST(Sweep, RandomCallSequencesLeaveTheLibraryUsable) {
@@ -175,26 +246,39 @@ TEST(Sweep, RandomCallSequencesLeaveTheLibraryUsable) {
   const int input = open("/dev/null", O_RDONLY);
   dup2(input, STDIN_FILENO);
   close(input);
-  reportObserver = observe;
 
+  std::set<int32_t> distinct;
+  int stopped = 0;
   const int calls = callsFromEnvironment();
   const std::vector<uint64_t> seeds = seedsFromEnvironment();
   for (const uint64_t seed : seeds) {
-    reported.clear();
-    runSequence(seed, calls);
-    for (const int32_t number : reported) {
-      if (number == 0) continue;
-      EXPECT_FALSE(messagetext_(magnitude(number)).empty()) << "seed " << seed << " reported " << number;
+    int numbers[2];
+    ASSERT_EQ(pipe(numbers), 0);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(numbers[0]);
+      sequenceProcess(seed, calls, numbers[1]);
     }
-    expectUsableLibrary();
-    if (testing::Test::HasFailure()) {
-      ADD_FAILURE() << "replay with VEXO_SWEEP_SEEDS=" << seed;
-      break;
+    close(numbers[1]);
+    for (int32_t number = 0; read(numbers[0], &number, sizeof number) == sizeof number;) distinct.insert(number);
+    close(numbers[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kStoppedAsDocumented) {
+      ++stopped;
+      continue;
     }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kPassed)
+        << "replay with VEXO_SWEEP_SEEDS=" << seed << "; the process "
+        << (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                              : "was killed by signal " + std::to_string(WTERMSIG(status)));
   }
-  reportObserver = nullptr;
-  std::printf("%zu routines swept and %d left out; %zu sequences of %d calls\n", routines().size(), leftOutCount(),
-              seeds.size(), calls);
+  std::printf(
+      "%zu routines swept and %d left out; %zu sequences of %d calls, %d of them stopped by a metafile that "
+      "could not be written; %zu different numbers reported\n",
+      routines().size(), leftOutCount(), seeds.size(), calls, stopped, distinct.size());
 }
 
 }  // namespace
