@@ -110,6 +110,11 @@ def parse(header):
         yield section, name, returned, arguments, sorted(keys, key=order.index)
 
 
+# Integers that size or index an array argument of their routine. Beside an array they are kept small enough for the
+# sweep's buffers; every other integer gets the whole range.
+COUNT_NAMES = {"n", "count", "count1", "count2", "nu", "nv", "nx", "ny", "firstX", "firstY", "width", "height", "max",
+               "maxPoints", "maxLines", "maxResults", "size", "capacity", "components", "length1", "length2"}
+
 STRUCTS_OF_REALS = {"float", "VPoint2D", "VPoint3D", "VLimits2D", "VLimits3D", "VColour"}
 MATRICES = {"VMatrix2D", "VMatrix3D"}
 
@@ -126,7 +131,8 @@ def caller(name, returned, arguments, keys):
         if type_ == "...":
             continue
         if base == "int":
-            lines.append(f"const int {variable} = s.{'count' if has_pointer else 'integer'}();")
+            bounded = has_pointer and argname in COUNT_NAMES
+            lines.append(f"const int {variable} = s.{'count' if bounded else 'integer'}();")
         elif base == "float":
             lines.append(f"const float {variable} = s.real();")
         elif base == "char":
