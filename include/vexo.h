@@ -1127,7 +1127,8 @@ void vCombineMatrix2D(const VMatrix2D given, float x, float y, float dx, float d
 
 /* The viewport maps transformed coordinates onto the device; the window limits where drawing shows, and the mask keeps
  * an area free of it. None of them is affected by the current transformation. Each pair of limits may come in either
- * order. Setting a window or a viewport closes the open segment. */
+ * order, and an infinite limit of a window or a mask stands for the largest real. Setting a window or a viewport
+ * closes the open segment. */
 
 /* Maps the user rectangle onto the picture rectangle, which is in device units. Line widths, dashes, hatch spacings and
  * character sizes keep their size on the device, so their values in user units change. Errors: 183 an empty rectangle,
