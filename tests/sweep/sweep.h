@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "vexo.h"
@@ -42,11 +41,13 @@ const std::vector<Routine>& routines();
 int leftOutCount();
 
 /// One sequence's source of arguments. Every pointer that it hands out has room for any count that it also hands out:
-/// counts are at most kMaxCount, and an array has room for kMaxCount squared elements of four words.
+/// counts are at most kMaxCount, and an array has room for kMaxCount squared elements of kElementWords words each,
+/// which covers grids of points and pixel areas. A structure passed alone may be larger.
 class Sweep {
  public:
   static constexpr int kMaxCount = 64;
-  static constexpr size_t kSlotBytes = size_t{kMaxCount} * kMaxCount * 4 * 16;
+  static constexpr size_t kElementWords = 16;
+  static constexpr size_t kSlotBytes = size_t{kMaxCount} * kMaxCount * kElementWords * sizeof(int32_t);
   static constexpr int kSlots = 10;
   static constexpr int kMostOptions = 2;
 
