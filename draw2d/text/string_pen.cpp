@@ -28,7 +28,7 @@ void stringoffsetmove_(Point2 offset) { movePenTo(stringposition_() + chargeomet
 Point2 stepTextBlock() {
   updatecharattributes_();
   if (!fontstate_.textblock) {
-    warn(Message::NoTextBlock);
+    if (!fontstate_.blockquiet) warn(Message::NoTextBlock);
     startTextBlock(stringposition_());
   }
   const float pitch = chargeometry_.geoheight * fontstate_.interline;
@@ -39,6 +39,17 @@ Point2 stepTextBlock() {
 
 void startTextBlock(Point2 origin) {
   fontstate_.textblock = true;
+  fontstate_.blockx = origin.x;
+  fontstate_.blocky = origin.y;
+}
+
+TextBlockPlace textBlockPlace() {
+  return {fontstate_.textblock, Point2{fontstate_.blockx, fontstate_.blocky} - stringposition_()};
+}
+
+void placeTextBlock(TextBlockPlace place) {
+  const Point2 origin = stringposition_() + place.offset;
+  fontstate_.textblock = place.started;
   fontstate_.blockx = origin.x;
   fontstate_.blocky = origin.y;
 }

@@ -25,6 +25,16 @@ void startTextBlock(Point2 origin);
 /// the pen.
 Point2 stepTextBlock();
 
+/// The text block as a string at the pen finds it: what a replay of the string needs to place its later lines, wherever
+/// the string is put.
+struct TextBlockPlace {
+  bool started = false;
+  Point2 offset;  ///< of the block's current line start from the pen
+};
+TextBlockPlace textBlockPlace();
+/// Puts the block where `place` says, from the pen, for a string drawn again.
+void placeTextBlock(TextBlockPlace place);
+
 /// Moves to the start of the text block's next line.
 inline void stringnewline_() { movePenTo(stepTextBlock()); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw2d/text/escapes.h"
+#include "draw2d/text/string_pen.h"
 #include "kernel/frame/errors.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/driver_call.h"
@@ -31,6 +32,11 @@ bool textstart_(TextKind kind, std::string_view text, int32_t second, std::span<
   }
   operands.insert(operands.end(), reals.begin(), reals.end());
   operands.insert(operands.end(), moreReals.begin(), moreReals.end());
+  if (kind == TextKind::String) {
+    // The block is global and moves on with every line; a replay needs it where it stood for this string.
+    const TextBlockPlace place = textBlockPlace();
+    record({.op = StoreOp::TextPlacement, .value = place.started, .reals = std::array{place.offset.x, place.offset.y}});
+  }
   const std::array ints = {codeOf(kind), second};
   record({.op = StoreOp::Text, .ints = ints, .reals = operands, .text = text.substr(0, kMaxStringLength)});
   return true;

@@ -49,8 +49,9 @@ struct FontState {
   bool textblock = false;      ///< a text block has been started
   float blockx = 0;            ///< start of its current line
   float blocky = 0;
-  float interline = 2;     ///< line pitch in character heights
-  int32_t stringfont = 0;  ///< stands for `fontnumber` while that is `kStringFontMark`
+  bool blockquiet = false;  ///< a recorded text is drawn again; a missing block was reported when it was drawn
+  float interline = 2;      ///< line pitch in character heights
+  int32_t stringfont = 0;   ///< stands for `fontnumber` while that is `kStringFontMark`
 
   // Set by `selectfont_` and `loadfont_`. Lengths are in glyph units.
   int32_t effectivefont = 0;                       ///< the font really used

@@ -43,6 +43,7 @@ enum class StoreOp : int32_t {
   Tag = 38,
   Matrix = 39,
   Arc3D = 41,
+  TextPlacement = 42,  ///< before a String text: the value is whether a text block is started, reals its offset
 };
 
 /// A request carries its own operands, so posting one never disturbs a driver call. Each kind of request is built in

@@ -138,6 +138,7 @@ void encode(const StoreRequest& request, RecordBuffer& out) {
     case StoreOp::Marker: return asPosted(Marker);
     case StoreOp::Facet: return asPosted(Facet);
     case StoreOp::Material: return asPosted(Material);
+    case StoreOp::TextPlacement: return asPosted(TextPlace);
     case StoreOp::FacetAttributes: return asPosted(FacetStyle);
     case StoreOp::Matrix: return asPosted(Matrix);
     case StoreOp::LineAttributes: return encodeLineAttribute(request, out);

@@ -42,7 +42,8 @@ std::optional<size_t> dataWords(RecordType type, int32_t count) {
     case Width:
     case Reference:
     case Tag: return 1;
-    case Material: return 2;
+    case Material:
+    case TextPlace: return 2;
     case Characters:
     case Font:
     case TextBlock: return fieldsOf(type, count).count;

@@ -40,6 +40,7 @@ enum class RecordType : int32_t {
   Material = 24,      ///< MaterialRecord; front, back
   Facet = 25,         ///< FacetKind; vertex count, option, any colours, vertices
   FacetStyle = 26,    ///< FacetAttributeRecord; the style, or the face and its FaceProperties
+  TextPlace = 27,     ///< 1 if a text block is started; its line start less the start of the String text that follows
   Continuation = 29,  ///< at the end of a page, before the position of the next
   End = 30,
 };

@@ -2,12 +2,14 @@
 
 #include "draw2d/arcs.h"
 #include "draw2d/markers.h"
+#include "draw2d/text/string_pen.h"
 #include "draw2d/text/text_output.h"
 #include "draw3d/primitives/arcs.h"
 #include "draw3d/render/lights.h"
 #include "draw3d/render/materials.h"
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/colour/colour_table.h"
+#include "kernel/state/font_state.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/text/text.h"
 #include "segments/store/primitives.h"
@@ -49,11 +51,14 @@ void replayArc3D(const Record& record) {
   arcout3_(arc, penOf(record));
 }
 
-void replayText(const TextRecord& text) {
+/// `place` is missing from the records of older stores.
+void replayText(const TextRecord& text, std::optional<TextBlockPlace> place) {
   const std::string_view characters = text.characters.view();
   if (characters.empty()) return;
   startAt(text.start);
   updatecharattributes_();
+  if (place) placeTextBlock(*place);
+  const ScopedValue quiet(fontstate_.blockquiet, true);
   switch (text.kind) {
     case TextKind::CentredChar: return centredcharout_(characters.front());
     case TextKind::String: return stringout_(characters);
@@ -156,6 +161,7 @@ void replayLineAttribute(const Record& record) {
 void drawRecords(SegmentWalk& walk) {
   FillRecord fill;
   std::vector<int32_t> colours;
+  std::optional<TextBlockPlace> place;
   framecontrol_.pictureNotEmpty = true;
   while (const Record* record = walk.next()) {
     Operands data(*record);
@@ -163,7 +169,8 @@ void drawRecords(SegmentWalk& walk) {
       case RecordType::Polyline: replayPolyline(*record); break;
       case RecordType::Arc: replayArc(*record); break;
       case RecordType::Arc3D: replayArc3D(*record); break;
-      case RecordType::Text: replayText(textOf(*record)); break;
+      case RecordType::TextPlace: place = TextBlockPlace{record->count != 0, data.take<Point2>()}; break;
+      case RecordType::Text: replayText(textOf(*record), std::exchange(place, std::nullopt)); break;
       case RecordType::Facet: replayFacet(facetOf(*record, colours)); break;
       case RecordType::Material: replayMaterial(*record); break;
       case RecordType::FacetStyle: replayFacetStyle(*record); break;

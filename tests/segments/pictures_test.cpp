@@ -1,0 +1,128 @@
+// Stored segments drawn again, moved, copied, archived and printed give the pixels of the live drawing.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/image.h"
+#include "tests/support/message_catcher.h"
+#include "vexo.h"
+
+namespace vexo::test {
+namespace {
+
+using Drawing = std::function<void()>;
+
+/// The picture that the PNG device makes of `draw`, under a nomination of its own.
+Image png(const std::string& name, const Drawing& draw) {
+  vPng();
+  vSetDeviceFilename(name.c_str(), 0);
+  draw();
+  vCloseDevice();
+  return loadImage(name);
+}
+
+testing::AssertionResult samePixels(const Image& got, const Image& wanted) {
+  if (got.width != wanted.width || got.height != wanted.height) {
+    return testing::AssertionFailure() << got.width << " by " << got.height << " pixels, not " << wanted.width << " by "
+                                       << wanted.height;
+  }
+  int differ = 0;
+  size_t first = 0;
+  for (size_t i = got.pixels.size(); i-- > 0;) {
+    if (got.pixels[i] != wanted.pixels[i]) ++differ, first = i;
+  }
+  if (differ == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % got.width << ", "
+                                     << first / got.width << ")";
+}
+
+/// Text that a store must place line by line, starting at (x, y).
+struct Text {
+  const char* name;
+  void (*draw)(float x, float y);
+};
+const Text kTexts[] = {
+    {"lines",
+     [](float x, float y) {
+       vMoveTo2D(x, y);
+       vDisplayStr("Line one*NLine two*NLine three");
+     }},
+    {"centred",
+     [](float x, float y) {
+       vSetStrJustify(0);
+       vMoveTo2D(x, y);
+       vDisplayStr("Centred*Non three*Nlines");
+       vSetStrJustify(-1);
+     }},
+    {"block",
+     [](float x, float y) {
+       vStartTextBlock(x, y);
+       vDisplayStr("A block*Nof text");
+       vMoveToNextLine();
+       vDisplayStr("goes on");
+     }},
+};
+
+class Pictures : public testing::Test {
+ protected:
+  Pictures() {
+    vOpenVexo();
+    vSetErrorMode(0);
+    emptyStore();
+  }
+  /// Segment routines need a device, and the pictures are each made under their own.
+  static void emptyStore() {
+    vDummy();
+    vSetSegMode(-1);
+    vSetSegMode(2);
+  }
+  ~Pictures() override { vCloseVexo(); }
+
+  MessageCatcher messages;
+};
+
+TEST_F(Pictures, EveryLineOfATextIsRedrawnMovedAndCopiedWithTheFirst) {
+  for (const auto& [name, draw] : kTexts) {
+    SCOPED_TRACE(name);
+    const auto inSegment = [&](int number, float x, float y) {
+      vOpenSeg(number);
+      draw(x, y);
+      vCloseSeg();
+    };
+    const Image redrawn = png("redrawn.png", [&] {
+      inSegment(1, 20, 200);
+      messages.take();
+      vDrawSeg(1);
+      EXPECT_EQ(messages.take(), Reports{}) << "the program heard of a missing text block when it drew";
+    });
+    const Image moved = png("moved.png", [&] {
+      inSegment(2, 20, 200);
+      vMoveSegBy2D(2, 150, -120);
+    });
+    const Image copied = png("copied.png", [&] {
+      inSegment(3, 20, 200);
+      vOpenSeg(4);
+      vMoveTo2D(170, 80);
+      vCopySeg(3, 0);
+      vCloseSeg();
+    });
+    emptyStore();
+    const Image once = png("once.png", [&] { draw(20, 200); });
+    const Image elsewhere = png("elsewhere.png", [&] { draw(170, 80); });
+    // Drawn one after the other, the second would go on in the block of the first; a copy keeps its own.
+    Image twice = once;
+    for (size_t i = 0; i < twice.pixels.size(); ++i) {
+      if (twice.pixels[i] == kWhitePixel) twice.pixels[i] = elsewhere.pixels[i];
+    }
+    EXPECT_FALSE(samePixels(once, elsewhere));
+    EXPECT_TRUE(samePixels(redrawn, once));
+    EXPECT_TRUE(samePixels(moved, elsewhere));
+    EXPECT_TRUE(samePixels(copied, twice));
+    emptyStore();
+  }
+}
+
+}  // namespace
+}  // namespace vexo::test
