@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kernel/device/device_file.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
 #include "kernel/frame/life_cycle.h"
@@ -76,11 +77,12 @@ void createWorkspace(int32_t words) {
 }
 
 /// Not one that the library is using itself. Of connected units, scratch files and the standard streams have no name.
+/// The device's unit counts only while the device holds it: a finished picture gives it back.
 bool isProgramsUnit(int32_t unit) {
   if (!isUnitNumber(unit) || holdsStream(unit)) return false;
   if (!platform::isUnitConnected(unit)) return true;
   return !platform::unitFileName(unit).empty() && unit != unitnumbers_.nffont && unit != unitnumbers_.nfertr &&
-         unit != vexo10_.channel;
+         !deviceHoldsUnit(unit);
 }
 
 /// Connects the unit's file again as an archive; a unit without a file has its default one.

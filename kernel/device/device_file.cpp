@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kernel/io/channel.h"
 #include "kernel/io/units.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/library_state.h"
@@ -25,6 +26,11 @@ bool connectDeviceFile(std::string_view name) {
   vexo10_.channel = unit;
   vexo10_.channelOpenedByName = true;
   return true;
+}
+
+bool deviceHoldsUnit(int32_t unit) {
+  if (channelUsesUnit(unit)) return true;
+  return unit == deviceFile.unit && platform::unitFileName(unit) == deviceFile.name;
 }
 
 void releaseDeviceFile() {

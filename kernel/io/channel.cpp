@@ -189,6 +189,11 @@ void openchannel_() {
   }
 }
 
+bool channelUsesUnit(int unit) {
+  const ChannelState& channel = channelstate_;
+  return channel.kind != ChannelKind::Closed && (channel.unit == unit || channel.listingUnit == unit);
+}
+
 void closechannel_() {
   if (outputbuffer_.count > 0) outflu_();
   flushListing();

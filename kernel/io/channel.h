@@ -42,6 +42,9 @@ inline std::string channelfilename_;
 /// Opens the channel that `channel` and `chanlimit` of vexo10_ describe.
 void openchannel_();
 
+/// Whether the open channel writes or lists through this unit.
+bool channelUsesUnit(int unit);
+
 /// Sends what the buffer still holds, closes the channel and reports a failed last write.
 void closechannel_();
 

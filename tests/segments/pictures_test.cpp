@@ -14,6 +14,18 @@ namespace {
 
 using Drawing = std::function<void()>;
 
+void archive(const char* name) {
+  VStream stream = vFopen(name, "w");
+  vArchiveSegs(stream);
+  vFclose(stream);
+}
+
+void retrieve(const char* name) {
+  VStream stream = vFopen(name, "r");
+  vRetrieveSegs(stream);
+  vFclose(stream);
+}
+
 /// The picture that the PNG device makes of `draw`, under a nomination of its own.
 Image png(const std::string& name, const Drawing& draw) {
   vPng();
@@ -120,6 +132,36 @@ TEST_F(Pictures, EveryLineOfATextIsRedrawnMovedAndCopiedWithTheFirst) {
     EXPECT_TRUE(samePixels(redrawn, once));
     EXPECT_TRUE(samePixels(moved, elsewhere));
     EXPECT_TRUE(samePixels(copied, twice));
+    emptyStore();
+  }
+}
+
+TEST_F(Pictures, APrintedPictureLeavesTheArchiveToTheProgram) {
+  const auto draw = [] {
+    vMoveTo2D(20, 20);
+    vDrawLineTo2D(200, 150);
+  };
+  const Image live = png("live.png", draw);
+  for (const char* picture : {"first.png", "first.jpg"}) {
+    SCOPED_TRACE(picture);
+    std::string(picture).ends_with("png") ? vPng() : vJpeg();
+    vSetDeviceFilename(picture, 0);
+    vOpenSeg(1);
+    draw();
+    vCloseSeg();
+    vNewDrawing();
+    VSegAttribs attributes;
+    vEnqSegAttribs(1, &attributes);  // starts the new picture, which writes the first
+    EXPECT_GT(loadImage(picture).count(kBlackPixel), 150);
+    archive("segments.arc");
+    emptyStore();
+    // The new picture hid the segment, and the archive keeps it so.
+    const Image retrieved = png("retrieved.png", [] {
+      retrieve("segments.arc");
+      vSetSegVis(1, 1);
+    });
+    EXPECT_EQ(messages.take(), Reports{});
+    EXPECT_TRUE(samePixels(retrieved, live));
     emptyStore();
   }
 }
