@@ -14,11 +14,12 @@ struct Font {
 };
 constexpr double kSpecimenSize = 512;
 
-/// Hinting would round the advances, and strings would not come out as long as the library expects.
+/// Hinting would round the advances, and strings would not come out as long as the library expects. Without
+/// antialiasing a glyph covers whole pixels, so drawing it again, or over in another colour, leaves it as it was.
 const cairo_font_options_t* exactOptions() {
   static cairo_font_options_t* const options = [] {
     cairo_font_options_t* made = cairo_font_options_create();
-    cairo_font_options_set_antialias(made, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_antialias(made, CAIRO_ANTIALIAS_NONE);
     cairo_font_options_set_hint_style(made, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(made, CAIRO_HINT_METRICS_OFF);
     return made;
@@ -74,7 +75,6 @@ void showText(cairo_t* context, std::string_view latin1, const TextStyle& style)
   const double up = kSpecimenSize * style.height / font.capHeight;
   const cairo_matrix_t shape = {across, 0, -style.slant * up, up, 0, 0};
   cairo_rotate(context, -radiansOf(style));
-  cairo_set_antialias(context, CAIRO_ANTIALIAS_GRAY);
   cairo_set_font_face(context, cairo_scaled_font_get_font_face(font.specimen));
   cairo_set_font_matrix(context, &shape);
   cairo_set_font_options(context, exactOptions());

@@ -228,6 +228,27 @@ TEST_P(Window, HardwareTextTurnsAnticlockwiseAndLeansForwards) {
   EXPECT_EQ(at(image, 42, 15.75f), kWhitePixel);
 }
 
+TEST_P(Window, RedrawsAndUnmarkingGiveThePixelsOfTheDrawing) {
+  open();
+  vSetSegMode(2);
+  vOpenSeg(1);
+  vSetCharSize(5, 6);
+  vMoveTo2D(10, 30);
+  vDisplayStr("Drawn again");
+  line(10, 20, 80, 25);
+  vCloseSeg();
+  const Image drawn = look();
+  EXPECT_GT(drawn.count(kBlackPixel), 300);
+  for (int redraw = 1; redraw <= 3; ++redraw) {
+    vDrawSeg(-1);
+    EXPECT_EQ(largestDifference(look(), drawn), 0) << "redraw " << redraw;
+  }
+  vMarkSeg(1, 1);
+  EXPECT_EQ(look().count(kBlackPixel), 0);
+  vMarkSeg(1, 0);
+  EXPECT_EQ(largestDifference(look(), drawn), 0);
+}
+
 TEST_P(Window, PixelsAreDrawnStretchedCopiedAndReadBack) {
   open();
   const int cells[] = {kRed, kGreen, kBlue, vTrueCol(0.2f, 0.4f, 0.6f)};
