@@ -101,7 +101,7 @@ void picint_(const int* selector, const float* intensity) {
 void sdfmar_(const int* colour) {
   vexosc_(RoutineClass::NominatedDevice, "vSetSegMarkColour");
   if (*colour < 0 || *colour > vexo46_.colourCount) return vexoer_(Message::BadMarkColour);
-  segdrawmode_.markColour = *colour;
+  segdrawmode_.markColour = segdrawmode_.chosenMarkColour = *colour;
 }
 
 void picenq_(const int* segment, int* kind, int* visible, int* sensitive, int* marked, float* x, float* y,

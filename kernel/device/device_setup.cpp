@@ -48,9 +48,9 @@ void setUpColours() {
   const int32_t mode = std::max(magnitude(colours.deviceColourMode), magnitude(colours.colourMode));
   colours.deviceColourMode = colours.colourMode < 0 ? -mode : mode;
   pixelstate_.valueLimit = vexv40_.pixelColours;
-  if (segdrawmode_.markColour < 0 || segdrawmode_.markColour > colours.colourCount) {
-    segdrawmode_.markColour = colours.colourCount;
-  }
+  // Taken afresh for each device, so that one with fewer colours does not leave its own to the next.
+  const int32_t chosen = segdrawmode_.chosenMarkColour;
+  segdrawmode_.markColour = chosen >= 0 && chosen <= colours.colourCount ? chosen : colours.colourCount;
   if (vexv41_.colourPredefinition > 0) ++vexv41_.colourPredefinition;
 }
 

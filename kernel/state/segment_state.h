@@ -72,6 +72,7 @@ enum class SegmentDrawMode : int32_t {
 struct SegmentDrawing {
   SegmentDrawMode mode = SegmentDrawMode::NoSegment;
   int32_t markColour = -1;
+  int32_t chosenMarkColour = -1;  ///< the program's; -1 until it chooses, and each device marks in its highest
 
   constexpr bool widensExtent() const { return mode != SegmentDrawMode::NoSegment && mode != SegmentDrawMode::Erase; }
 };

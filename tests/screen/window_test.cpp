@@ -249,6 +249,31 @@ TEST_P(Window, RedrawsAndUnmarkingGiveThePixelsOfTheDrawing) {
   EXPECT_EQ(largestDifference(look(), drawn), 0);
 }
 
+TEST_P(Window, ASegmentIsMarkedInTheWindowsOwnColourAfterAPrint) {
+  const auto markedPixel = [] {
+    vMarkSeg(1, 1);
+    const int32_t colour = at(look(), 45, 20);
+    vMarkSeg(1, 0);
+    return colour;
+  };
+  open();
+  vSetSegMode(2);
+  vOpenSeg(1);
+  line(10, 20, 80, 20);
+  vCloseSeg();
+  const int32_t before = markedPixel();
+  EXPECT_NE(before, kBlackPixel);
+  EXPECT_NE(before, kWhitePixel);
+
+  vEps(4, 0, 0, 210, 297, 200, 280);
+  vSetDeviceFilename("print.eps", 0);
+  vDrawSeg(-1);
+  vCloseDevice();
+  open();
+  vDrawSeg(-1);
+  EXPECT_EQ(markedPixel(), before);
+}
+
 TEST_P(Window, PixelsAreDrawnStretchedCopiedAndReadBack) {
   open();
   const int cells[] = {kRed, kGreen, kBlue, vTrueCol(0.2f, 0.4f, 0.6f)};
