@@ -83,7 +83,7 @@ void movedraw_(Point3 target, Pen pen) {
   if (!piece) return;
 
   if (raw) {
-    if (segstorestate_.active() && isFinite(*piece)) widensegmentextent_(planeBox(*piece));
+    if (visible && segstorestate_.active() && isFinite(*piece)) widensegmentextent_(planeBox(*piece));
   } else if (visible) {
     generateline_(*piece);
   } else {

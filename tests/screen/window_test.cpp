@@ -274,6 +274,24 @@ TEST_P(Window, ASegmentIsMarkedInTheWindowsOwnColourAfterAPrint) {
   EXPECT_EQ(markedPixel(), before);
 }
 
+TEST_P(Window, APickFindsOnlyWhatIsDrawnNotWhereThePenMovedUp) {
+  open();
+  vSetSegMode(2);
+  vOpenSeg(1);
+  vMoveTo2D(10, 60);
+  line(60, 20, 80, 20);
+  vCloseSeg();
+  vSetSegHit(1, 1);
+  const auto pickAt = [](float x, float y) {
+    int picked = 0;
+    vEnqSegHit(&picked, x, y, 1);
+    return picked;
+  };
+  EXPECT_EQ(pickAt(70, 20.5f), 1);
+  EXPECT_EQ(pickAt(30, 20), -1) << "on the line's extension, where the pen went only up";
+  EXPECT_EQ(pickAt(10, 60), -1);
+}
+
 TEST_P(Window, PixelsAreDrawnStretchedCopiedAndReadBack) {
   open();
   const int cells[] = {kRed, kGreen, kBlue, vTrueCol(0.2f, 0.4f, 0.6f)};
