@@ -1,6 +1,8 @@
 #include "kernel/stroke/pen.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "kernel/colour/colour_table.h"
 #include "kernel/device/driver.h"
@@ -171,6 +173,13 @@ float nominalPenWidth() {
   constexpr float kMillimetres = 0.2f;
   return lengthtouser_(kMillimetres * vexo10_.setupresolution / vexo10_.resolution);
 }
+
+float storedWidth(float width) {
+  const bool devicePen = magnitude(width - linestyles_.penWidth) < kRelativeTolerance;
+  return devicePen ? std::numeric_limits<float>::quiet_NaN() : width;
+}
+
+float widthOnDevice(float stored) { return std::isnan(stored) ? linestyles_.penWidth : stored; }
 
 void recordlineattribute_(LineAttribute attribute, int32_t index, int32_t second, float value) {
   if (attribute == LineAttribute::BrokenLine) return record({.op = StoreOp::BrokenLine, .value = index});

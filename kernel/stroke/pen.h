@@ -48,6 +48,12 @@ BrokenLineStyle enqbrokenstyle_(int32_t style);
 /// The width of the device's thinnest line in user units, where the device does not say.
 float nominalPenWidth();
 
+/// A width as a store keeps it. The device's own pen, which each device has of its own size, is kept as NaN, so that a
+/// drawing kept on one device and drawn on another has the other's thinnest line, as a live drawing there would.
+float storedWidth(float width);
+/// The width that a stored one stands for on the device in use.
+float widthOnDevice(float stored);
+
 enum class LineAttribute : int32_t {
   Colour = 1,
   Width = 2,  ///< in `value`

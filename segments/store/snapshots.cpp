@@ -62,7 +62,7 @@ void apply(const CharacterSnapshot& characters) {
 
 LineSnapshot liveLine() {
   const LineStyle& line = linestyles_.current;
-  return {line.visible, line.brokenStyle, line.colour,         line.width,
+  return {line.visible, line.brokenStyle, line.colour,         storedWidth(line.width),
           line.penType, line.lineEnd,     pennumbers_.current, linestyles_.widthScaling};
 }
 
@@ -70,8 +70,9 @@ float usableWidth(float width) { return std::isfinite(width) ? width : 0; }
 float usableFactor(float factor) { return positiveOr(factor, 1); }
 
 void apply(const LineSnapshot& line) {
-  linestyles_.styles[0] = {line.visible != 0,       line.brokenStyle, line.colour,
-                           usableWidth(line.width), line.penType,     magnitude(line.lineEnd)};
+  linestyles_.styles[0] = {line.visible != 0, line.brokenStyle,
+                           line.colour,       usableWidth(widthOnDevice(line.width)),
+                           line.penType,      magnitude(line.lineEnd)};
   pennumbers_.ofStyle[0] = line.pen;
   linestyles_.widthScaling = usableFactor(line.widthScaling);
   linestyleresend_(0);

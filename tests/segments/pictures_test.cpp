@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "tests/support/image.h"
@@ -33,6 +35,18 @@ Image png(const std::string& name, const Drawing& draw) {
   draw();
   vCloseDevice();
   return loadImage(name);
+}
+
+/// The EPS device's picture of `draw` on an A4 sheet, as Ghostscript renders it at 300 pixels an inch.
+Image eps(const std::string& name, const Drawing& draw) {
+  vEps(4, 0, 0, 210, 297, 200, 280);
+  vSetDeviceFilename((name + ".eps").c_str(), 0);
+  draw();
+  vCloseDevice();
+  const std::string command =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r300 -g2480x3508 -o " + name + ".ppm " + name + ".eps";
+  if (std::system(command.c_str()) != 0) throw std::runtime_error(name + ".eps does not render");
+  return loadImage(name + ".ppm");
 }
 
 testing::AssertionResult samePixels(const Image& got, const Image& wanted) {
@@ -162,6 +176,26 @@ TEST_F(Pictures, APrintedPictureLeavesTheArchiveToTheProgram) {
     });
     EXPECT_EQ(messages.take(), Reports{});
     EXPECT_TRUE(samePixels(retrieved, live));
+    emptyStore();
+  }
+}
+
+TEST_F(Pictures, SegmentsPrintedToEpsAreTheLiveEpsDrawing) {
+  const auto draw = [] {
+    const VPoint2D outline[] = {{60, 20}, {60, 60}, {20, 60}, {20, 20}};
+    vMoveTo2D(20, 20);
+    vDrawPolylineTo2D(4, outline);
+    vSetLineWidth(1.5f);
+    vMoveTo2D(80, 20);
+    vDrawPolylineTo2D(3, outline);
+  };
+  const Image live = eps("live", draw);
+  for (void (*first)() : {vPng, vDummy}) {
+    first();
+    vOpenSeg(1);
+    draw();
+    vCloseSeg();
+    EXPECT_TRUE(samePixels(eps("printed", [] { vDrawSeg(-1); }), live));
     emptyStore();
   }
 }
