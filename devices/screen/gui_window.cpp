@@ -405,15 +405,17 @@ void resize(const FrameGeometry& resized, Point2 pixelSize) {
   Rgb unused;
   rgbenq_(&background, &unused.red, &unused.green, &unused.blue);
 
-  restartResizedPicture();
+  // Read before the new picture, which puts the point back to the origin.
   Point3 current;
   posspa_(&current.x, &current.y, &current.z);
+  restartResizedPicture();
   movto3_(&current.x, &current.y, &current.z);
 
   devresolution_ *= factor.y;  // the smallest step is a pixel, which has changed its size
   if (rescale) {
-    chargeometry_.geowidth *= factor.x;
-    multiply(factor.y, chargeometry_.geoheight, vexo18_.width);
+    // The requested size too, from which the characters are built again.
+    multiply(factor.x, vexo10_.charwid, chargeometry_.geowidth, charattribs_.charwidth);
+    multiply(factor.y, vexo10_.charhgt, chargeometry_.geoheight, charattribs_.charheight, vexo18_.width);
   }
   adoptResizedPen();
 }

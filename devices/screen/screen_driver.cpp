@@ -11,6 +11,7 @@
 #include "kernel/state/device_description.h"
 #include "kernel/state/line_state.h"
 #include "kernel/state/segment_state.h"
+#include "kernel/stroke/pen.h"
 #include "platform/process.h"
 #include "vexo_fortran.h"
 
@@ -61,7 +62,11 @@ void restartResizedPicture() {
 }
 
 void adoptResizedPen() {
-  linestyles_.penWidth = linestyles_.current.width = linestyles_.realisedWidth = lengthtouser_(vexo18_.width);
+  LineStyles& lines = linestyles_;
+  // A width that the program set stays; one that was the device's pen follows it.
+  const bool devicePen = std::isnan(storedWidth(lines.current.width));
+  lines.penWidth = lines.realisedWidth = lengthtouser_(vexo18_.width);
+  if (devicePen) lines.current.width = lines.penWidth;
 }
 
 }  // namespace vexo

@@ -60,7 +60,8 @@ bool isUsableScale(float scale);
 /// For the resize callbacks: forgets the viewport and starts a new drawing, without clearing the window.
 void restartResizedPicture();
 
-/// For the resize callbacks, once they have scaled the device's pen: the current line takes its width.
+/// For the resize callbacks, once they have scaled the device's pen: a current line that had the device's pen takes
+/// the new one; a width that the program set stays.
 void adoptResizedPen();
 
 }  // namespace vexo

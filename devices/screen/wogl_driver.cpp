@@ -116,8 +116,8 @@ void owinfs_(const int* width, const int* height, const float* xResolution, cons
 
   const Point2 before = std::exchange(storedResolution, resolution);
   adoptFrame({*width, *height}, resolution, {*xOrigin, *yOrigin});
+  const Point3 point = vexo10_.ucur;  // before the new picture puts it back to the origin
   restartResizedPicture();
-  const Point3 point = vexo10_.ucur;
   movto3_(&point.x, &point.y, &point.z);
   devresolution_ *= before.y / resolution.y;  // the smallest step is a pixel, which has changed its size
   if (before != kUntouchedResolution) {

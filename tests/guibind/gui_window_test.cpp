@@ -150,6 +150,73 @@ TEST_F(GuiWindow, TheResizeCallbackLeavesAnotherDevicesDrawingAlone) {
   EXPECT_EQ(loadImage("resized.png"), loadImage("alone.png"));
 }
 
+/// What the program set before a resize of the frame holds after it, as in a frame that had that size from the start.
+TEST_F(GuiWindow, AResizeKeepsTheWidthAndTheCurrentPoint) {
+  const auto drawFrom50 = [this] {
+    clearframe_(&frame_);
+    vDrawLineTo2D(90, 60);
+    vSetLineWidth(0);
+    line(10, 10, 20, 10);
+    return seen();
+  };
+  describeFrame();
+  vSetLineColour(2);
+  line(5, 5, 6, 6);
+  vSetLineWidth(2);
+  vMoveTo2D(50, 50);
+  describeFrame();
+  float width = 0;
+  vEnqLineWidth(&width);
+  EXPECT_EQ(width, 2);
+  VPoint3D point;
+  vEnqPicturePos(&point);
+  EXPECT_EQ(point.x, 50);
+  EXPECT_EQ(point.y, 50);
+  const Image resized = drawFrom50();
+
+  vCloseDevice();
+  vGuiwin();
+  describeFrame();
+  vSetLineColour(2);
+  vSetLineWidth(2);
+  vMoveTo2D(50, 50);
+  const Image fresh = drawFrom50();
+  EXPECT_GT(fresh.count(kRed), 160 * 8);
+  EXPECT_EQ(largestDifference(resized, fresh), 0);
+}
+
+TEST_F(GuiWindow, TextKeepsItsPixelsWhenThePixelsChangeSizeAsLinesDo) {
+  const auto inkRows = [](const Image& image) {
+    int top = image.height, bottom = -1;
+    for (int i = 0; i < image.width * image.height; ++i) {
+      if (image.pixels[i] != kRed) continue;
+      top = std::min(top, i / image.width), bottom = std::max(bottom, i / image.width);
+    }
+    return bottom - top + 1;
+  };
+  const auto drawText = [this] {
+    clearframe_(&frame_);
+    vMoveTo2D(10, 10);
+    vDisplayStr("HH");
+    return seen();
+  };
+  const auto drawThinLine = [this] {
+    clearframe_(&frame_);
+    line(10, 10, 30, 10);
+    return seen();
+  };
+  describeFrame();
+  vSetLineColour(2);
+  vSetSoftChars();
+  vSetCharSize(5, 5);
+  const int before = inkRows(drawText());
+  EXPECT_NEAR(before, 20, 1);
+  EXPECT_EQ(inkRows(drawThinLine()), 1);
+  describeFrame(0.5f);
+  EXPECT_EQ(inkRows(drawText()), before);
+  EXPECT_EQ(inkRows(drawThinLine()), 1);
+}
+
 TEST_F(GuiWindow, ALineKeepsItsWidthWhenItsEndsChange) {
   describeFrame();
   vSetLineColour(2);
