@@ -8,9 +8,11 @@
 
 namespace vexo {
 
+/// The inverse of positionOfPixel.
 inline Pixel pixelNearest(Point2 position) {
-  const int64_t rowFromBottom = nint(position.y / vexv40_.pixelHeight);
-  return {nint(position.x / vexv40_.pixelWidth), saturate(vexv40_.rasterHeight - 1 - rowFromBottom)};
+  const Point2 offset = position - vexo10_.devicewindow.low();
+  const int64_t rowFromBottom = nint(offset.y / vexv40_.pixelHeight);
+  return {nint(offset.x / vexv40_.pixelWidth), saturate(vexv40_.rasterHeight - 1 - rowFromBottom)};
 }
 
 }  // namespace vexo

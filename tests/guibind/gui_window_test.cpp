@@ -217,6 +217,21 @@ TEST_F(GuiWindow, TextKeepsItsPixelsWhenThePixelsChangeSizeAsLinesDo) {
   EXPECT_EQ(inkRows(drawThinLine()), 1);
 }
 
+TEST_F(GuiWindow, PixelEnquiriesCountFromTheFramesOrigin) {
+  describeFrame(0.25f, 100, 50);
+  vSetLineColour(2);
+  line(110, 60, 110, 60);
+  const Image image = seen();
+  ASSERT_EQ(image.count(kRed), 1);
+  int pixel[2] = {-1, -1};
+  vEnqPixelPos(110, 60, pixel);
+  EXPECT_EQ(image.at(pixel[0], pixel[1]), kRed);
+  VPoint2D position;
+  vEnqPosOfPixel(pixel[0], pixel[1], &position);
+  EXPECT_NEAR(position.x, 110, 0.01);
+  EXPECT_NEAR(position.y, 60, 0.01);
+}
+
 TEST_F(GuiWindow, ALineKeepsItsWidthWhenItsEndsChange) {
   describeFrame();
   vSetLineColour(2);
