@@ -106,11 +106,10 @@ void useDefaultTolerance() {
   vexo10_.circletol = vexo10_.arctoldefault;
 }
 
-}  // namespace
-
-bool deviceMayDrawArcs() {
+/// All that deviceMayDrawArcs asks but whether the device draws arcs at all.
+bool arcsMayGoToDevice() {
   const DeviceBlock& device = vexo10_;
-  const bool wanted = device.hardarcs && device.arcmode == 1 && device.arcincrement == 0;
+  const bool wanted = device.arcmode == 1 && device.arcincrement == 0;
   const bool untransformed = !device.transon && device.transdim == TransformDimension::Identity;
   const bool unclipped = (device.windowmode == WindowMode::Off || clipstate_.deviceClips) &&
                          device.windowmode != WindowMode::Polygon && !maskstate_.appliedByKernel();
@@ -120,10 +119,15 @@ bool deviceMayDrawArcs() {
   return wanted && untransformed && unclipped && deviceDashes && !captured && linestyles_.current.visible;
 }
 
+}  // namespace
+
+bool deviceMayDrawArcs() { return vexo10_.hardarcs && arcsMayGoToDevice(); }
+
 void arcout_(const Arc& arc, Pen pen) {
   if (belowResolution(arc)) return arcstroke_(arc, vexo10_.ucur.z, pen);
   const bool byDevice = pen == Pen::Down && deviceMayDrawArcs();
-  recordArc(arc, pen, byDevice);
+  // A replay on a device that draws arcs may give it this one, whatever the device of the live drawing could do.
+  recordArc(arc, pen, pen == Pen::Down && arcsMayGoToDevice());
   if (byDevice) {
     circleout_(arc);
   } else {

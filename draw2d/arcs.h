@@ -26,7 +26,7 @@ void circleout_(const Arc& arc);
 
 // A StoreOp::Arc request has these bits in its value.
 inline constexpr int32_t kArcDrawn = 1;
-inline constexpr int32_t kArcByDevice = 2;  ///< it went to circleout_
+inline constexpr int32_t kArcByDevice = 2;  ///< nothing kept it from a device that draws arcs
 
 /// The reals of that request: radius, start and end vectors, sweep, centre, sense, and the start point's x, y, z.
 inline constexpr size_t kArcRecordReals = 12;

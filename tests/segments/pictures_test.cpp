@@ -7,8 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
+#include "kernel/state/segment_state.h"
 #include "tests/support/image.h"
 #include "tests/support/message_catcher.h"
+#include "tests/support/segment_scene.h"
 #include "vexo.h"
 
 namespace vexo::test {
@@ -93,9 +97,13 @@ const Text kTexts[] = {
 
 class Pictures : public testing::Test {
  protected:
-  Pictures() {
+  explicit Pictures(StoreKind store = StoreKind::File) {
     vOpenVexo();
     vSetErrorMode(0);
+    if (store == StoreKind::Memory) {
+      vSetWorkspaceLimit(120000);
+      vDefineSegWorkspace(100000);
+    }
     emptyStore();
   }
   /// Segment routines need a device, and the pictures are each made under their own.
@@ -198,6 +206,66 @@ TEST_F(Pictures, SegmentsPrintedToEpsAreTheLiveEpsDrawing) {
     EXPECT_TRUE(samePixels(eps("printed", [] { vDrawSeg(-1); }), live));
     emptyStore();
   }
+}
+
+class Scene : public Pictures, public testing::WithParamInterface<StoreKind> {
+ protected:
+  Scene() : Pictures(GetParam()) {}
+
+  /// Draws the scene in segments on the PNG device, and prints it.
+  static void recordAndPrint() {
+    png("first.png", [] { drawSegmentScene(true); });
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Stores, Scene, testing::Values(StoreKind::File, StoreKind::Memory));
+
+TEST_P(Scene, IsRetrievedRedrawnMovedAndPrintedAsItWasDrawn) {
+  const Image live = png("live.png", [] { drawSegmentScene(false); });
+  const Image liveMoved = png("moved-live.png", [] { drawSegmentScene(false, {5, 5}); });
+  EXPECT_FALSE(samePixels(live, liveMoved));
+  EXPECT_EXIT(
+      {
+        recordAndPrint();
+        messages.take();
+        archive("scene.arc");
+        _exit(messages.empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  emptyStore();
+
+  struct Case {
+    const char* name;
+    void (*before)();
+    void (*draw)();
+    const Image& wanted;
+  };
+  const Case cases[] = {
+      {"archived in another process", [] {},
+       [] {
+         retrieve("scene.arc");
+         vDrawSeg(-1);
+       },
+       live},
+      {"after a print", recordAndPrint, [] { vDrawSeg(-1); }, live},
+      {"moved", recordAndPrint,
+       [] {
+         vDrawSeg(-1);
+         vMoveSegBy2D(3, 5, 5);
+       },
+       liveMoved},
+  };
+  for (const auto& [name, before, draw, wanted] : cases) {
+    SCOPED_TRACE(name);
+    before();
+    messages.take();
+    EXPECT_TRUE(samePixels(png("seen.png", draw), wanted));
+    EXPECT_EQ(messages.take(), Reports{});
+    emptyStore();
+  }
+
+  const Image liveEps = eps("live", [] { drawSegmentScene(false); });
+  recordAndPrint();
+  EXPECT_TRUE(samePixels(eps("printed", [] { vDrawSeg(-1); }), liveEps));
 }
 
 }  // namespace
