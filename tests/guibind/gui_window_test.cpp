@@ -7,6 +7,7 @@
 #include "tests/guibind/gui.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/pixel_scene.h"
+#include "tests/support/segment_scene.h"
 #include "vexo.h"
 
 namespace vexo::test {
@@ -182,6 +183,33 @@ TEST_F(GuiWindow, AResizeKeepsTheWidthAndTheCurrentPoint) {
   vMoveTo2D(50, 50);
   const Image fresh = drawFrom50();
   EXPECT_GT(fresh.count(kRed), 160 * 8);
+  EXPECT_EQ(largestDifference(resized, fresh), 0);
+}
+
+TEST_F(GuiWindow, SegmentsRedrawnAfterTwoResizesGiveAFreshFramesPicture) {
+  const auto describe = [](int width, int height) {
+    const float pixel = 0.25f, origin = 0;
+    vwinfs_(&width, &height, &pixel, &pixel, &origin, &origin);
+  };
+  describe(400, 300);
+  vSetSegMode(2);
+  drawSegmentScene(true);
+  describe(300, 250);
+  describe(380, 290);
+  clearframe_(&frame_);
+  messages_.take();
+  vDrawSeg(-1);
+  EXPECT_EQ(messages_.take(), Reports{});
+  const Image resized = seen();
+
+  vCloseDevice();
+  vGuiwin();
+  describe(380, 290);
+  clearframe_(&frame_);
+  drawSegmentScene(false);
+  messages_.take();
+  const Image fresh = seen();
+  EXPECT_GT(fresh.count(0), 1000);
   EXPECT_EQ(largestDifference(resized, fresh), 0);
 }
 

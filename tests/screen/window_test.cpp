@@ -11,6 +11,7 @@
 #include "kernel/frame/messages.h"
 #include "tests/screen/windows.h"
 #include "tests/support/pixel_scene.h"
+#include "tests/support/segment_scene.h"
 #include "vexo_fortran.h"
 
 namespace vexo::test {
@@ -231,21 +232,20 @@ TEST_P(Window, HardwareTextTurnsAnticlockwiseAndLeansForwards) {
 TEST_P(Window, RedrawsAndUnmarkingGiveThePixelsOfTheDrawing) {
   open();
   vSetSegMode(2);
-  vOpenSeg(1);
-  vSetCharSize(5, 6);
-  vMoveTo2D(10, 30);
-  vDisplayStr("Drawn again");
-  line(10, 20, 80, 25);
-  vCloseSeg();
+  drawSegmentScene(true);
+  messages.take();
   const Image drawn = look();
-  EXPECT_GT(drawn.count(kBlackPixel), 300);
+  EXPECT_GT(drawn.count(kBlackPixel), 1000);
   for (int redraw = 1; redraw <= 3; ++redraw) {
     vDrawSeg(-1);
     EXPECT_EQ(largestDifference(look(), drawn), 0) << "redraw " << redraw;
   }
-  vMarkSeg(1, 1);
-  EXPECT_EQ(look().count(kBlackPixel), 0);
-  vMarkSeg(1, 0);
+  for (const int marked : {1, 0}) {
+    for (int segment = 1; segment <= 3; ++segment) vMarkSeg(segment, marked);
+    if (marked) {
+      EXPECT_EQ(look().count(kBlackPixel), 0);
+    }
+  }
   EXPECT_EQ(largestDifference(look(), drawn), 0);
 }
 
