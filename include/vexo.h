@@ -1506,7 +1506,8 @@ void vConvertRealFloat(float value, int width, char* buffer);
 void vEnqPixelResolution(int* width, int* height);
 
 /* Convert between a pixel and picture coordinates; the transformation is not applied. The pixel returned, as column and
- * row, is the nearest, and may lie outside the raster. */
+ * row, is the nearest, and may lie outside the raster. Pixels count from the corner of the device's drawing area, which
+ * on a GUI frame is the origin given to vwinfs_. */
 void vEnqPosOfPixel(int column, int row, VPoint2D* position);
 void vEnqPixelPos(float x, float y, int pixel[2]);
 
@@ -2131,7 +2132,9 @@ void vSetSegVis(int selector, int visible);
 void vSetSegHit(int selector, int sensitive);
 void vMarkSeg(int selector, int marked);
 
-/* The colour index of marked segments; at first the device's highest. Errors: 194 an index that the device lacks. */
+/* The colour index of marked segments; at first the device's highest. A chosen index holds on each device that has
+ * it; any other device, and every device until one is chosen, marks in its own highest. Errors: 194 an index that
+ * the device lacks. */
 void vSetSegMarkColour(int colour);
 
 typedef struct VSegAttribs {
@@ -2205,11 +2208,13 @@ void vDefineSegWorkspace(int words);
 void vEnqSegWorkspace(int* size, int* unused);
 
 /* Replaces the stream's file by an archive of the whole store, and closes it. Errors: 146 a null stream or one of the
- * library's own, 175 the file cannot be written. */
+ * library's own, 175 the file cannot be written. A device's file counts as the library's only while the device is
+ * writing it: once a picture is written, a stream that vFopen gives is the program's, whatever its unit. */
 void vArchiveSegs(VStream stream);
 
 /* Deletes all segments, then reads and draws those of an archive. Errors: 119 a null stream or one of the library's
- * own, 176 no store, 175 the file is missing or damaged, 177 it does not fit the segment workspace. */
+ * own (as for vArchiveSegs), 176 no store, 175 the file is missing or damaged, 177 it does not fit the segment
+ * workspace. */
 void vRetrieveSegs(VStream stream);
 
 /* ==================================================================================================================

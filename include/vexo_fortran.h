@@ -1176,8 +1176,10 @@ enum {
 void guiwin_(void);
 /* Tells the device GUIWIN where it draws, and starts a new drawing: call it after the nomination and whenever the
  * frame changes size. width and height are the frame's last column and row, one less than getbitmapsize_ gives; the
- * pixel size and the origin (the bottom left pixel) are in millimetres. The viewport is forgotten. A call while
- * another device is nominated, or with a pixel size of 0, or with a real that is not finite, is ignored. */
+ * pixel size and the origin (the bottom left pixel) are in millimetres. The viewport is forgotten; the line width that
+ * the program set, the current point and the character size stay. When the pixel size changes, text keeps its size in
+ * pixels, as the thinnest line does. A call while another device is nominated, or with a pixel size of 0, or with a
+ * real that is not finite, is ignored. */
 void vwinfs_(const int* width, const int* height, const float* pixelWidth, const float* pixelHeight,
              const float* xOrigin, const float* yOrigin);
 
