@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "kernel/state/segment_state.h"
+#include "tests/segments/stage.h"
 #include "tests/support/image.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/segment_scene.h"
@@ -19,18 +20,6 @@ namespace vexo::test {
 namespace {
 
 using Drawing = std::function<void()>;
-
-void archive(const char* name) {
-  VStream stream = vFopen(name, "w");
-  vArchiveSegs(stream);
-  vFclose(stream);
-}
-
-void retrieve(const char* name) {
-  VStream stream = vFopen(name, "r");
-  vRetrieveSegs(stream);
-  vFclose(stream);
-}
 
 /// The picture that the PNG device makes of `draw`, under a nomination of its own.
 Image png(const std::string& name, const Drawing& draw) {

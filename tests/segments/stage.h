@@ -83,6 +83,18 @@ inline void line(float x1, float y1, float x2, float y2) {
   vDrawLineTo2D(x2, y2);
 }
 
+inline void archive(const char* name) {
+  VStream stream = vFopen(name, "w");
+  vArchiveSegs(stream);
+  vFclose(stream);
+}
+
+inline void retrieve(const char* name) {
+  VStream stream = vFopen(name, "r");
+  vRetrieveSegs(stream);
+  vFclose(stream);
+}
+
 template <class Draw>
 void segment(int number, Draw draw) {
   vOpenSeg(number);

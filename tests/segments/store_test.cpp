@@ -25,18 +25,6 @@ namespace {
 
 constexpr size_t kPageBytes = 1024;
 
-void archive(const char* name) {
-  VStream stream = vFopen(name, "w");
-  vArchiveSegs(stream);
-  vFclose(stream);
-}
-
-void retrieve(const char* name) {
-  VStream stream = vFopen(name, "r");
-  vRetrieveSegs(stream);
-  vFclose(stream);
-}
-
 VSegAttribs attributesOf(int number) {
   VSegAttribs attributes;
   vEnqSegAttribs(number, &attributes);
