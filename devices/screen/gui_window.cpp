@@ -65,6 +65,7 @@ void adoptFrame() {
   vexv40_.pixelHeight = 1 / resolution.y;
   Box2& window = device.devicewindow;
   window = {frame.origin.x, frame.origin.x + device.paperwid, frame.origin.y, frame.origin.y + device.paperhgt};
+  vexv40_.rasterOrigin = frame.origin;
 }
 
 Pixel pixelOf(Point2 p) {
@@ -417,7 +418,7 @@ void resize(const FrameGeometry& resized, Point2 pixelSize) {
     multiply(factor.x, vexo10_.charwid, chargeometry_.geowidth, charattribs_.charwidth);
     multiply(factor.y, vexo10_.charhgt, chargeometry_.geoheight, charattribs_.charheight, vexo18_.width);
   }
-  adoptResizedPen();
+  adoptResizedPen(rescale ? factor.y : 1);
 }
 
 }  // namespace

@@ -61,12 +61,12 @@ void restartResizedPicture() {
   framecontrol_.pictureNotEmpty = false;
 }
 
-void adoptResizedPen() {
+void adoptResizedPen(float scale) {
   LineStyles& lines = linestyles_;
-  // A width that the program set stays; one that was the device's pen follows it.
+  // A width that the program set keeps its pixels, as text does; one that was the device's pen follows it.
   const bool devicePen = std::isnan(storedWidth(lines.current.width));
   lines.penWidth = lines.realisedWidth = lengthtouser_(vexo18_.width);
-  if (devicePen) lines.current.width = lines.penWidth;
+  lines.current.width = devicePen ? lines.penWidth : lines.current.width * scale;
 }
 
 }  // namespace vexo

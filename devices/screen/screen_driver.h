@@ -60,8 +60,8 @@ bool isUsableScale(float scale);
 /// For the resize callbacks: forgets the viewport and starts a new drawing, without clearing the window.
 void restartResizedPicture();
 
-/// For the resize callbacks, once they have scaled the device's pen: a current line that had the device's pen takes
-/// the new one; a width that the program set stays.
-void adoptResizedPen();
+/// For the resize callbacks, once they have scaled the device's pen and the characters by `scale`: a current line that
+/// had the device's pen takes the new one, and a width that the program set is scaled alike.
+void adoptResizedPen(float scale);
 
 }  // namespace vexo

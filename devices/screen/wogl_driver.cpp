@@ -96,6 +96,7 @@ void adoptFrame(screen::Size size, Point2 resolution, Point2 origin) {
   vexv40_.pixelHeight = 1 / resolution.y;
   static_cast<Box2&>(device.devicewindow) = {origin.x, origin.x + device.paperwid, origin.y,
                                              origin.y + device.paperhgt};
+  vexv40_.rasterOrigin = origin;
 }
 
 }  // namespace
@@ -120,11 +121,12 @@ void owinfs_(const int* width, const int* height, const float* xResolution, cons
   restartResizedPicture();
   movto3_(&point.x, &point.y, &point.z);
   devresolution_ *= before.y / resolution.y;  // the smallest step is a pixel, which has changed its size
-  if (before != kUntouchedResolution) {
+  const bool rescale = before != kUntouchedResolution;
+  if (rescale) {
     multiply(before.x / resolution.x, vexo10_.charwid, chargeometry_.geowidth, charattribs_.charwidth);
     multiply(before.y / resolution.y, vexo10_.charhgt, chargeometry_.geoheight, charattribs_.charheight, vexo18_.width);
   }
-  adoptResizedPen();
+  adoptResizedPen(rescale ? before.y / resolution.y : 1);
 }
 
 void woglo3_(const int* window, const int*, const int* x, const int* y, const int* width, const int* height,

@@ -129,6 +129,7 @@ void nominatedevice_(std::string_view name) {
 }
 
 void setupdevice_() {
+  vexv40_.rasterOrigin = {};  // only a window's frame moves it
   send(DriverOp::SetDefaults);
   seggroups_.highestNumber = vexo08_.highestSegment;
   adoptDeviceCharacters();

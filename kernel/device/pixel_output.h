@@ -11,10 +11,10 @@ namespace vexo {
 /// The most pixels that a row can carry to or from a driver.
 inline constexpr auto kLongestPixelRow = static_cast<int32_t>(kIntOperands);
 
-/// In device units. The raster starts at the device window's corner, which a window may have put at an origin.
+/// In device units. A window's frame may put the raster's corner at an origin of its own.
 inline Point2 positionOfPixel(int64_t x, int64_t y) {
-  return vexo10_.devicewindow.low() + Point2{static_cast<float>(x) * vexv40_.pixelWidth,
-                                             static_cast<float>(vexv40_.rasterHeight - 1 - y) * vexv40_.pixelHeight};
+  return vexv40_.rasterOrigin + Point2{static_cast<float>(x) * vexv40_.pixelWidth,
+                                       static_cast<float>(vexv40_.rasterHeight - 1 - y) * vexv40_.pixelHeight};
 }
 
 /// Starts a transfer of rows; false when the device declines it.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "kernel/geometry/point.h"
+
 namespace vexo {
 
 /// How lines wider than the pen are made.
@@ -37,6 +39,7 @@ struct DeviceDescription {
   int32_t dialogueLevel = 0;                  ///< [190]
   int32_t fontCount = 1;                      ///< hardware fonts
   std::array<int32_t, 100> fonts{};           ///< their numbers
+  Point2 rasterOrigin = {};                   ///< millimetres: where the raster's lower left pixel lies
 };
 inline DeviceDescription vexv40_;
 

@@ -10,7 +10,7 @@ namespace vexo {
 
 /// The inverse of positionOfPixel.
 inline Pixel pixelNearest(Point2 position) {
-  const Point2 offset = position - vexo10_.devicewindow.low();
+  const Point2 offset = position - vexv40_.rasterOrigin;
   const int64_t rowFromBottom = nint(offset.y / vexv40_.pixelHeight);
   return {nint(offset.x / vexv40_.pixelWidth), saturate(vexv40_.rasterHeight - 1 - rowFromBottom)};
 }

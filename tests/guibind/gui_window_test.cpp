@@ -228,8 +228,9 @@ TEST_F(GuiWindow, TextKeepsItsPixelsWhenThePixelsChangeSizeAsLinesDo) {
     vDisplayStr("HH");
     return seen();
   };
-  const auto drawThinLine = [this] {
+  const auto drawLine = [this](float width) {
     clearframe_(&frame_);
+    vSetLineWidth(width);
     line(10, 10, 30, 10);
     return seen();
   };
@@ -239,10 +240,16 @@ TEST_F(GuiWindow, TextKeepsItsPixelsWhenThePixelsChangeSizeAsLinesDo) {
   vSetCharSize(5, 5);
   const int before = inkRows(drawText());
   EXPECT_NEAR(before, 20, 1);
-  EXPECT_EQ(inkRows(drawThinLine()), 1);
+  EXPECT_EQ(inkRows(drawLine(0)), 1);
+  const int wide = inkRows(drawLine(2));
+  EXPECT_NEAR(wide, 8, 1);
   describeFrame(0.5f);
+  // First the width that the program set before the change.
+  clearframe_(&frame_);
+  line(10, 10, 30, 10);
+  EXPECT_EQ(inkRows(seen()), wide);
+  EXPECT_EQ(inkRows(drawLine(0)), 1);
   EXPECT_EQ(inkRows(drawText()), before);
-  EXPECT_EQ(inkRows(drawThinLine()), 1);
 }
 
 TEST_F(GuiWindow, PixelEnquiriesCountFromTheFramesOrigin) {
