@@ -1588,7 +1588,8 @@ void vGetImageFile(int kind, const char* name, int option, int base, int highest
  * it is named. Error 146: the output was sent to a port. */
 void vSavdra(void);
 
-/* As vSavdra, but saves a picture (SAVPIC.OUT): it keeps only the attributes that are set inside its segments. */
+/* As vSavdra, but saves a picture (SAVPIC.OUT), which keeps no pen definitions: each segment carries the line
+ * attributes and colours that its drawing starts with, where the program set them. */
 void vSavpic(void);
 
 /* Replays a segment of a saved drawing or, for a negative number, all its segments and frames. A null stream is the

@@ -1,0 +1,147 @@
+// Saved drawings and metafiles drawn again, judged by the pixels of the same program drawn straight to the device.
+
+#include <filesystem>
+#include <functional>
+
+#include "tests/support/image.h"
+#include "tests/vector/scene.h"
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Draw = std::function<void()>;
+
+/// Draws on a newly nominated device and closes it, so that its file is complete.
+void drawOn(void (*nominate)(), const std::string& name, const Draw& draw) {
+  vSetWorkspaceLimit(20000);
+  nominate();
+  vSetDeviceFilename(name.c_str(), 0);
+  draw();
+  vCloseVexo();
+}
+
+Image png(const std::string& name, const Draw& draw) {
+  drawOn(vPng, name, draw);
+  return loadImage(name);
+}
+
+/// The pages as Ghostscript sees them.
+std::vector<Image> eps(const std::string& name, const Draw& draw) {
+  drawOn([] { vEps(4, 0, 0, 210, 210, 200, 200); }, name, draw);
+  run("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r40 -o " + name + "-%d.ppm " + name);
+  std::vector<Image> pages;
+  for (std::string page; fs::exists(page = name + "-" + std::to_string(pages.size() + 1) + ".ppm");) {
+    pages.push_back(loadImage(page));
+  }
+  return pages;
+}
+
+void replayDrawing(const std::string& name, int mapMode = 0, int segment = -1) {
+  const VStream file = vFopen(name.c_str(), "r");
+  vGetDrawing(file, segment, mapMode, 0);
+  vGetend();
+  vFclose(file);
+}
+
+void replayPicture(const std::string& name) {
+  const VStream file = vFopen(name.c_str(), "r");
+  vGetPicture(file, -1);
+  vGetend();
+  vFclose(file);
+}
+
+/// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a
+/// grid and pixels a millimetre wide, so edges may come back one pixel away.
+int strayPixels(const Image& a, const Image& b, int reach = 1) {
+  if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
+  const auto oneWay = [reach](const Image& from, const Image& to) {
+    int count = 0;
+    for (int y = 0; y < from.height; ++y) {
+      for (int x = 0; x < from.width; ++x) {
+        bool found = false;
+        for (int dy = -reach; dy <= reach && !found; ++dy) {
+          for (int dx = -reach; dx <= reach && !found; ++dx) {
+            const int u = x + dx, v = y + dy;
+            found = u >= 0 && v >= 0 && u < to.width && v < to.height && to.at(u, v) == from.at(x, y);
+          }
+        }
+        count += !found;
+      }
+    }
+    return count;
+  };
+  return oneWay(a, b) + oneWay(b, a);
+}
+
+int inked(const Image& image) { return image.width * image.height - image.count(kWhitePixel); }
+
+void fillQuad(float x, float y, float width, float height) {
+  const VPoint2D corners[] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+  vMoveTo2D(corners[3].x, corners[3].y);
+  vFillPolygonTo2D(0, 0, 0, 4, corners);
+}
+
+class SavedReplay : public VectorDeviceTest {};
+
+// The kernel gives the device its pen before the picture starts, and again at each frame; a picture skips the segment
+// header that used to be the only place for it.
+TEST_F(SavedReplay, PensSetOutsideSegmentsReachEveryReader) {
+  const auto frames = [](bool separate) {
+    return [separate] {
+      vDefineRGB(30, 0.2f, 0.6f, 0.5f);
+      vSetLineColour(kRed);
+      fillQuad(10, 10, 40, 30);
+      if (separate) vPiccle();
+      vSetLineColour(kBlue);
+      vSetLineWidth(2);
+      fillQuad(60, 60, 40, 30);
+      vDrawLineTo2D(150, 20);
+      vOpenSeg(1);
+      vDrawLineTo2D(150, 40);
+      vCloseSeg();
+      vSetLineColour(30);
+      vSetBrokenLine(2);
+      vOpenSeg(2);
+      vMoveTo2D(20, 150);
+      vDrawLineTo2D(150, 160);
+      vCloseSeg();
+      if (separate) vNewDrawing();
+      vSetLineColour(kGreen);
+      vSetBrokenLine(0);
+      fillQuad(110, 110, 40, 30);
+    };
+  };
+  drawOn(vSavdra, "frames.sav", frames(true));
+  drawOn(vSavpic, "frames.pic", frames(true));
+  const std::vector<Image> live = eps("live.eps", frames(true));
+  ASSERT_EQ(live.size(), 3u);
+  for (const Image& page : live) EXPECT_GT(inked(page), 100);
+  for (const char* name : {"frames.sav", "frames.pic"}) {
+    const std::vector<Image> replayed = eps("replayed.eps", [name] { replayDrawing(name); });
+    ASSERT_EQ(replayed.size(), live.size()) << name;
+    for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(strayPixels(live[page], replayed[page]), 0) << name;
+    // A picture starts no frame, so its three frames meet in one.
+    EXPECT_EQ(strayPixels(png("together.png", frames(false)), png("included.png", [name] { replayPicture(name); })), 0)
+        << name;
+  }
+  messages.take();  // the segments that a PNG or an EPS page keeps in the library
+}
+
+// vGetPicture must still take the caller's pen when the program set none.
+TEST_F(SavedReplay, APictureThatSetsNoPenTakesTheCallersPen) {
+  drawOn(vSavpic, "plain.pic", [] { fillQuad(10, 10, 40, 30); });
+  const auto inBlue = [](const Draw& draw) {
+    return [draw] {
+      vSetLineColour(kBlue);
+      draw();
+    };
+  };
+  const Image live = png("live.png", inBlue([] { fillQuad(10, 10, 40, 30); }));
+  EXPECT_EQ(strayPixels(live, png("replayed.png", inBlue([] { replayPicture("plain.pic"); }))), 0);
+  EXPECT_GT(live.count(0x0000FF), 1000);
+}
+
+}  // namespace
+}  // namespace vexo::test
