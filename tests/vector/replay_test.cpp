@@ -143,5 +143,27 @@ TEST_F(SavedReplay, APictureThatSetsNoPenTakesTheCallersPen) {
   EXPECT_GT(live.count(0x0000FF), 1000);
 }
 
+TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
+  const Draw draw = [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    vDefineRGB(1023, 0.1f, 0.45f, 0.9f);
+    vOpenSeg(1);
+    vSetLineColour(300);
+    fillQuad(10, 10, 40, 30);
+    vSetLineColour(1023);
+    fillQuad(60, 10, 40, 30);
+    vCloseSeg();
+  };
+  drawOn(vSavdra, "colours.sav", draw);
+  vSavdra();
+  int count = 0, mode = 0;
+  vEnqColourInfo(&count, &mode);
+  EXPECT_EQ(count, 1023);
+  const Image live = png("live.png", draw);
+  EXPECT_EQ(strayPixels(live, png("replayed.png", [] { replayDrawing("colours.sav"); })), 0);
+  EXPECT_GT(inked(live), 2000);
+  messages.take();
+}
+
 }  // namespace
 }  // namespace vexo::test

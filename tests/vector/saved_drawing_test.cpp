@@ -471,7 +471,7 @@ TEST_F(SavedDrawing, DeclinesColoursOutsideItsTable) {
   vSetDeviceFilename(kFile, 0);
   vMoveTo2D(0, 0);
   vexo46_.rgb = {1, 0, 0};
-  for (const int index : {-1, INT32_MIN, 256}) {
+  for (const int index : {-1, INT32_MIN, 1024}) {
     vexo10_.ival = index;
     EXPECT_FALSE(offer(DriverOp::ColourDefine)) << index;
     EXPECT_FALSE(offer(DriverOp::ColourEnquire)) << index;

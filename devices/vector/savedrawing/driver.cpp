@@ -62,7 +62,7 @@ void layOutGrid() {
 }
 
 void describeDevice() {
-  constexpr int32_t kDeviceNumber = -111, kDeviceType = 6, kHighestColour = 255;
+  constexpr int32_t kDeviceNumber = -111, kDeviceType = 6, kHighestPixelValue = 255;
   savdrawwriter_ = {};
   layOutGrid();
   vexo10_.channel = unitnumbers_.nsavdf;
@@ -71,13 +71,14 @@ void describeDevice() {
   vexo10_.circletol = 0.05f;
   kernelflags_.separateAttributes = true;
   vexo18_.width = 0;
-  vexo46_ = {.colourCount = kHighestColour, .colourMode = 3, .deviceColourCount = kColourTableSize - 1};
+  // The file carries any index of the colour table, but a pixel only its low eight bits.
+  vexo46_ = {.colourCount = kColourTableSize - 1, .colourMode = 3, .deviceColourCount = kColourTableSize - 1};
   vexo08_.maxWidth = vexo08_.maxHeight = kLargestReal / 100;
   vexo08_.highestSegment = kLargestInteger;
   vexv40_ = {.typeCode = kDeviceType,
              .pixelWidth = 1,
              .pixelHeight = 1,
-             .pixelColours = kHighestColour,
+             .pixelColours = kHighestPixelValue,
              .brokenLineStyles = kLastDefinedStyle,
              .lineEndStyles = 2,
              .characterSizes = kCharacterSizes,
