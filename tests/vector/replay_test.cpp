@@ -165,5 +165,53 @@ TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
   messages.take();
 }
 
+/// Where a replay is asked to land, and the live drawing with it.
+struct Placement {
+  const char* name;
+  void (*place)();
+};
+constexpr Placement kPlacements[] = {
+    {"none", [] {}},
+    {"shift", [] { vShift2D(30, -20); }},
+    {"turn",
+     [] {
+       vShift2D(60, -40);
+       vRotate2D(30);
+     }},
+    {"half", [] { vScale2D(0.5f, 0.5f); }},
+};
+
+Draw placed(const Placement& placement, const Draw& draw) {
+  return [&placement, draw] {
+    placement.place();
+    draw();
+  };
+}
+
+// Each escape starts a piece of the string from a point of its own in the file, but only the string's start follows
+// the transformation.
+TEST_F(SavedReplay, StringsInPiecesStayWholeUnderATransformation) {
+  const Draw draw = [] {
+    vSetCharSize(4, 5);
+    vMoveTo2D(20, 100);
+    vDisplayStr("plain *Stext*A x*E2*A *I2*A end");
+    vMoveTo2D(20, 80);
+    vDrawLineTo2D(60, 80);
+  };
+  drawOn(vSavpic, "text.pic", draw);
+  for (const Placement& placement : kPlacements) {
+    const Image live = png("live.png", placed(placement, draw));
+    const std::pair<const char*, Draw> replays[] = {
+        {"picture", [] { replayPicture("text.pic"); }},
+        {"drawing", [] { replayDrawing("text.pic"); }},
+        {"numbers", [] { replayDrawing("text.pic", 3); }},
+    };
+    for (const auto& [name, replay] : replays) {
+      EXPECT_EQ(strayPixels(live, png("replayed.png", placed(placement, replay))), 0) << placement.name << ' ' << name;
+    }
+  }
+  messages.take();  // a picture read as a drawing
+}
+
 }  // namespace
 }  // namespace vexo::test

@@ -115,6 +115,7 @@ class Replay {
     const bool ownSegment = !asPicture() || !segmentWasOpen_;
     if (ownSegment) openSegment(start);
     const bool complete = interpretcommands_(kInBody);
+    player_.endText();
     player_.resumeDashes();
     if (ownSegment) vexosc_(RoutineClass::SegmentClosing);
     return complete;
