@@ -213,5 +213,25 @@ TEST_F(SavedReplay, StringsInPiecesStayWholeUnderATransformation) {
   messages.take();  // a picture read as a drawing
 }
 
+// A cell array is saved as the writer's pixels, and goes where the transformation takes its corners. Those pixels are a
+// millimetre wide, so the edges of its cells may come back a millimetre away.
+TEST_F(SavedReplay, CellArraysFollowTheTransformation) {
+  constexpr int kMillimetre = 3;
+  const Draw draw = [] {
+    const int cells[] = {2, 2, 7, 5, 5, 7, 1, 2, 7, 7, 5, 1};
+    vDrawCellArray(130, 100, 170, 130, 4, 3, 1, 1, 4, 3, cells);
+    fillQuad(100, 100, 20, 20);
+  };
+  drawOn(vSavpic, "cells.pic", draw);
+  for (const Placement& placement : kPlacements) {
+    const Image live = png("live.png", placed(placement, draw));
+    const Image picture = png("picture.png", placed(placement, [] { replayPicture("cells.pic"); }));
+    const Image drawing = png("drawing.png", placed(placement, [] { replayDrawing("cells.pic"); }));
+    EXPECT_EQ(strayPixels(live, picture, kMillimetre), 0) << placement.name;
+    EXPECT_EQ(strayPixels(live, drawing, kMillimetre), 0) << placement.name;
+  }
+  messages.take();
+}
+
 }  // namespace
 }  // namespace vexo::test
