@@ -38,11 +38,26 @@ std::vector<Image> eps(const std::string& name, const Draw& draw) {
   return pages;
 }
 
-void replayDrawing(const std::string& name, int mapMode = 0, int segment = -1) {
+void replayDrawing(const std::string& name, int mapMode = 0, int paperMode = 0) {
   const VStream file = vFopen(name.c_str(), "r");
-  vGetDrawing(file, segment, mapMode, 0);
+  vGetDrawing(file, -1, mapMode, paperMode);
   vGetend();
   vFclose(file);
+}
+
+/// Element by element, at true size; encoding 1 is the character one, 2 the binary one. Returns the pictures.
+int interpretMetafile(const std::string& name, int encoding) {
+  constexpr int kBeginPicture = 134, kEndMetafile = 133;
+  const VStream file = vFopen(name.c_str(), "r");
+  vOpenCGMFile(encoding, file, 1, 1);
+  int pictures = 0;
+  for (int code = 0; vGetCGMElement(&code) != 0 && code != kEndMetafile;) {
+    pictures += code == kBeginPicture;
+    vInterpretCGMElement(code);
+  }
+  vCloseCGMFile();
+  vFclose(file);
+  return pictures;
 }
 
 void replayPicture(const std::string& name) {
@@ -231,6 +246,32 @@ TEST_F(SavedReplay, CellArraysFollowTheTransformation) {
     EXPECT_EQ(strayPixels(live, drawing, kMillimetre), 0) << placement.name;
   }
   messages.take();
+}
+
+// A device that the replay opens must open on the drawing's paper, or a metafile begins with an empty picture, which
+// an interpreter passes over but another program shows.
+TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
+  const Draw draw = [] {
+    setPaper({150, 100});
+    fillQuad(10, 10, 40, 30);
+    drawLine(5, 95, 145, 5);
+  };
+  drawOn(vSavdra, "paper.sav", draw);
+  const std::pair<void (*)(), int> devices[] = {{vCgmbi, 2}, {vCgmchi, 1}};
+  for (const auto& [nominate, encoding] : devices) {
+    drawOn(nominate, "live.cgm", draw);
+    drawOn(nominate, "replayed.cgm", [] { replayDrawing("paper.sav", 0, 1); });
+    int pictures = 0, replayedPictures = 0;
+    const Image live = png("live.png", [&] { pictures = interpretMetafile("live.cgm", encoding); });
+    const Image replayed = png("replayed.png", [&] { replayedPictures = interpretMetafile("replayed.cgm", encoding); });
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(replayedPictures, 1) << encoding;
+    EXPECT_GT(inked(live), 1000) << encoding;
+    EXPECT_EQ(strayPixels(live, replayed), 0) << encoding;
+  }
+  const Image live = png("live.png", draw);
+  EXPECT_EQ(live.width, 426);
+  EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
 }
 
 }  // namespace

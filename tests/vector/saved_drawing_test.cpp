@@ -262,8 +262,16 @@ TEST_F(SavedDrawing, FramesAndPaperAreReplayedOnce) {
   RecordingDevice device;  // it has no numbered segments
   vGetDrawing(open(), -1, 0, 1);
   EXPECT_NEAR(vexo10_.paperwid, 120, kClose);
-  const std::vector<DeviceCall> clears = device.calls(DriverOp::ScreenClear);
+  // The device opens on the drawing's paper, and only the new drawing clears it.
+  std::vector<DeviceCall> clears = device.calls(DriverOp::ScreenClear);
+  ASSERT_EQ(clears.size(), 1u);
+  EXPECT_EQ(clears[0].ipar1, 1);
+  // Open, it takes the paper as a new frame.
+  device.clear();
+  vGetDrawing(open(), -1, 0, 1);
+  clears = device.calls(DriverOp::ScreenClear);
   ASSERT_EQ(clears.size(), 2u);
+  EXPECT_EQ(clears[0].ipar1, 0);
   EXPECT_EQ(clears[1].ipar1, 1);
 }
 
