@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "tests/cgm/interpreting.h"
 #include "tests/support/image.h"
 #include "tests/vector/scene.h"
 
@@ -272,6 +273,33 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
   const Image live = png("live.png", draw);
   EXPECT_EQ(live.width, 426);
   EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
+}
+
+// A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
+TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
+  const Image live = png("live.png", [] {
+    vSetCharSize(6, 6);
+    for (const auto& [x, marker] : {std::pair{20.0f, 0}, {40.0f, 3}}) {
+      vMoveTo2D(x, 50);
+      vDrawMarker(marker);
+    }
+  });
+  // A size is scaled by a hundredth of the extent, and the scale factor is a float.
+  const std::string markers = element(cgm::Code::MarkerSize, {3, 0}) + element(cgm::Code::MarkerType, {1});
+  const std::string plus = element(cgm::Code::MarkerType, {2});
+  const std::string hundredths =
+      element(cgm::Code::ScaleMode, {1, 0x3C23, 0xD70A}) + element(cgm::Code::VdcExt, {0, 0, 20000, 20000});
+  const std::pair<std::string, std::string> cases[] = {
+      {"", markers + element(cgm::Code::Marker, {20, 50}) + plus + element(cgm::Code::Marker, {40, 50})},
+      {hundredths,
+       markers + element(cgm::Code::Marker, {2000, 5000}) + plus + element(cgm::Code::Marker, {4000, 5000})},
+  };
+  for (const auto& [picture, body] : cases) {
+    writeFile("in.cgm", binaryMetafile({.picture = picture, .body = body}));
+    EXPECT_EQ(strayPixels(live, png("replayed.png", [] { interpretMetafile("in.cgm", kBinary); })), 0)
+        << picture.size();
+  }
+  EXPECT_GT(inked(live), 50);
 }
 
 }  // namespace
