@@ -302,5 +302,35 @@ TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
   EXPECT_GT(inked(live), 50);
 }
 
+// The next frame shows the kept segments again, and so whether the metafile became a part of one.
+TEST_F(SavedReplay, AMetafileReplayedIntoAnOpenSegmentStaysInIt) {
+  const Draw metafile = [] {
+    fillQuad(20, 20, 30, 20);
+    drawLine(10, 60, 90, 90);
+  };
+  drawOn(vCgmbi, "in.cgm", metafile);
+  const auto intoSegment = [](const Draw& draw) {
+    return [draw] {
+      vOpenSeg(4);
+      drawLine(5, 100, 50, 150);
+      draw();
+      int open = 0;
+      vEnqOpenSeg(&open);
+      EXPECT_EQ(open, 4);
+      vCloseSeg();
+      vNewDrawing();
+      drawLine(150, 10, 150, 150);
+    };
+  };
+  const std::vector<Image> live = eps("live.eps", intoSegment(metafile));
+  const Reports liveMessages = messages.take();
+  const std::vector<Image> replayed = eps("replayed.eps", intoSegment([] { interpretMetafile("in.cgm", kBinary); }));
+  EXPECT_EQ(messages.take(), liveMessages);
+  ASSERT_EQ(live.size(), 2u);
+  ASSERT_EQ(replayed.size(), live.size());
+  for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(strayPixels(live[page], replayed[page]), 0) << page;
+  EXPECT_GT(inked(live[1]), 100);
+}
+
 }  // namespace
 }  // namespace vexo::test
