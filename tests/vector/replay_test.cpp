@@ -332,5 +332,30 @@ TEST_F(SavedReplay, AMetafileReplayedIntoAnOpenSegmentStaysInIt) {
   EXPECT_GT(inked(live[1]), 100);
 }
 
+struct MetafileDevice {
+  const char* name;
+  void (*nominate)();
+  int encoding;
+};
+constexpr MetafileDevice kMetafileDevices[] = {{"CGMBI", vCgmbi, kBinary},
+                                               {"CGMBR", vCgmbr, kBinary},
+                                               {"CGMCHI", vCgmchi, kCharacter},
+                                               {"CGMCHR", vCgmchr, kCharacter}};
+
+// Every encoding carries the same coordinates, and the scale beside them must not round them another way.
+TEST_F(SavedReplay, MetafileLinesLandOnTheLivePixels) {
+  const Draw draw = [] {
+    for (int i = 0; i < 40; ++i)
+      drawLine(10 + 4.1f * static_cast<float>(i), 10, 30 + 4.1f * static_cast<float>(i), 150);
+  };
+  const Image live = png("live.png", draw);
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "lines.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("lines.cgm", device.encoding); });
+    EXPECT_EQ(largestDifference(live, replayed), 0) << device.name;
+  }
+  EXPECT_GT(inked(live), 4000);
+}
+
 }  // namespace
 }  // namespace vexo::test
