@@ -46,11 +46,11 @@ void replayDrawing(const std::string& name, int mapMode = 0, int paperMode = 0) 
   vFclose(file);
 }
 
-/// Element by element, at true size; encoding 1 is the character one, 2 the binary one. Returns the pictures.
-int interpretMetafile(const std::string& name, int encoding) {
+/// Element by element; encoding 1 is the character one, 2 the binary one. Returns the pictures.
+int interpretMetafile(const std::string& name, int encoding, int mapOption = kTrueSize) {
   constexpr int kBeginPicture = 134, kEndMetafile = 133;
   const VStream file = vFopen(name.c_str(), "r");
-  vOpenCGMFile(encoding, file, 1, 1);
+  vOpenCGMFile(encoding, file, mapOption, 1);
   int pictures = 0;
   for (int code = 0; vGetCGMElement(&code) != 0 && code != kEndMetafile;) {
     pictures += code == kBeginPicture;
@@ -68,20 +68,26 @@ void replayPicture(const std::string& name) {
   vFclose(file);
 }
 
+/// Pixel columns and rows, from the top left.
+struct PixelBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a
-/// grid and pixels a millimetre wide, so edges may come back one pixel away.
-int strayPixels(const Image& a, const Image& b, int reach = 1) {
+/// grid, so edges may come back one pixel away. Within `loose` the reach is `looseReach`.
+int strayPixels(const Image& a, const Image& b, int reach = 1, PixelBox loose = {}, int looseReach = 0) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
-  const auto oneWay = [reach](const Image& from, const Image& to) {
+  const auto oneWay = [&](const Image& from, const Image& to) {
     int count = 0;
     for (int y = 0; y < from.height; ++y) {
       for (int x = 0; x < from.width; ++x) {
-        bool found = false;
-        for (int dy = -reach; dy <= reach && !found; ++dy) {
-          for (int dx = -reach; dx <= reach && !found; ++dx) {
-            const int u = x + dx, v = y + dy;
-            found = u >= 0 && v >= 0 && u < to.width && v < to.height && to.at(u, v) == from.at(x, y);
-          }
+        const int32_t colour = from.at(x, y);
+        const int r = loose.contains(x, y) ? std::max(reach, looseReach) : reach;
+        bool found = to.at(x, y) == colour;
+        for (int v = std::max(y - r, 0); v <= std::min(y + r, to.height - 1) && !found; ++v) {
+          for (int u = std::max(x - r, 0); u <= std::min(x + r, to.width - 1) && !found; ++u)
+            found = to.at(u, v) == colour;
         }
         count += !found;
       }
@@ -355,6 +361,141 @@ TEST_F(SavedReplay, MetafileLinesLandOnTheLivePixels) {
     EXPECT_EQ(largestDifference(live, replayed), 0) << device.name;
   }
   EXPECT_GT(inked(live), 4000);
+}
+
+/// Colours set before the first output and between segments, one above 255, wide and dashed lines, a hatch, a string
+/// with escapes, markers of every figure and a cell array. The fixture files are an earlier build's saves of it.
+/// A metafile has colours up to 255, and draws in `highColour` where the scene asks for colour 300.
+void drawReplayScene(int highColour = 300) {
+  vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+  vDefineRGB(21, 0.2f, 0.6f, 0.5f);
+  vSetLineColour(kRed);
+  fillQuad(10, 10, 40, 30);
+  vSetLineWidth(1.5f);
+  drawLine(10, 50, 90, 70);
+  vOpenSeg(1);
+  vSetLineColour(21);
+  vSetBrokenLine(3);
+  drawLine(10, 80, 120, 95);
+  vSetBrokenLine(0);
+  vSetLineColour(kBlue);
+  const VLimits2D box = {100, 150, 10, 50};
+  vFillRect(2, 0, &box);
+  vCloseSeg();
+  vSetLineColour(highColour);
+  vSetLineWidth(0.8f);
+  vOpenSeg(2);
+  vSetCharSize(4, 5);
+  drawText(20, 120, "plain *Stext*A x*E2*A end");
+  vSetCharSize(6, 6);
+  for (int marker = 0; marker <= 8; ++marker) {
+    vMoveTo2D(20 + 12 * static_cast<float>(marker), 150);
+    vDrawMarker(marker);
+  }
+  const int cells[12] = {2, 2, 7, 21, 21, 5, 5, 2, 7, 7, 21, 1};
+  vDrawCellArray(130, 100, 170, 130, 4, 3, 1, 1, 4, 3, cells);
+  vCloseSeg();
+}
+
+/// The pixels near the scene's cell array, whose millimetre pixels may come back that far away.
+PixelBox cellsOnDevice() {
+  constexpr int kMargin = 4;
+  VPoint2D low, high;
+  vTransformPoint2D(130, 100, &low);
+  vTransformPoint2D(170, 130, &high);
+  int a[2], b[2];
+  vEnqPixelPos(low.x, low.y, a);
+  vEnqPixelPos(high.x, high.y, b);
+  return {std::min(a[0], b[0]) - kMargin, std::min(a[1], b[1]) - kMargin, std::max(a[0], b[0]) + kMargin,
+          std::max(a[1], b[1]) + kMargin};
+}
+
+struct Judge {
+  Image image;
+  PixelBox cells;
+};
+
+Judge liveScene(const Placement& placement, int highColour = 300) {
+  PixelBox cells;
+  Image image = png("live.png", [&] {
+    setPaper({200, 200});
+    placement.place();
+    drawReplayScene(highColour);
+    cells = cellsOnDevice();
+  });
+  return {std::move(image), cells};
+}
+
+TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
+  constexpr int kMillimetre = 3;
+  const Draw scene = [] { drawReplayScene(); };
+  drawOn(vSavdra, "scene.sav", scene);
+  drawOn(vSavpic, "scene.pic", scene);
+  for (const MetafileDevice& device : kMetafileDevices) drawOn(device.nominate, device.name, scene);
+  const Judge unplaced = liveScene(kPlacements[0]);
+  EXPECT_GT(inked(unplaced.image), 10000);
+
+  struct Reader {
+    const char* name;
+    Draw replay;
+    bool transformed;  ///< or judged by the drawing without the transformation, which the reader ignores
+  };
+  const Reader readers[] = {
+      {"drawing at true size", [] { replayDrawing("scene.sav", 0); }, true},
+      {"drawing at its numbers", [] { replayDrawing("scene.sav", 3); }, true},
+      {"drawing fitted", [] { replayDrawing("scene.sav", 2); }, false},
+      {"drawing as a picture", [] { replayPicture("scene.sav"); }, true},
+      {"picture", [] { replayPicture("scene.pic"); }, true},
+  };
+  for (const Placement& placement : kPlacements) {
+    const Judge live = liveScene(placement);
+    for (const Reader& reader : readers) {
+      const Judge& judge = reader.transformed ? live : unplaced;
+      const Image replayed = png("replayed.png", [&] {
+        setPaper({200, 200});
+        placement.place();
+        reader.replay();
+      });
+      EXPECT_EQ(strayPixels(judge.image, replayed, 1, judge.cells, kMillimetre), 0)
+          << placement.name << ", " << reader.name;
+    }
+  }
+  // A metafile's text turns and scales with a transformation that it keeps, where a live string keeps its own size
+  // and direction; a shift moves both alike.
+  const Placement& shift = kPlacements[1];
+  const Judge inBlack = liveScene(kPlacements[0], kBlack), shifted = liveScene(shift, kBlack);
+  for (const MetafileDevice& device : kMetafileDevices) {
+    const std::pair<const Judge*, Draw> cases[] = {
+        {&inBlack, [&device] { interpretMetafile(device.name, device.encoding); }},
+        {&shifted, [&] {
+           shift.place();
+           interpretMetafile(device.name, device.encoding, kKeepTransform);
+         }}};
+    for (const auto& [judge, interpret] : cases) {
+      const Image replayed = png("replayed.png", [&] {
+        setPaper({200, 200});
+        interpret();
+      });
+      EXPECT_EQ(strayPixels(judge->image, replayed, 1, judge->cells, kMillimetre), 0)
+          << device.name << (judge == &shifted ? ", shifted" : "");
+    }
+  }
+  messages.take();  // the segments that a PNG leaves to the library, and the metafiles' doubtful values
+}
+
+// Within a pixel, so that a change in how lines are drawn does not count.
+TEST_F(SavedReplay, FilesWrittenBeforeReplayAsTheyDid) {
+  const std::pair<const char*, void (*)(const std::string&)> fixtures[] = {
+      {"scene-6.0.sav", [](const std::string& name) { replayDrawing(name); }},
+      {"scene-6.0.pic", replayPicture},
+  };
+  for (const auto& [file, replay] : fixtures) {
+    const std::string name = std::string(VEXO_REPLAY_FIXTURES) + "/" + file;
+    const Image then = loadImage(name + ".png");
+    EXPECT_EQ(strayPixels(then, png("now.png", [&] { replay(name); })), 0) << file;
+    EXPECT_GT(inked(then), 10000) << file;
+  }
+  messages.take();
 }
 
 }  // namespace
