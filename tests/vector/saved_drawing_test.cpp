@@ -531,6 +531,8 @@ TEST_F(SavedDrawing, DamagedFilesEndInNumberedErrors) {
     std::vector<int> pixels;
     RecordingDevice device(attempt % 4 < 2 ? DeviceKind::Capable : DeviceKind::Plotter, millimetrePixels);
     takePixels(device, pixels);
+    // Text and pixels are placed another way under a transformation.
+    if (attempt % 3 == 1) vRotate2D(30);
     std::string damaged = file;
     if (attempt % 2 == 0) {
       damaged.resize(random() % file.rfind("B2"));

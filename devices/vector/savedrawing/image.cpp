@@ -54,7 +54,10 @@ Axis rowsOf(const ImageHeader& image, const Mapping& mapping) {
 /// corners, as a cell array does, since pixels are neither turned nor slanted.
 std::pair<Axis, Axis> placedByTransformation(const ImageHeader& image, const Mapping& mapping) {
   const auto transformed = [](double x, double y) {
-    return transformpoint2_({static_cast<float>(x), static_cast<float>(y)}).xyz().xy();
+    const auto narrowed = [](double value) {
+      return static_cast<float>(std::clamp(value, -1.0 * kLargestReal, 1.0 * kLargestReal));
+    };
+    return transformpoint2_({narrowed(x), narrowed(y)}).xyz().xy();
   };
   const double left = mapping.origin.x + image.x * mapping.unit;
   const double top = mapping.top - image.y * mapping.unit;
