@@ -460,6 +460,24 @@ TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
           << placement.name << ", " << reader.name;
     }
   }
+  // Half the fit into a viewport twice the drawing's paper puts the drawing where it was, about the viewport's centre.
+  const auto aboutTheCentre = [](const Draw& draw) {
+    return [draw] {
+      setPaper({400, 400});
+      const VLimits2D user = {-200, 200, -200, 200}, picture = {0, 400, 0, 400};
+      vSetViewport2D(&user, &picture);
+      draw();
+    };
+  };
+  PixelBox cells;
+  const Image centred = png("live.png", aboutTheCentre([&cells] {
+                              drawReplayScene();
+                              cells = cellsOnDevice();
+                            }));
+  const Image halfFitted = png("replayed.png", aboutTheCentre([] { replayDrawing("scene.sav", 4); }));
+  EXPECT_EQ(strayPixels(centred, halfFitted, 1, cells, kMillimetre), 0) << "drawing fitted about its origin";
+  EXPECT_GT(inked(centred), 10000);
+
   // A metafile's text turns and scales with a transformation that it keeps, where a live string keeps its own size
   // and direction; a shift moves both alike.
   const Placement& shift = kPlacements[1];
