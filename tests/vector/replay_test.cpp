@@ -46,6 +46,13 @@ void replayDrawing(const std::string& name, int mapMode = 0, int paperMode = 0) 
   vFclose(file);
 }
 
+void replayPicture(const std::string& name) {
+  const VStream file = vFopen(name.c_str(), "r");
+  vGetPicture(file, -1);
+  vGetend();
+  vFclose(file);
+}
+
 /// Element by element; encoding 1 is the character one, 2 the binary one. Returns the pictures.
 int interpretMetafile(const std::string& name, int encoding, int mapOption = kTrueSize) {
   constexpr int kBeginPicture = 134, kEndMetafile = 133;
@@ -59,13 +66,6 @@ int interpretMetafile(const std::string& name, int encoding, int mapOption = kTr
   vCloseCGMFile();
   vFclose(file);
   return pictures;
-}
-
-void replayPicture(const std::string& name) {
-  const VStream file = vFopen(name.c_str(), "r");
-  vGetPicture(file, -1);
-  vGetend();
-  vFclose(file);
 }
 
 /// Pixel columns and rows, from the top left.
@@ -108,7 +108,7 @@ void fillQuad(float x, float y, float width, float height) {
 class SavedReplay : public VectorDeviceTest {};
 
 // The kernel gives the device its pen before the picture starts, and again at each frame; a picture skips the segment
-// header that used to be the only place for it.
+// header, so the body must carry it.
 TEST_F(SavedReplay, PensSetOutsideSegmentsReachEveryReader) {
   const auto frames = [](bool separate) {
     return [separate] {
@@ -264,7 +264,7 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
     drawLine(5, 95, 145, 5);
   };
   drawOn(vSavdra, "paper.sav", draw);
-  const std::pair<void (*)(), int> devices[] = {{vCgmbi, 2}, {vCgmchi, 1}};
+  const std::pair<void (*)(), int> devices[] = {{vCgmbi, kBinary}, {vCgmchi, kCharacter}};
   for (const auto& [nominate, encoding] : devices) {
     drawOn(nominate, "live.cgm", draw);
     drawOn(nominate, "replayed.cgm", [] { replayDrawing("paper.sav", 0, 1); });
@@ -277,7 +277,7 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
     EXPECT_EQ(strayPixels(live, replayed), 0) << encoding;
   }
   const Image live = png("live.png", draw);
-  EXPECT_EQ(live.width, 426);
+  EXPECT_EQ(live.width, 426);  // 150 mm at 72 pixels an inch
   EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
 }
 
