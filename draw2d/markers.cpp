@@ -51,6 +51,15 @@ struct [[nodiscard]] CurrentPointKept {
 
 bool followsTransformation() { return vexo10_.hardchars == CharacterMode::Transformed; }
 
+/// A third of the character width. Characters that follow the transformation take its scale, as the figures beside
+/// the dot do through their strokes.
+float dotRadius() {
+  const float radius = charattribs_.charwidth / 3;
+  if (!followsTransformation() || !transformInForce()) return radius;
+  const Matrix4& m = vexo10_.composite;
+  return radius * std::sqrt(std::abs(m(kAxisX, kAxisX) * m(kAxisY, kAxisY) - m(kAxisX, kAxisY) * m(kAxisY, kAxisX)));
+}
+
 Point2 characterSize() { return {charattribs_.charwidth, charattribs_.charheight}; }
 
 Box2 aroundCurrentPoint(Point2 reach) { return Box2::spanning(vexo10_.tcur.xy() - reach, vexo10_.tcur.xy() + reach); }
@@ -196,7 +205,7 @@ void markerout_(int32_t marker) {
   const ScopedValue notCaptured(polyworkspace_.suspendedInPolygon, true);
   updatecharattributes_();
   if (marker == kDotMarker) {
-    dotout_(charattribs_.charwidth / 3);
+    dotout_(dotRadius());
   } else if (marker < kFirstCharacterMarker) {
     figureMarker(marker);
   } else {

@@ -519,9 +519,10 @@ void vCgmchr(void);
 
 /* Draws a whole Computer Graphics Metafile (version 1) on the nominated device. Each picture after the first starts a
  * new frame. The window, transformation, line and character attributes are put back when the metafile ends; the
- * colours that it defined stay. Open the stream with vFopen(name, "r"): the file is read from its start and the stream
- * is good only for vFclose afterwards. `reserved` is not used. The result is always 0, as is that of the routines below
- * other than vGetCGMElement: failures are reported as errors.
+ * colours that it defined stay. Into an open segment it draws as a part of it: it then starts no frame and keeps the
+ * program's window, as the metafile's clip rectangle would close the segment. Open the stream with vFopen(name, "r"):
+ * the file is read from its start and the stream is good only for vFclose afterwards. `reserved` is not used. The
+ * result is always 0, as is that of the routines below other than vGetCGMElement: failures are reported as errors.
  *
  * encoding     1 character, 2 binary. It is not detected.
  * mapOption    1 (and any value not listed): true size, with the picture's lower left corner at the origin. A metafile
@@ -1589,7 +1590,8 @@ void vGetImageFile(int kind, const char* name, int option, int base, int highest
  * it is named. Error 146: the output was sent to a port. */
 void vSavdra(void);
 
-/* As vSavdra, but saves a picture (SAVPIC.OUT): it keeps only the attributes that are set inside its segments. */
+/* As vSavdra, but saves a picture (SAVPIC.OUT), which keeps no pen definitions: each segment carries the line
+ * attributes and colours that its drawing starts with, where the program set them. */
 void vSavpic(void);
 
 /* Replays a segment of a saved drawing or, for a negative number, all its segments and frames. A null stream is the

@@ -49,6 +49,8 @@ struct Mapping {
 
 struct Metafile {
   bool begun = false;
+  /// Then it is a part of the open segment, which a window or a new frame would close, and it sets neither.
+  bool intoSegment = false;
   float deviceScale = 1;  ///< picture units in a millimetre
   SavedWindow window;
   SavedLine line;
@@ -135,7 +137,9 @@ void cgmpicdefaults_() {
   }
 }
 
-void setWindow(const Box2& box) { windo2_(&box.xmin, &box.xmax, &box.ymin, &box.ymax); }
+void setWindow(const Box2& box) {
+  if (!metafile.intoSegment) windo2_(&box.xmin, &box.xmax, &box.ymin, &box.ymax);
+}
 
 }  // namespace
 
@@ -143,7 +147,10 @@ void cgmsst_() {
   int unwanted = 0;
   float pictureUnit = 1, resolution = 1;
   devenq_(&unwanted, &unwanted, &unwanted, &unwanted, &pictureUnit, &resolution);
-  metafile = {.begun = true, .deviceScale = 1 / pictureUnit, .window = enquireWindow()};
+  metafile = {.begun = true,
+              .intoSegment = vexo10_.libstate == LibraryState::SegmentOpen && vexo10_.cursegment != kImplicitSegment,
+              .deviceScale = 1 / pictureUnit,
+              .window = enquireWindow()};
 
   constexpr int kCurrentStyle = 0;
   SavedLine& line = metafile.line;
@@ -156,7 +163,7 @@ void cgmsst_() {
 
 void cgmrst_() {
   if (!std::exchange(metafile.begun, false)) return;
-  restore(metafile.window);
+  if (!metafile.intoSegment) restore(metafile.window);
   broken_(&metafile.line.brokenStyle);
   lincol_(&metafile.line.colour);
   linwid_(&metafile.line.width);
@@ -164,7 +171,7 @@ void cgmrst_() {
 }
 
 void beginPicture() {
-  if (std::exchange(metafile.hadPicture, true)) piccle_();
+  if (std::exchange(metafile.hadPicture, true) && !metafile.intoSegment) piccle_();
 }
 
 void beginPictureBody() {

@@ -22,9 +22,12 @@ constexpr int32_t kPrecision = 16;  ///< bits
 
 bool realVdc() { return cgmodriver_.vdcType == VdcType::Real; }
 
-RealPrecision realPrecision() {
-  return cgmostate_.binary() ? RealPrecision{{1, 16, 16, 32}} : RealPrecision{{16, -16, -16, 1}};
-}
+constexpr RealPrecision kBinaryReals{{1, 16, 16, 32}};
+
+/// Characters carry reals as whole multiples of a power of two. Coordinates keep steps of 2^-16; other reals take
+/// 2^-32, or the scale of CGMCHI, 0.01 mm, would read 0.05% small and move lines by a pixel.
+RealPrecision realPrecision() { return cgmostate_.binary() ? kBinaryReals : RealPrecision{{16, -32, -32, 1}}; }
+RealPrecision vdcRealPrecision() { return cgmostate_.binary() ? kBinaryReals : RealPrecision{{16, -16, -16, 1}}; }
 
 std::string metafileName() {
   return "TORMEL ASSOCIATES CGM/" + std::to_string(libversion_.majorNumber) + '.' +
@@ -38,7 +41,7 @@ void putDefaults() {
     putElement(mode, {kAbsolute});
   }
   putElement(Code::VdcIntegerPrec, {kPrecision});
-  putElement(Code::VdcRealPrec, {realPrecision()});
+  putElement(Code::VdcRealPrec, {vdcRealPrecision()});
 }
 
 void putDescriptor(std::string_view description) {

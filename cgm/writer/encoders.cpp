@@ -9,8 +9,8 @@ namespace vexo::cgm {
 namespace {
 
 /// The basic format: the sign and `leadBits` bits in the first byte, then five bits a byte.
-void cgmocharint_(int32_t value, int leadBits = kIntegerLeadBits) {
-  const auto size = static_cast<uint64_t>(std::abs(int64_t{value}));
+void cgmocharint_(int64_t value, int leadBits = kIntegerLeadBits) {
+  const uint64_t size = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   size_t count = 1;
   while ((size >> (kBitsPerByte * (count - 1))) >> leadBits != 0) ++count;
   uint8_t* bytes = cgmoelembuf_.extend(count);
@@ -22,8 +22,13 @@ void cgmocharint_(int32_t value, int leadBits = kIntegerLeadBits) {
   if (value < 0) bytes[0] |= kNegative;
 }
 
+/// Whole multiples of the default power of two, up to the largest that the precision declares.
 void cgmocharreal_(float value, const RealPrecision& precision) {
-  const int32_t mantissa = truncate(std::ldexp(double{value}, -precision.defaultExponent()));
+  constexpr int kWidestMantissa = 62;
+  const int bits = std::clamp(precision.largestExponent() - 1 - precision.defaultExponent(), 0, kWidestMantissa);
+  const double largest = std::ldexp(1.0, bits) - 1;
+  const double scaled = std::clamp(std::ldexp(double{value}, -precision.defaultExponent()), -largest, largest);
+  const int64_t mantissa = std::isnan(scaled) ? 0 : static_cast<int64_t>(scaled);
   cgmocharint_(mantissa, precision.exponentsAllowed() ? kMantissaLeadBits : kIntegerLeadBits);
 }
 

@@ -262,8 +262,16 @@ TEST_F(SavedDrawing, FramesAndPaperAreReplayedOnce) {
   RecordingDevice device;  // it has no numbered segments
   vGetDrawing(open(), -1, 0, 1);
   EXPECT_NEAR(vexo10_.paperwid, 120, kClose);
-  const std::vector<DeviceCall> clears = device.calls(DriverOp::ScreenClear);
+  // The device opens on the drawing's paper, and only the new drawing clears it.
+  std::vector<DeviceCall> clears = device.calls(DriverOp::ScreenClear);
+  ASSERT_EQ(clears.size(), 1u);
+  EXPECT_EQ(clears[0].ipar1, 1);
+  // Open, it takes the paper as a new frame.
+  device.clear();
+  vGetDrawing(open(), -1, 0, 1);
+  clears = device.calls(DriverOp::ScreenClear);
   ASSERT_EQ(clears.size(), 2u);
+  EXPECT_EQ(clears[0].ipar1, 0);
   EXPECT_EQ(clears[1].ipar1, 1);
 }
 
@@ -471,7 +479,7 @@ TEST_F(SavedDrawing, DeclinesColoursOutsideItsTable) {
   vSetDeviceFilename(kFile, 0);
   vMoveTo2D(0, 0);
   vexo46_.rgb = {1, 0, 0};
-  for (const int index : {-1, INT32_MIN, 256}) {
+  for (const int index : {-1, INT32_MIN, 1024}) {
     vexo10_.ival = index;
     EXPECT_FALSE(offer(DriverOp::ColourDefine)) << index;
     EXPECT_FALSE(offer(DriverOp::ColourEnquire)) << index;
@@ -523,6 +531,8 @@ TEST_F(SavedDrawing, DamagedFilesEndInNumberedErrors) {
     std::vector<int> pixels;
     RecordingDevice device(attempt % 4 < 2 ? DeviceKind::Capable : DeviceKind::Plotter, millimetrePixels);
     takePixels(device, pixels);
+    // Text and pixels are placed another way under a transformation.
+    if (attempt % 3 == 1) vRotate2D(30);
     std::string damaged = file;
     if (attempt % 2 == 0) {
       damaged.resize(random() % file.rfind("B2"));

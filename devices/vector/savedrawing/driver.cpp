@@ -26,12 +26,26 @@ namespace {
 
 constexpr int32_t kCharacterSizes = 4;
 
+/// The pen as the device was last told it, in device units; its defaults are what the device starts with.
+struct Pen {
+  int32_t visible = 1;
+  int32_t brokenStyle = 0;
+  double width = 0;
+  int32_t lineEnd = 0;
+  int32_t colour = 1;
+  int32_t type = 0;
+  int32_t number = 0;
+};
+
 struct DeviceState {
   Writer out;
   FileType type = FileType::Drawing;
   bool inSegment = false;
   bool newPicturePending = false;
   std::bitset<kColourTableSize> definedColours;
+  std::bitset<kColourTableSize> definedOutsideSegments;  ///< by the program, not for the background
+  Pen pen;
+  Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
 };
@@ -48,7 +62,7 @@ void layOutGrid() {
 }
 
 void describeDevice() {
-  constexpr int32_t kDeviceNumber = -111, kDeviceType = 6, kHighestColour = 255;
+  constexpr int32_t kDeviceNumber = -111, kDeviceType = 6, kHighestPixelValue = 255;
   savdrawwriter_ = {};
   layOutGrid();
   vexo10_.channel = unitnumbers_.nsavdf;
@@ -57,13 +71,14 @@ void describeDevice() {
   vexo10_.circletol = 0.05f;
   kernelflags_.separateAttributes = true;
   vexo18_.width = 0;
-  vexo46_ = {.colourCount = kHighestColour, .colourMode = 3, .deviceColourCount = kColourTableSize - 1};
+  // The file carries any index of the colour table, but a pixel only its low eight bits.
+  vexo46_ = {.colourCount = kColourTableSize - 1, .colourMode = 3, .deviceColourCount = kColourTableSize - 1};
   vexo08_.maxWidth = vexo08_.maxHeight = kLargestReal / 100;
   vexo08_.highestSegment = kLargestInteger;
   vexv40_ = {.typeCode = kDeviceType,
              .pixelWidth = 1,
              .pixelHeight = 1,
-             .pixelColours = kHighestColour,
+             .pixelColours = kHighestPixelValue,
              .brokenLineStyles = kLastDefinedStyle,
              .lineEndStyles = 2,
              .characterSizes = kCharacterSizes,
@@ -101,14 +116,21 @@ void putCharacterFrame(Point2 size, float angle, float slant) {
   out.put('Y').real(kTextAngleFactor * angle).put('Y').real(kTextAngleFactor * slant);
 }
 
-/// What is set between segments reaches the file in the next segment's header.
-void putAttribute(Code code, int32_t value) {
+/// What is set between segments reaches the file at the start of the next segment's body.
+void putAttribute(int32_t Pen::*field, Code code, int32_t value) {
+  savdrawwriter_.pen.*field = value;
   if (savdrawwriter_.inSegment) out.command(code).integer(value);
 }
 
 void setWidth(float width) {
   vexo18_.width = width;
+  savdrawwriter_.pen.width = width;
   if (savdrawwriter_.inSegment) out.command(Code::Width).length(width);
+}
+
+void setBrokenLine() {
+  savdrawwriter_.pen.brokenStyle = linestyles_.current.brokenStyle;
+  if (savdrawwriter_.inSegment) putBrokenLine();
 }
 
 void selectHardwareSize(int32_t size, int32_t turned) {
@@ -123,6 +145,12 @@ bool defineColour(int32_t index) {
   if (!isDeviceColour(index)) return false;
   savdrawwriter_.definedColours.set(index);
   if (savdrawwriter_.inSegment) putColour(index, vexo46_.rgb);
+  return true;
+}
+
+bool defineProgramsColour(int32_t index) {
+  if (!defineColour(index)) return false;
+  if (!savdrawwriter_.inSegment) savdrawwriter_.definedOutsideSegments.set(index);
   return true;
 }
 
@@ -164,8 +192,32 @@ void putCharacterAttributes() {
                     text.italicangle);
 }
 
+/// A picture skips the segment header, so the body starts with the pen that was set outside the segment, where it
+/// differs from the device's start or from where the last segment left it. Colours come first, for the pen to take.
+void putPenSetOutside() {
+  const DeviceState& state = savdrawwriter_;
+  const Pen& pen = state.pen;
+  const Pen& before = state.penAtSegmentEnd;
+  const Pen start;
+  const auto setOutside = [&](auto Pen::*field) { return pen.*field != start.*field || pen.*field != before.*field; };
+  for (int32_t index = 0; isDeviceColour(index); ++index) {
+    if (state.definedOutsideSegments[index]) putColour(index, colourtable_.entries[index]);
+  }
+  const std::pair<int32_t Pen::*, Code> integers[] = {{&Pen::visible, Code::Visibility},
+                                                      {&Pen::lineEnd, Code::LineEnd},
+                                                      {&Pen::colour, Code::Colour},
+                                                      {&Pen::type, Code::PenType},
+                                                      {&Pen::number, Code::PenNumber}};
+  if (setOutside(&Pen::brokenStyle)) putBrokenLine();
+  if (setOutside(&Pen::width)) out.command(Code::Width).length(pen.width);
+  for (const auto& [field, code] : integers) {
+    if (setOutside(field)) out.command(code).integer(pen.*field);
+  }
+}
+
 void endSegment() {
   if (!std::exchange(savdrawwriter_.inSegment, false)) return;
+  savdrawwriter_.penAtSegmentEnd = savdrawwriter_.pen;
   out.command(Code::EndSegment);
   out.integer(out.recordNumber());
   vexo10_.segopen = false;
@@ -191,6 +243,7 @@ void startSegment(Code code, int32_t number) {
   out.command(Code::EndHeader);
   out.resetChannel(kPenChannel);
   out.resetChannel(kCentreChannel);
+  putPenSetOutside();
   savdrawwriter_.inSegment = vexo10_.segopen = true;
 }
 
@@ -362,18 +415,18 @@ bool carryOut(DriverOp op) {
     case DriverOp::PolygonFill: fillPolygonSet(); return true;
     case DriverOp::PixelDraw: putPixels(drivercall_.stage()); return true;
 
-    case DriverOp::BrokenLine:
-      if (inSegment) putBrokenLine();
-      return true;
+    case DriverOp::BrokenLine: setBrokenLine(); return true;
     case DriverOp::LineWidth: setWidth(call.rval); return true;
-    case DriverOp::LineColour: putAttribute(Code::Colour, vexo18_.colour = penColour(call.ival)); return true;
-    case DriverOp::PenType: putAttribute(Code::PenType, vexo18_.type = call.ipar1); return true;
-    case DriverOp::PenNumber: putAttribute(Code::PenNumber, devicepennumber_ = call.ival); return true;
-    case DriverOp::LineEnd: putAttribute(Code::LineEnd, call.ival); return true;
-    case DriverOp::LineVisibility: putAttribute(Code::Visibility, call.ival); return true;
+    case DriverOp::LineColour:
+      putAttribute(&Pen::colour, Code::Colour, vexo18_.colour = penColour(call.ival));
+      return true;
+    case DriverOp::PenType: putAttribute(&Pen::type, Code::PenType, vexo18_.type = call.ipar1); return true;
+    case DriverOp::PenNumber: putAttribute(&Pen::number, Code::PenNumber, devicepennumber_ = call.ival); return true;
+    case DriverOp::LineEnd: putAttribute(&Pen::lineEnd, Code::LineEnd, call.ival); return true;
+    case DriverOp::LineVisibility: putAttribute(&Pen::visible, Code::Visibility, call.ival); return true;
     case DriverOp::PenDefine: putPen(Code::DefinePen); return true;
     case DriverOp::PenEnd: putPen(Code::EndPen); return true;
-    case DriverOp::ColourDefine: return defineColour(call.ival);
+    case DriverOp::ColourDefine: return defineProgramsColour(call.ival);
     case DriverOp::ColourEnquire: return enquireColour(call.ival);
     case DriverOp::HardCharacterSize: selectHardwareSize(call.ipar1, call.ipar2); return true;
     case DriverOp::CharacterSize:

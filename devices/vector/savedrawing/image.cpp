@@ -1,10 +1,13 @@
 #include "devices/vector/savedrawing/image.h"
 
+#include <utility>
+
 #include "devices/vector/savedrawing/lzw.h"
 #include "kernel/colour/colour_table.h"
 #include "kernel/device/pixel_output.h"
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
+#include "kernel/transform/transform.h"
 
 namespace vexo::savedrawing {
 namespace {
@@ -45,6 +48,33 @@ Axis rowsOf(const ImageHeader& image, const Mapping& mapping) {
   const int64_t top = nint(mapping.top * pixels + viewport_.offset.y / vexv40_.pixelHeight);
   return {vexv40_.rasterHeight - 1 - top, mapping.unit * pixels, image.y, image.height,
           vexv40_.rasterHeight,           kLargestInteger};
+}
+
+/// Under a transformation the image covers the upright rectangle between its transformed lower left and upper right
+/// corners, as a cell array does, since pixels are neither turned nor slanted.
+std::pair<Axis, Axis> placedByTransformation(const ImageHeader& image, const Mapping& mapping) {
+  const auto transformed = [](double x, double y) {
+    const auto narrowed = [](double value) {
+      return static_cast<float>(std::clamp(value, -1.0 * kLargestReal, 1.0 * kLargestReal));
+    };
+    return transformpoint2_({narrowed(x), narrowed(y)}).xyz().xy();
+  };
+  const double left = mapping.origin.x + image.x * mapping.unit;
+  const double top = mapping.top - image.y * mapping.unit;
+  const Box2 box = Box2::spanning(transformed(left, top - image.height * mapping.unit),
+                                  transformed(left + image.width * mapping.unit, top));
+  const double columns = viewport_.scale.x / vexv40_.pixelWidth, rows = viewport_.scale.y / vexv40_.pixelHeight;
+  const int64_t first = nint(box.xmin * columns + viewport_.offset.x / vexv40_.pixelWidth);
+  const int64_t highest = nint(box.ymax * rows + viewport_.offset.y / vexv40_.pixelHeight);
+  const auto scale = [](double size, int32_t count) { return count > 0 ? size / count : 0; };
+  return {Axis(first, scale(box.width() * columns, image.width), 0, image.width, vexv40_.rasterWidth, kLongestPixelRow),
+          Axis(vexv40_.rasterHeight - 1 - highest, scale(box.height() * rows, image.height), 0, image.height,
+               vexv40_.rasterHeight, kLargestInteger)};
+}
+
+std::pair<Axis, Axis> placementOf(const ImageHeader& image, const Mapping& mapping) {
+  if (transformInForce() && !vexo10_.perspective) return placedByTransformation(image, mapping);
+  return {columnsOf(image, mapping), rowsOf(image, mapping)};
 }
 
 /// One image on its way to the device, which gets every row that it was promised.
@@ -101,7 +131,8 @@ class ImageOutput {
 bool readimagerows_(Tokenizer& tokens, const Mapping& mapping) {
   const std::optional<ImageHeader> image = tokens.imageOfRows();
   if (!image) return false;
-  ImageOutput output(columnsOf(*image, mapping), rowsOf(*image, mapping));
+  const auto [columns, rows] = placementOf(*image, mapping);
+  ImageOutput output(columns, rows);
   LzwDecoder decoder;
   std::string values;
   bool sound = true;

@@ -20,6 +20,7 @@
 #include "kernel/store/store_request.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/text/text.h"
+#include "kernel/transform/transform.h"
 #include "kernel/workspace/work_array.h"
 
 namespace vexo::savedrawing {
@@ -58,9 +59,94 @@ Player::Player(Tokenizer& tokens, FileType replayAs) : tokens_(tokens), fields_(
 }
 
 bool Player::perform(Code code) {
+  if (drawsText(code)) return true;
   if (letterOf(code) == 'E' || letterOf(code) == 'F') return draw(code);
   setAttribute(code);
   return true;
+}
+
+// The width of an underline and the frames of scripts and slants come between the pieces of a string.
+bool Player::drawsText(Code code) {
+  const bool piece = code == Code::Text || code == Code::Character;
+  const bool line = code == Code::Line || code == Code::SolidLine;
+  if (!text_ && (!piece || !transformInForce() || vexo10_.perspective)) return false;
+  if (code == Code::HardwareSize || code == Code::HardwareFrame || code == Code::MixedFrame) return false;
+  if (code == Code::Width) {
+    // The width of the underline, which is on the paper too.
+    const TransformOff untransformed;
+    setAttribute(code);
+    text_->widthSet = true;
+    return true;
+  }
+  if (code == Code::Move) {
+    vexosc_(RoutineClass::Move);
+    textMove_ = point();
+    return true;
+  }
+  if (!text_) {
+    const float angle = charattribs_.strangle * kRadiansPerDegree;
+    text_ = TextRun{.fileStart = vexo10_.ucur.xy(),
+                    .placedStart = vexo10_.tcur.xy(),
+                    .along = {std::cos(angle), std::sin(angle)},
+                    .height = std::max(charattribs_.charheight, charattribs_.charwidth)};
+  } else if (!piece && !(line && textMove_ && belongsToText(textMove_->xy(), point().xy()))) {
+    endText();
+    return false;
+  }
+  const std::optional<Point3> move = std::exchange(textMove_, std::nullopt);
+  if (line) {
+    // On the paper, as the string's own lines were drawn, so that their width is not transformed either.
+    vexosc_(RoutineClass::Output);
+    const TransformOff untransformed;
+    if (move) pointout_(placedInText(move->xy()), Pen::Up);
+    const Point3 to = placedInText(point().xy());
+    if (code == Code::SolidLine) return drawSolidLine(to), true;
+    resumeDashes();
+    pointout_(to, Pen::Down);
+    return true;
+  }
+  if (move) {
+    vexosc_(RoutineClass::Move);
+    pointout_(userPointOf(placedInText(move->xy())), Pen::Up);
+  }
+  if (!draw(code)) return false;
+  text_->reach = std::max(text_->reach, dot(vexo10_.tcur.xy() - text_->placedStart, text_->along));
+  return true;
+}
+
+/// An underline runs along the baseline, a little below it, from where a piece began.
+bool Player::belongsToText(Point2 from, Point2 to) const {
+  constexpr float kParallel = 1e-2f;
+  const TextRun& run = *text_;
+  const Point2 start = from - run.fileStart, direction = to - from;
+  const bool parallel = magnitude(cross(run.along, direction)) <= kParallel * length(direction);
+  const float along = dot(start, run.along);
+  return parallel && magnitude(cross(run.along, start)) <= run.height && along >= -run.height &&
+         along <= run.reach + run.height;
+}
+
+/// Transformed, at its offset from the string's start.
+Point3 Player::placedInText(Point2 p) const {
+  return withZ(text_->placedStart + (p - text_->fileStart), vexo10_.tcur.z);
+}
+
+Point3 Player::userPointOf(Point3 transformed) {
+  const std::optional<Matrix4>& inverse = invertcomposite_();
+  return inverse ? (*inverse * transformed).xyz() : transformed;
+}
+
+void Player::endText() {
+  if (!text_) return;
+  // The pen comes to the end of a string after it; a move elsewhere is the program's own.
+  if (textMove_) {
+    const Point2 p = textMove_->xy();
+    vexosc_(RoutineClass::Move);
+    pointout_(belongsToText(p, p + text_->along) ? userPointOf(placedInText(p)) : *textMove_, Pen::Up);
+  }
+  // What follows is drawn under the transformation, and its width with it.
+  if (text_->widthSet) setLineWidth(linestyles_.current.width);
+  text_.reset();
+  textMove_.reset();
 }
 
 bool Player::draw(Code code) {
@@ -68,7 +154,7 @@ bool Player::draw(Code code) {
   vexosc_(code == Code::Move ? RoutineClass::Move : RoutineClass::Output);
   switch (code) {
     case Code::Line: pointout_(point(), Pen::Down); break;
-    case Code::SolidLine: drawSolidLine(); break;
+    case Code::SolidLine: drawSolidLine(point()); break;
     case Code::Move: pointout_(point(), Pen::Up); break;
     case Code::Dot: drawDot(magnitude(lengthAt(0))); break;
     case Code::Marker: drawMarker(fields_.integer(0)); break;
@@ -84,12 +170,12 @@ bool Player::draw(Code code) {
   return true;
 }
 
-void Player::drawSolidLine() {
+void Player::drawSolidLine(Point3 to) {
   if (const int32_t style = linestyles_.current.brokenStyle; style != 0) {
     displacedStyle_ = style;
     setBrokenLine(0);
   }
-  pointout_(point(), Pen::Down);
+  pointout_(to, Pen::Down);
 }
 
 void Player::resumeDashes() {

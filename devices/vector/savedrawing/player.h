@@ -24,10 +24,29 @@ class Player {
 
   /// Selects the broken-line style again that solid lines have displaced.
   void resumeDashes();
+  /// Ends a string that is being drawn in pieces; the segment ends.
+  void endText();
 
  private:
+  /// A string that the file keeps in pieces, each from its own point. The transformation moves only its start, and
+  /// the rest keeps its offsets on the paper, as when it was drawn.
+  struct TextRun {
+    Point2 fileStart;    ///< user coordinates, as the file gives them
+    Point2 placedStart;  ///< transformed
+    Point2 along;        ///< the baseline's direction
+    float height = 0;
+    float reach = 0;  ///< along the baseline, of the farthest piece yet
+    bool widthSet = false;
+  };
+
+  bool drawsText(Code code);
+  bool belongsToText(Point2 from, Point2 to) const;
+  Point3 placedInText(Point2 p) const;
+  static Point3 userPointOf(Point3 transformed);
+  void endPieceAt(Point3 end);
+
   bool draw(Code code);
-  void drawSolidLine();
+  void drawSolidLine(Point3 to);
   void drawArc(float sense);
   bool fill();
   bool hasRoomForFill();
@@ -48,6 +67,8 @@ class Player {
   std::optional<KeptAttributes> kept_;
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
+  std::optional<TextRun> text_;
+  std::optional<Point3> textMove_;  ///< of the file, while a string runs: only what follows tells where it belongs
   PolygonSet given_;
   PolygonSet projected_;
   bool lackOfRoomReported_ = false;

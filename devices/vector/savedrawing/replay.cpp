@@ -115,16 +115,18 @@ class Replay {
     const bool ownSegment = !asPicture() || !segmentWasOpen_;
     if (ownSegment) openSegment(start);
     const bool complete = interpretcommands_(kInBody);
+    player_.endText();
     player_.resumeDashes();
     if (ownSegment) vexosc_(RoutineClass::SegmentClosing);
     return complete;
   }
 
-  /// New paper is a new frame, so segments that share their paper take it once.
+  /// New paper is a new frame, so segments that share their paper take it once. A device that has not been opened
+  /// yet opens on it, with no frame before it.
   void takePaper(const DrawingArea& area) {
     const std::pair paper = {sizeOf(area), area.paperMode};
     if (std::exchange(paperTaken_, paper) == paper) return;
-    vexosc_(RoutineClass::NewPicture);
+    if (vexo10_.libstate != LibraryState::DeviceNominated) vexosc_(RoutineClass::NewPicture);
     vexo10_.paperwid = paper.first.x;
     vexo10_.paperhgt = paper.first.y;
     vexo10_.areatype = paper.second;
@@ -203,7 +205,8 @@ using namespace vexo;
 using namespace vexo::savedrawing;
 
 void getdra_(const int* channel, const int* segment, const int* mapMode, const int* paperMode) {
-  vexosc_(RoutineClass::Picture, "vGetDrawing");
+  // The drawing's paper must reach a device before it opens, or the device has a picture on the paper before.
+  vexosc_(*paperMode != 0 ? RoutineClass::NominatedDevice : RoutineClass::Picture, "vGetDrawing");
   replay(*channel, {FileType::Drawing, *segment, MapMode{*mapMode}, *paperMode != 0});
 }
 

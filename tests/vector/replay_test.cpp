@@ -1,0 +1,520 @@
+// Saved drawings and metafiles drawn again, judged by the pixels of the same program drawn straight to the device.
+
+#include <filesystem>
+#include <functional>
+
+#include "tests/cgm/interpreting.h"
+#include "tests/support/image.h"
+#include "tests/vector/scene.h"
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Draw = std::function<void()>;
+
+/// Draws on a newly nominated device and closes it, so that its file is complete.
+void drawOn(void (*nominate)(), const std::string& name, const Draw& draw) {
+  vSetWorkspaceLimit(20000);
+  nominate();
+  vSetDeviceFilename(name.c_str(), 0);
+  draw();
+  vCloseVexo();
+}
+
+Image png(const std::string& name, const Draw& draw) {
+  drawOn(vPng, name, draw);
+  return loadImage(name);
+}
+
+/// The pages as Ghostscript sees them.
+std::vector<Image> eps(const std::string& name, const Draw& draw) {
+  drawOn([] { vEps(4, 0, 0, 210, 210, 200, 200); }, name, draw);
+  run("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r40 -o " + name + "-%d.ppm " + name);
+  std::vector<Image> pages;
+  for (std::string page; fs::exists(page = name + "-" + std::to_string(pages.size() + 1) + ".ppm");) {
+    pages.push_back(loadImage(page));
+  }
+  return pages;
+}
+
+void replayDrawing(const std::string& name, int mapMode = 0, int paperMode = 0) {
+  const VStream file = vFopen(name.c_str(), "r");
+  vGetDrawing(file, -1, mapMode, paperMode);
+  vGetend();
+  vFclose(file);
+}
+
+void replayPicture(const std::string& name) {
+  const VStream file = vFopen(name.c_str(), "r");
+  vGetPicture(file, -1);
+  vGetend();
+  vFclose(file);
+}
+
+/// Element by element; encoding 1 is the character one, 2 the binary one. Returns the pictures.
+int interpretMetafile(const std::string& name, int encoding, int mapOption = kTrueSize) {
+  constexpr int kBeginPicture = 134, kEndMetafile = 133;
+  const VStream file = vFopen(name.c_str(), "r");
+  vOpenCGMFile(encoding, file, mapOption, 1);
+  int pictures = 0;
+  for (int code = 0; vGetCGMElement(&code) != 0 && code != kEndMetafile;) {
+    pictures += code == kBeginPicture;
+    vInterpretCGMElement(code);
+  }
+  vCloseCGMFile();
+  vFclose(file);
+  return pictures;
+}
+
+/// Pixel columns and rows, from the top left.
+struct PixelBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+/// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a
+/// grid, so edges may come back one pixel away. Within `loose` the reach is `looseReach`.
+int strayPixels(const Image& a, const Image& b, int reach = 1, PixelBox loose = {}, int looseReach = 0) {
+  if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
+  const auto oneWay = [&](const Image& from, const Image& to) {
+    int count = 0;
+    for (int y = 0; y < from.height; ++y) {
+      for (int x = 0; x < from.width; ++x) {
+        const int32_t colour = from.at(x, y);
+        const int r = loose.contains(x, y) ? std::max(reach, looseReach) : reach;
+        bool found = to.at(x, y) == colour;
+        for (int v = std::max(y - r, 0); v <= std::min(y + r, to.height - 1) && !found; ++v) {
+          for (int u = std::max(x - r, 0); u <= std::min(x + r, to.width - 1) && !found; ++u)
+            found = to.at(u, v) == colour;
+        }
+        count += !found;
+      }
+    }
+    return count;
+  };
+  return oneWay(a, b) + oneWay(b, a);
+}
+
+int inked(const Image& image) { return image.width * image.height - image.count(kWhitePixel); }
+
+void fillQuad(float x, float y, float width, float height) {
+  const VPoint2D corners[] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+  vMoveTo2D(corners[3].x, corners[3].y);
+  vFillPolygonTo2D(0, 0, 0, 4, corners);
+}
+
+class SavedReplay : public VectorDeviceTest {};
+
+// The kernel gives the device its pen before the picture starts, and again at each frame; a picture skips the segment
+// header, so the body must carry it.
+TEST_F(SavedReplay, PensSetOutsideSegmentsReachEveryReader) {
+  const auto frames = [](bool separate) {
+    return [separate] {
+      vDefineRGB(30, 0.2f, 0.6f, 0.5f);
+      vSetLineColour(kRed);
+      fillQuad(10, 10, 40, 30);
+      if (separate) vPiccle();
+      vSetLineColour(kBlue);
+      vSetLineWidth(2);
+      fillQuad(60, 60, 40, 30);
+      vDrawLineTo2D(150, 20);
+      vOpenSeg(1);
+      vDrawLineTo2D(150, 40);
+      vCloseSeg();
+      vSetLineColour(30);
+      vSetBrokenLine(2);
+      vOpenSeg(2);
+      vMoveTo2D(20, 150);
+      vDrawLineTo2D(150, 160);
+      vCloseSeg();
+      if (separate) vNewDrawing();
+      vSetLineColour(kGreen);
+      vSetBrokenLine(0);
+      fillQuad(110, 110, 40, 30);
+    };
+  };
+  drawOn(vSavdra, "frames.sav", frames(true));
+  drawOn(vSavpic, "frames.pic", frames(true));
+  const std::vector<Image> live = eps("live.eps", frames(true));
+  ASSERT_EQ(live.size(), 3u);
+  for (const Image& page : live) EXPECT_GT(inked(page), 100);
+  for (const char* name : {"frames.sav", "frames.pic"}) {
+    const std::vector<Image> replayed = eps("replayed.eps", [name] { replayDrawing(name); });
+    ASSERT_EQ(replayed.size(), live.size()) << name;
+    for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(strayPixels(live[page], replayed[page]), 0) << name;
+    // A picture starts no frame, so its three frames meet in one.
+    EXPECT_EQ(strayPixels(png("together.png", frames(false)), png("included.png", [name] { replayPicture(name); })), 0)
+        << name;
+  }
+  messages.take();  // the segments that a PNG or an EPS page keeps in the library
+}
+
+// vGetPicture must still take the caller's pen when the program set none.
+TEST_F(SavedReplay, APictureThatSetsNoPenTakesTheCallersPen) {
+  drawOn(vSavpic, "plain.pic", [] { fillQuad(10, 10, 40, 30); });
+  const auto inBlue = [](const Draw& draw) {
+    return [draw] {
+      vSetLineColour(kBlue);
+      draw();
+    };
+  };
+  const Image live = png("live.png", inBlue([] { fillQuad(10, 10, 40, 30); }));
+  EXPECT_EQ(strayPixels(live, png("replayed.png", inBlue([] { replayPicture("plain.pic"); }))), 0);
+  EXPECT_GT(live.count(0x0000FF), 1000);
+}
+
+TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
+  const Draw draw = [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    vDefineRGB(1023, 0.1f, 0.45f, 0.9f);
+    vOpenSeg(1);
+    vSetLineColour(300);
+    fillQuad(10, 10, 40, 30);
+    vSetLineColour(1023);
+    fillQuad(60, 10, 40, 30);
+    vCloseSeg();
+  };
+  drawOn(vSavdra, "colours.sav", draw);
+  vSavdra();
+  int count = 0, mode = 0;
+  vEnqColourInfo(&count, &mode);
+  EXPECT_EQ(count, 1023);
+  const Image live = png("live.png", draw);
+  EXPECT_EQ(strayPixels(live, png("replayed.png", [] { replayDrawing("colours.sav"); })), 0);
+  EXPECT_GT(inked(live), 2000);
+  messages.take();
+}
+
+/// Where a replay is asked to land, and the live drawing with it.
+struct Placement {
+  const char* name;
+  void (*place)();
+};
+constexpr Placement kPlacements[] = {
+    {"none", [] {}},
+    {"shift", [] { vShift2D(30, -20); }},
+    {"turn",
+     [] {
+       vShift2D(60, -40);
+       vRotate2D(30);
+     }},
+    {"half", [] { vScale2D(0.5f, 0.5f); }},
+};
+
+Draw placed(const Placement& placement, const Draw& draw) {
+  return [&placement, draw] {
+    placement.place();
+    draw();
+  };
+}
+
+// Each escape starts a piece of the string from a point of its own in the file, but only the string's start follows
+// the transformation.
+TEST_F(SavedReplay, StringsInPiecesStayWholeUnderATransformation) {
+  const Draw draw = [] {
+    vSetCharSize(4, 5);
+    vMoveTo2D(20, 100);
+    vDisplayStr("plain *Stext*A x*E2*A *I2*A end");
+    vMoveTo2D(20, 80);
+    vDrawLineTo2D(60, 80);
+  };
+  drawOn(vSavpic, "text.pic", draw);
+  for (const Placement& placement : kPlacements) {
+    const Image live = png("live.png", placed(placement, draw));
+    const std::pair<const char*, Draw> replays[] = {
+        {"picture", [] { replayPicture("text.pic"); }},
+        {"drawing", [] { replayDrawing("text.pic"); }},
+        {"numbers", [] { replayDrawing("text.pic", 3); }},
+    };
+    for (const auto& [name, replay] : replays) {
+      EXPECT_EQ(strayPixels(live, png("replayed.png", placed(placement, replay))), 0) << placement.name << ' ' << name;
+    }
+  }
+  messages.take();  // a picture read as a drawing
+}
+
+// A cell array is saved as the writer's pixels, and goes where the transformation takes its corners. Those pixels are a
+// millimetre wide, so the edges of its cells may come back a millimetre away.
+TEST_F(SavedReplay, CellArraysFollowTheTransformation) {
+  constexpr int kMillimetre = 3;
+  const Draw draw = [] {
+    const int cells[] = {2, 2, 7, 5, 5, 7, 1, 2, 7, 7, 5, 1};
+    vDrawCellArray(130, 100, 170, 130, 4, 3, 1, 1, 4, 3, cells);
+    fillQuad(100, 100, 20, 20);
+  };
+  drawOn(vSavpic, "cells.pic", draw);
+  for (const Placement& placement : kPlacements) {
+    const Image live = png("live.png", placed(placement, draw));
+    const Image picture = png("picture.png", placed(placement, [] { replayPicture("cells.pic"); }));
+    const Image drawing = png("drawing.png", placed(placement, [] { replayDrawing("cells.pic"); }));
+    EXPECT_EQ(strayPixels(live, picture, kMillimetre), 0) << placement.name;
+    EXPECT_EQ(strayPixels(live, drawing, kMillimetre), 0) << placement.name;
+  }
+  messages.take();
+}
+
+// A device that the replay opens must open on the drawing's paper, or a metafile begins with an empty picture, which
+// an interpreter passes over but another program shows.
+TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
+  const Draw draw = [] {
+    setPaper({150, 100});
+    fillQuad(10, 10, 40, 30);
+    drawLine(5, 95, 145, 5);
+  };
+  drawOn(vSavdra, "paper.sav", draw);
+  const std::pair<void (*)(), int> devices[] = {{vCgmbi, kBinary}, {vCgmchi, kCharacter}};
+  for (const auto& [nominate, encoding] : devices) {
+    drawOn(nominate, "live.cgm", draw);
+    drawOn(nominate, "replayed.cgm", [] { replayDrawing("paper.sav", 0, 1); });
+    int pictures = 0, replayedPictures = 0;
+    const Image live = png("live.png", [&] { pictures = interpretMetafile("live.cgm", encoding); });
+    const Image replayed = png("replayed.png", [&] { replayedPictures = interpretMetafile("replayed.cgm", encoding); });
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(replayedPictures, 1) << encoding;
+    EXPECT_GT(inked(live), 1000) << encoding;
+    EXPECT_EQ(strayPixels(live, replayed), 0) << encoding;
+  }
+  const Image live = png("live.png", draw);
+  EXPECT_EQ(live.width, 426);  // 150 mm at 72 pixels an inch
+  EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
+}
+
+// A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
+TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
+  const Image live = png("live.png", [] {
+    vSetCharSize(6, 6);
+    for (const auto& [x, marker] : {std::pair{20.0f, 0}, {40.0f, 3}}) {
+      vMoveTo2D(x, 50);
+      vDrawMarker(marker);
+    }
+  });
+  // A size is scaled by a hundredth of the extent, and the scale factor is a float.
+  const std::string markers = element(cgm::Code::MarkerSize, {3, 0}) + element(cgm::Code::MarkerType, {1});
+  const std::string plus = element(cgm::Code::MarkerType, {2});
+  const std::string hundredths =
+      element(cgm::Code::ScaleMode, {1, 0x3C23, 0xD70A}) + element(cgm::Code::VdcExt, {0, 0, 20000, 20000});
+  const std::pair<std::string, std::string> cases[] = {
+      {"", markers + element(cgm::Code::Marker, {20, 50}) + plus + element(cgm::Code::Marker, {40, 50})},
+      {hundredths,
+       markers + element(cgm::Code::Marker, {2000, 5000}) + plus + element(cgm::Code::Marker, {4000, 5000})},
+  };
+  for (const auto& [picture, body] : cases) {
+    writeFile("in.cgm", binaryMetafile({.picture = picture, .body = body}));
+    EXPECT_EQ(strayPixels(live, png("replayed.png", [] { interpretMetafile("in.cgm", kBinary); })), 0)
+        << picture.size();
+  }
+  EXPECT_GT(inked(live), 50);
+}
+
+// The next frame shows the kept segments again, and so whether the metafile became a part of one.
+TEST_F(SavedReplay, AMetafileReplayedIntoAnOpenSegmentStaysInIt) {
+  const Draw metafile = [] {
+    fillQuad(20, 20, 30, 20);
+    drawLine(10, 60, 90, 90);
+  };
+  drawOn(vCgmbi, "in.cgm", metafile);
+  const auto intoSegment = [](const Draw& draw) {
+    return [draw] {
+      vOpenSeg(4);
+      drawLine(5, 100, 50, 150);
+      draw();
+      int open = 0;
+      vEnqOpenSeg(&open);
+      EXPECT_EQ(open, 4);
+      vCloseSeg();
+      vNewDrawing();
+      drawLine(150, 10, 150, 150);
+    };
+  };
+  const std::vector<Image> live = eps("live.eps", intoSegment(metafile));
+  const Reports liveMessages = messages.take();
+  const std::vector<Image> replayed = eps("replayed.eps", intoSegment([] { interpretMetafile("in.cgm", kBinary); }));
+  EXPECT_EQ(messages.take(), liveMessages);
+  ASSERT_EQ(live.size(), 2u);
+  ASSERT_EQ(replayed.size(), live.size());
+  for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(strayPixels(live[page], replayed[page]), 0) << page;
+  EXPECT_GT(inked(live[1]), 100);
+}
+
+struct MetafileDevice {
+  const char* name;
+  void (*nominate)();
+  int encoding;
+};
+constexpr MetafileDevice kMetafileDevices[] = {{"CGMBI", vCgmbi, kBinary},
+                                               {"CGMBR", vCgmbr, kBinary},
+                                               {"CGMCHI", vCgmchi, kCharacter},
+                                               {"CGMCHR", vCgmchr, kCharacter}};
+
+// Every encoding carries the same coordinates, and the scale beside them must not round them another way.
+TEST_F(SavedReplay, MetafileLinesLandOnTheLivePixels) {
+  const Draw draw = [] {
+    for (int i = 0; i < 40; ++i)
+      drawLine(10 + 4.1f * static_cast<float>(i), 10, 30 + 4.1f * static_cast<float>(i), 150);
+  };
+  const Image live = png("live.png", draw);
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "lines.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("lines.cgm", device.encoding); });
+    EXPECT_EQ(largestDifference(live, replayed), 0) << device.name;
+  }
+  EXPECT_GT(inked(live), 4000);
+}
+
+/// Colours set before the first output and between segments, one above 255, wide and dashed lines, a hatch, a string
+/// with escapes, markers of every figure and a cell array. The fixture files are an earlier build's saves of it.
+/// A metafile has colours up to 255, and draws in `highColour` where the scene asks for colour 300.
+void drawReplayScene(int highColour = 300) {
+  vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+  vDefineRGB(21, 0.2f, 0.6f, 0.5f);
+  vSetLineColour(kRed);
+  fillQuad(10, 10, 40, 30);
+  vSetLineWidth(1.5f);
+  drawLine(10, 50, 90, 70);
+  vOpenSeg(1);
+  vSetLineColour(21);
+  vSetBrokenLine(3);
+  drawLine(10, 80, 120, 95);
+  vSetBrokenLine(0);
+  vSetLineColour(kBlue);
+  const VLimits2D box = {100, 150, 10, 50};
+  vFillRect(2, 0, &box);
+  vCloseSeg();
+  vSetLineColour(highColour);
+  vSetLineWidth(0.8f);
+  vOpenSeg(2);
+  vSetCharSize(4, 5);
+  drawText(20, 120, "plain *Stext*A x*E2*A end");
+  vSetCharSize(6, 6);
+  for (int marker = 0; marker <= 8; ++marker) {
+    vMoveTo2D(20 + 12 * static_cast<float>(marker), 150);
+    vDrawMarker(marker);
+  }
+  const int cells[12] = {2, 2, 7, 21, 21, 5, 5, 2, 7, 7, 21, 1};
+  vDrawCellArray(130, 100, 170, 130, 4, 3, 1, 1, 4, 3, cells);
+  vCloseSeg();
+}
+
+/// The pixels near the scene's cell array, whose millimetre pixels may come back that far away.
+PixelBox cellsOnDevice() {
+  constexpr int kMargin = 4;
+  VPoint2D low, high;
+  vTransformPoint2D(130, 100, &low);
+  vTransformPoint2D(170, 130, &high);
+  int a[2], b[2];
+  vEnqPixelPos(low.x, low.y, a);
+  vEnqPixelPos(high.x, high.y, b);
+  return {std::min(a[0], b[0]) - kMargin, std::min(a[1], b[1]) - kMargin, std::max(a[0], b[0]) + kMargin,
+          std::max(a[1], b[1]) + kMargin};
+}
+
+struct Judge {
+  Image image;
+  PixelBox cells;
+};
+
+Judge liveScene(const Placement& placement, int highColour = 300) {
+  PixelBox cells;
+  Image image = png("live.png", [&] {
+    setPaper({200, 200});
+    placement.place();
+    drawReplayScene(highColour);
+    cells = cellsOnDevice();
+  });
+  return {std::move(image), cells};
+}
+
+TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
+  constexpr int kMillimetre = 3;
+  const Draw scene = [] { drawReplayScene(); };
+  drawOn(vSavdra, "scene.sav", scene);
+  drawOn(vSavpic, "scene.pic", scene);
+  for (const MetafileDevice& device : kMetafileDevices) drawOn(device.nominate, device.name, scene);
+  const Judge unplaced = liveScene(kPlacements[0]);
+  EXPECT_GT(inked(unplaced.image), 10000);
+
+  struct Reader {
+    const char* name;
+    Draw replay;
+    bool transformed;  ///< or judged by the drawing without the transformation, which the reader ignores
+  };
+  const Reader readers[] = {
+      {"drawing at true size", [] { replayDrawing("scene.sav", 0); }, true},
+      {"drawing at its numbers", [] { replayDrawing("scene.sav", 3); }, true},
+      {"drawing fitted", [] { replayDrawing("scene.sav", 2); }, false},
+      {"drawing as a picture", [] { replayPicture("scene.sav"); }, true},
+      {"picture", [] { replayPicture("scene.pic"); }, true},
+  };
+  for (const Placement& placement : kPlacements) {
+    const Judge live = liveScene(placement);
+    for (const Reader& reader : readers) {
+      const Judge& judge = reader.transformed ? live : unplaced;
+      const Image replayed = png("replayed.png", [&] {
+        setPaper({200, 200});
+        placement.place();
+        reader.replay();
+      });
+      EXPECT_EQ(strayPixels(judge.image, replayed, 1, judge.cells, kMillimetre), 0)
+          << placement.name << ", " << reader.name;
+    }
+  }
+  // Half the fit into a viewport twice the drawing's paper puts the drawing where it was, about the viewport's centre.
+  const auto aboutTheCentre = [](const Draw& draw) {
+    return [draw] {
+      setPaper({400, 400});
+      const VLimits2D user = {-200, 200, -200, 200}, picture = {0, 400, 0, 400};
+      vSetViewport2D(&user, &picture);
+      draw();
+    };
+  };
+  PixelBox cells;
+  const Image centred = png("live.png", aboutTheCentre([&cells] {
+                              drawReplayScene();
+                              cells = cellsOnDevice();
+                            }));
+  const Image halfFitted = png("replayed.png", aboutTheCentre([] { replayDrawing("scene.sav", 4); }));
+  EXPECT_EQ(strayPixels(centred, halfFitted, 1, cells, kMillimetre), 0) << "drawing fitted about its origin";
+  EXPECT_GT(inked(centred), 10000);
+
+  // A metafile's text turns and scales with a transformation that it keeps, where a live string keeps its own size
+  // and direction; a shift moves both alike.
+  const Placement& shift = kPlacements[1];
+  const Judge inBlack = liveScene(kPlacements[0], kBlack), shifted = liveScene(shift, kBlack);
+  for (const MetafileDevice& device : kMetafileDevices) {
+    const std::pair<const Judge*, Draw> cases[] = {
+        {&inBlack, [&device] { interpretMetafile(device.name, device.encoding); }},
+        {&shifted, [&] {
+           shift.place();
+           interpretMetafile(device.name, device.encoding, kKeepTransform);
+         }}};
+    for (const auto& [judge, interpret] : cases) {
+      const Image replayed = png("replayed.png", [&] {
+        setPaper({200, 200});
+        interpret();
+      });
+      EXPECT_EQ(strayPixels(judge->image, replayed, 1, judge->cells, kMillimetre), 0)
+          << device.name << (judge == &shifted ? ", shifted" : "");
+    }
+  }
+  messages.take();  // the segments that a PNG leaves to the library, and the metafiles' doubtful values
+}
+
+// Within a pixel, so that a change in how lines are drawn does not count.
+TEST_F(SavedReplay, FilesWrittenBeforeReplayAsTheyDid) {
+  const std::pair<const char*, void (*)(const std::string&)> fixtures[] = {
+      {"scene-6.0.sav", [](const std::string& name) { replayDrawing(name); }},
+      {"scene-6.0.pic", replayPicture},
+  };
+  for (const auto& [file, replay] : fixtures) {
+    const std::string name = std::string(VEXO_REPLAY_FIXTURES) + "/" + file;
+    const Image then = loadImage(name + ".png");
+    EXPECT_EQ(strayPixels(then, png("now.png", [&] { replay(name); })), 0) << file;
+    EXPECT_GT(inked(then), 10000) << file;
+  }
+  messages.take();
+}
+
+}  // namespace
+}  // namespace vexo::test
