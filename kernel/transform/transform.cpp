@@ -101,6 +101,14 @@ void replaceTransform(const Matrix4& current, bool on) {
   installTransform(current, on);
 }
 
+void keepTransform() { recordtransform_(transforms_.current, MatrixUse::Keep); }
+
+void restoreTransform(const Matrix4& kept) {
+  if (!checkFinite(kept)) return;
+  recordtransform_(kept, MatrixUse::Restore);
+  installTransform(kept);
+}
+
 bool checkScaleFactors(Point3 factors) {
   if (notnearlyequal_(factors.x, 0) && notnearlyequal_(factors.y, 0) && notnearlyequal_(factors.z, 0)) return true;
   vexoer_(Message::ZeroScaleFactor);
