@@ -43,10 +43,10 @@ Enum modeAt(size_t i) {
 
 Vector vectorOf(Point3 p) { return {p.x, p.y, p.z}; }
 
-/// The module's entries, ready to draw in the present view.
-const screen::SceneEntries& viewingEntries() {
+/// The module's entries, ready to draw in the present view, or points that the library has transformed.
+const screen::SceneEntries& viewingEntries(bool transformed = false) {
   windowdevice_.blank = false;
-  const screen::View view = currentView();
+  const screen::View view = transformed ? viewOfTransformed() : currentView();
   if (std::exchange(scene.view, view) != view) entries().setviewentry_(view);
   return entries();
 }
@@ -121,10 +121,9 @@ screen::FacetVertex facetVertex(FacetKind kind, size_t index) {
   }
 }
 
-/// While the kernel clips, masks or dashes, it must draw the facet itself.
+/// The kernel sends facets in user coordinates, or in transformed ones while it does the transformation itself.
 bool drawFacetOperand() {
   static std::vector<screen::FacetVertex> vertices;
-  if (!devicedelegation_.takesRawPoints()) return false;
   const auto kind = modeAt<FacetKind>(0);
   vertices.resize(std::clamp<int64_t>(word(1), 0, static_cast<int64_t>(kRealOperands / realsPerVertex(kind))));
   for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = facetVertex(kind, i);
@@ -132,12 +131,13 @@ bool drawFacetOperand() {
   const screen::Rgba colour = rgbaOf(windowColour(windowdevice_.pen.colour));
   const Surface front = scene.surfaces[0].value_or(Surface{.unlit = colour, .ambient = colour, .diffuse = colour});
   const bool polyline = kind == FacetKind::ShadedPolyline;
-  viewingEntries().drawfacet_({.vertices = vertices,
-                               .sides = {front, scene.surfaces[1].value_or(front)},
-                               .textured = kind == FacetKind::Textured,
-                               .coloured = kind == FacetKind::Coloured || polyline,
-                               .polyline = polyline},
-                              brush(scene.outlinedFacets));
+  viewingEntries(!devicedelegation_.takesRawPoints())
+      .drawfacet_({.vertices = vertices,
+                   .sides = {front, scene.surfaces[1].value_or(front)},
+                   .textured = kind == FacetKind::Textured,
+                   .coloured = kind == FacetKind::Coloured || polyline,
+                   .polyline = polyline},
+                  brush(scene.outlinedFacets));
   return true;
 }
 

@@ -74,4 +74,15 @@ screen::View currentView() {
   return view;
 }
 
+screen::View viewOfTransformed() {
+  screen::View view = currentView();
+  Matrix4 eye;
+  eye.elements = view.eye;
+  const std::optional<Matrix4> back = inverseOf(eye);
+  if (!back) view.eye = Matrix4{}.elements;
+  view.model = back.value_or(Matrix4{}).elements;
+  view.projection = pixelMatrix().elements;
+  return view;
+}
+
 }  // namespace vexo

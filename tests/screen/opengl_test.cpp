@@ -270,6 +270,34 @@ TEST_F(OpenGl, APerspectiveCubesCornersAreWhereTheLibraryPutsThem) {
   }
 }
 
+TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
+  const auto scene = [](int mode) {
+    vSetViewTransformMode(mode);
+    vNewDrawing();
+    vSetLightSwitch(2, 1);
+    vDefinePerspView(250, 180, 400, -250, -180, -400, 600);
+    vUpdateView();
+    vRotate3D(3, 20);
+    vSetLineColour(kRed);
+    vDrawSphere(0, 0, 0, 60, V_STEPS_1, 24, V_STEPS_2, 13, 0);
+    vSetLineColour(kGreen);
+    vDrawCube(40, 40, 40, 50, 0);
+    vSetTransform(-1);
+    return look();
+  };
+  const Image device = scene(0);
+  const Image library = scene(1);
+  int differing = 0;
+  for (size_t i = 0; i < device.pixels.size(); ++i) {
+    const auto channel = [](int32_t pixel, int shift) { return pixel >> shift & 255; };
+    const int32_t a = device.pixels[i], b = library.pixels[i];
+    differing += std::abs(channel(a, 16) - channel(b, 16)) + std::abs(channel(a, 8) - channel(b, 8)) > 8;
+  }
+  const int drawn = 401 * 401 - device.count(kWhitePixel);
+  EXPECT_GT(drawn, 10000);
+  EXPECT_LT(differing, drawn / 100) << "of " << drawn << " pixels drawn";
+}
+
 TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   const VLimits3D box = {-50, 50, -20, 20, -10, 200};
   vSetWindow3D(&box);
