@@ -1967,7 +1967,9 @@ void vDefineTexture(int level, int width, int height, int border, int components
  *   V_TEXTURE_FILTER_1, V_TEXTURE_FILTER_2   how the first and the second coordinate wrap, 0 or 1
  *   V_TEXTURE_FILTER_3, V_TEXTURE_FILTER_4   the filters for magnifying and for minifying, 0 to 5
  *   V_TEXTURE_FILTER_COLOUR                  the colour of the border
- * Warnings: 216 a negative mode, 217 a wrap or 218 a filter out of range; 0 is used for each. */
+ * A segment keeps the mode and its colour with each facet that has texture coordinates, and redraws it so; the
+ * program's mode is in force again after the redraw. Warnings: 216 a negative mode, 217 a wrap or 218 a filter out
+ * of range; 0 is used for each. */
 void vSetTextureMappingMode(int mode, ...);
 
 /* Enquires the mode and then the six options in that order, and returns the last. */

@@ -6,6 +6,7 @@
 
 #include "draw2d/fills.h"
 #include "draw3d/render/materials.h"
+#include "draw3d/render/textures.h"
 #include "draw3d/transform/matrices.h"
 #include "draw3d/vectors.h"
 #include "kernel/colour/colour_table.h"
@@ -161,6 +162,7 @@ void outputFacet(FacetKind kind, size_t count, std::span<const int32_t> colours,
 
   sendPendingMaterials();
   const FacetRecord facet = {kind, reals, colours};
+  if (kind == FacetKind::Textured && segstorestate_.recording()) recordtexturemode_();
   recordFacet(facet);
   facetout_(facet);
 }

@@ -6,6 +6,7 @@
 #include "draw3d/primitives/arcs.h"
 #include "draw3d/render/lights.h"
 #include "draw3d/render/materials.h"
+#include "draw3d/render/textures.h"
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/colour/colour_table.h"
 #include "kernel/stroke/pen.h"
@@ -125,6 +126,8 @@ void replayFacetStyle(const Record& record) {
   const int32_t value = data.take();
   if (record.count == codeOf(FacetAttributeRecord::FillStyle)) {
     setFacetFillStyle(value == kOutlineFill ? kOutlineFill : kSolidFill);
+  } else if (record.count == codeOf(FacetAttributeRecord::TextureMode)) {
+    settexturemode_(std::max(value, 0), data.take());
   } else if (value == 1 || value == 2) {
     sendFaceProperties(value, data.take<FaceProperties>());
   }
@@ -198,6 +201,7 @@ void segmentreplay_(int32_t segment, const SegmentHeader& header, SegmentDrawMod
   std::optional<StoredFrame> frame;
   if (header.frame != liveFrame() && isUsable(header.frame)) frame.emplace(header.frame);
 
+  const KeptTextureMode programs;
   SegmentWalk walk(SegmentWalk::Purpose::Draw);
   walk.enter(segment, header);
   apply(header.attributes.line);
@@ -224,6 +228,7 @@ void segmentredraw_(int32_t segment, SegmentDrawMode mode) {
 }
 
 void drawReference(int32_t selector) {
+  const KeptTextureMode programs;
   SegmentWalk walk(SegmentWalk::Purpose::Draw);
   walk.enterReference(selector);
   drawRecords(walk);

@@ -226,6 +226,32 @@ TEST_F(OpenGl, TexturesMatchArithmetic) {
   EXPECT_EQ(at(image, 25, 25), kGreenPixel);
 }
 
+TEST_F(OpenGl, ARedrawnSegmentShowsItsTexturesAndLeavesTheModeAlone) {
+  const int texels[] = {kRed, kGreen, kBlue, kWhite};
+  vDefineTexture(0, 2, 2, 0, 3, texels);
+  const VPoint3D twice[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+  vSetSegMode(1);
+  vSetLineColour(kBlack);
+  vOpenSeg(1);
+  vSetTextureMappingMode(V_TEXTURE_REPLACE, 0);
+  vDrawFacet(4, square(100, 100, 0, 100).data(), V_TEXTURE_COORDS, twice, 0);
+  vSetTextureMappingMode(0, 0);
+  vDrawFacet(4, square(-100, -100, 0, 100).data(), V_TEXTURE_COORDS, twice, 0);
+  vCloseSeg();
+  const Image live = look();
+  EXPECT_EQ(at(live, 25, 25), kRedPixel);
+  EXPECT_EQ(at(live, -25, -25), kBlackPixel);
+
+  vSetTextureMappingMode(V_TEXTURE_REPLACE, 0);
+  vSetSegVis(1, 0);
+  vSetSegVis(1, 1);
+  EXPECT_EQ(look(), live);
+  vDrawFacet(4, square(-100, 100, 0, 50).data(), V_TEXTURE_COORDS, twice, 0);
+  EXPECT_EQ(at(look(), -135, 65), kRedPixel) << "the program's mode is back after the redraw";
+  int words[7];
+  EXPECT_EQ((vEnqTextureMappingMode(words), words[0]), V_TEXTURE_REPLACE);
+}
+
 TEST_F(OpenGl, FogMatchesArithmetic) {
   const auto fogged = [](int mode) {
     vNewDrawing();
