@@ -1880,7 +1880,8 @@ void vDrawFacet(int count, const VPoint3D* points, ...);
 void vDrawShadedPolylineTo3D(int count, const VPoint3D* points, const VColour* colours, ...);
 
 /* Gives the unit normal of a polygon, on the side from which its vertices run anticlockwise; -1, -1, -1 when it has
- * none. Errors: 210 a count out of range. */
+ * none, because the corners that it is taken at are nearly straight, however large or small the polygon is.
+ * Errors: 210 a count out of range. */
 void vReturnPlanarNormal(int count, const VPoint3D* points, VPoint3D* normal);
 
 /* Facets are filled (0, the default) or outlined (-1). The enquiry also returns the style. Warnings: 215 another. */

@@ -52,12 +52,20 @@ std::optional<Point3> directionUnlessTiny(Point3 v) {
   return nearlyequal_(length(v), 0) ? std::nullopt : unitVector(v);
 }
 
+/// The normal of a corner between two edges; nothing when they run nearly straight on or back, whatever their size.
+std::optional<Point3> cornerDirection(Point3 next, Point3 previous) {
+  const Point3 normal = cross(next, previous);
+  const float edges = length(next) * length(previous);
+  if (!(edges > 0) || length(normal) <= kRelativeTolerance * edges) return std::nullopt;
+  return unitVector(normal);
+}
+
 /// Two corners are averaged, which suits a facet that is not quite flat and survives one that is straight.
 template <class Vertices>
 std::optional<Point3> normalOf(const Vertices& v, size_t count) {
   const size_t last = count - 1;
   const auto cornerNormal = [&v](size_t before, size_t at, size_t after) {
-    return directionUnlessTiny(cross(v[after] - v[at], v[before] - v[at]));
+    return cornerDirection(v[after] - v[at], v[before] - v[at]);
   };
   const std::optional<Point3> first = cornerNormal(last, 0, 1);
   const std::optional<Point3> second = count > 3 ? cornerNormal(last - 2, last - 1, last) : std::nullopt;
