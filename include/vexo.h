@@ -2129,7 +2129,8 @@ void vInsertSegRef(int selector);
  * position of the first lies at the current point. Errors: 80 as vInsertSegRef, 13 a segment has a singular matrix. */
 void vCopySeg(int selector, int inPlace);
 
-/* Show or hide segments; let vEnqSegHit find them (at first it does not); have them drawn in the mark colour. */
+/* Show or hide segments; let vEnqSegHit find them (at first it does not); have them drawn in the mark colour. Where the
+ * store erases a segment on a device that hides surfaces, it draws again the visible segments that overlap it. */
 void vSetSegVis(int selector, int visible);
 void vSetSegHit(int selector, int sensitive);
 void vMarkSeg(int selector, int marked);

@@ -9,6 +9,8 @@
 #include "draw3d/render/textures.h"
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/colour/colour_table.h"
+#include "kernel/state/device_description.h"
+#include "kernel/state/rendering.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/text/text.h"
 #include "segments/store/primitives.h"
@@ -225,6 +227,18 @@ void segmentredraw_(int32_t segment, SegmentDrawMode mode) {
     if (mode == Normal || mode == Mark) header.extent = segstorestate_.drawnExtent;
   }
   storeAt(segment, header);
+}
+
+void eraseSegment(int32_t segment) {
+  segmentredraw_(segment, SegmentDrawMode::Erase);
+  if (!vexv41_.renders3D() || shadingdepth_.shading == 0) return;
+  const Box2 erased = headerOf(segment).extent;
+  if (erased.width() < 0) return;
+  for (const int32_t other : segmentsInCreationOrder()) {
+    if (other == segment) continue;
+    const SegmentHeader header = headerOf(other);
+    if (header.visible && header.extent.overlaps(erased)) segmentredraw_(other);
+  }
 }
 
 void drawReference(int32_t selector) {

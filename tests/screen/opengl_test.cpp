@@ -371,6 +371,28 @@ TEST_F(OpenGl, ALitSegmentCanBeMarkedMovedAndHidden) {
   EXPECT_EQ(at(look(), 100, 0), kBluePixel);
 }
 
+TEST_F(OpenGl, HidingASegmentLeavesWhatLiesInFrontOfIt) {
+  vSetSegMode(1);
+  for (const int hidden : {2, 1}) {
+    vNewDrawing();
+    vOpenSeg(1);
+    draw(kRed, square(0, 0, 50, 40));
+    vCloseSeg();
+    vOpenSeg(2);
+    draw(kBlue, square(0, 0, -50, 80));
+    vCloseSeg();
+    vOpenSeg(3);
+    draw(kGreen, square(150, 150, 0, 20));
+    vCloseSeg();
+    EXPECT_EQ(centre(), kRedPixel);
+    vSetSegVis(hidden, 0);
+    const Image image = look();
+    EXPECT_EQ(at(image, 0, 0), hidden == 1 ? kBluePixel : kRedPixel) << hidden;
+    EXPECT_EQ(at(image, 60, 0), hidden == 1 ? kBluePixel : kWhitePixel) << hidden;
+    EXPECT_EQ(at(image, 150, 150), kGreenPixel);
+  }
+}
+
 TEST_F(OpenGl, WildSettingsDoNotSpoilTheNextDrawing) {
   vSetErrorMode(0);
   const int texels[] = {INT32_MIN, INT32_MAX, -1, 0};
