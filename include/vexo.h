@@ -2059,18 +2059,20 @@ void vDrawVolume(float x, float y, float z, int n, const VPoint2D* profile, ...)
 
 /* As vDrawSphere and vDrawVolume, from Bezier patches; the profile holds the control points of one Bezier curve.
  * Options: angles; V_STEPS_1 (int, 10), the steps around, rounded to a multiple of 4; V_STEPS_2 (int, 10), those along.
- */
+ * A profile point that is not finite is error 13, and nothing is drawn. */
 void vDrawBezierSphere(float x, float y, float z, float radius, ...);
 void vDrawBezierVolume(float x, float y, float z, int n, const VPoint2D* profile, ...);
 
 /* Draws the smooth surface through nu rows of nv points, grid[i * nv + j]. Options: V_STEPS_1 and V_STEPS_2 (int), the
  * steps over all the rows and along each, by default four to an interval. A count of 0 draws nothing.
- * Errors: 42 a negative count, 172 a count of 1 or 2, 232 steps that are negative or more than 1024.
- * Warning 233: steps that are no multiple of the intervals are rounded down, to nothing if there are too few. */
+ * Errors: 42 a negative count, 172 a count of 1 or 2, 232 steps that are negative or more than 1024, 13 a point that
+ * is not finite, which would spoil the whole surface, and so nothing is drawn. Warning 233: steps that are no multiple
+ * of the intervals are rounded down, to nothing if there are too few. */
 void vDrawSplineSurface(int nu, int nv, const VPoint3D* grid, ...);
 
 /* The Bezier surfaces take V_STEPS_1 and V_STEPS_2 (int, 10), the steps in their first and second direction. A count
- * below 1 draws nothing. */
+ * below 1 draws nothing. Error 13: a point that is not finite, which would spoil every patch that it shapes; nothing is
+ * drawn. */
 
 /* Draws the Bezier patch of nu rows of nv control points, net[i * nv + j]. */
 void vDrawBezierSurface(int nu, int nv, const VPoint3D* net, ...);
