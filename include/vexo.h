@@ -1868,9 +1868,9 @@ int vInterpolateData3D(int mode, float value, int count, const VPoint3D* points,
  *   V_VERTEX_NORMALS, const VPoint3D*   a normal for each vertex; otherwise all have that of vReturnPlanarNormal
  *   V_TEXTURE_COORDS, const VPoint3D*   texture coordinates for each vertex
  *   V_VERTEX_COLOURS, const int*        a colour for each vertex; ignored when either of the others is given
- * Other devices fill at most 2048 vertices in the facet fill style: with the current line attributes or, while there is
- * a front material, with the line style whose number is the front material colour. The current point does not move.
- * Errors: 210 a count out of range; 0 draws nothing. */
+ * Other devices fill it, however many vertices it has, in the facet fill style: with the current line attributes or,
+ * while there is a front material, with the line style whose number is the front material colour. The current point
+ * does not move. Errors: 210 a count out of range; 0 draws nothing. */
 void vDrawFacet(int count, const VPoint3D* points, ...);
 
 /* Draws a polyline of 2 to 58254 points whose colour changes from each to the next. Option:

@@ -150,7 +150,8 @@ void fillProjection(const FacetRecord& facet) {
   static PolygonSet3 outline;
   outline.clear();
   outline.start(facet.vertex(0));
-  for (size_t i = 1; i < facet.vertexCount() && outline.vertexCount() < kMaxFillVertices; ++i) {
+  // The fill takes any number of vertices; only the routines that fill polygons limit them.
+  for (size_t i = 1; i < facet.vertexCount(); ++i) {
     extendUnlessRepeated(outline, facet.vertex(i));
   }
   const MaterialChoice& front = materialtable_.front;
