@@ -1955,7 +1955,8 @@ typedef struct VLightAttribs {
   float values[4]; /* V_LIGHT_VALUE_1 to V_LIGHT_VALUE_4 */
 } VLightAttribs;
 
-/* Enquires a light as the device last accepted it. Warnings: 211 no such light. */
+/* Enquires a light as the device last accepted it or, on a device that ignores lights, as the program last defined and
+ * switched it. Warnings: 211 no such light. */
 void vEnqLightAttribs(int light, VLightAttribs* attributes);
 
 /* Hands the device a texture of width times height colours, row by row, of 1 to 4 components (any other number is taken

@@ -255,8 +255,13 @@ TEST_F(FlatDevice, OtherDevicesKeepTheSettingsButAreNotSentThem) {
   vDefineFog(2, 3, V_FOG_DENSITY, -1.0, 0);
   vSetDepthMode(4, 0.5f);
   vSetTextureMappingMode(1, 0);
-  vDefineLightSource(4, 1, 0);
+  vDefineLightSource(4, 1, V_LIGHT_POSITION, VPoint3D{1, 2, 3}, 0);
+  vSetLightSwitch(4, 1);
   EXPECT_THAT(device.ops(), testing::Each(testing::Lt(DriverOp::ShadingModes)));
+  VLightAttribs light;
+  vEnqLightAttribs(4, &light);
+  EXPECT_EQ((Ints{light.on, light.type, light.colour}), (Ints{1, 3, 1}));
+  EXPECT_EQ(light.position.z, 3);
 
   VFog fog;
   vEnqFog(&fog);
