@@ -1687,7 +1687,8 @@ void vUntransformPoint3D(float x, float y, float z, VPoint3D* result);
  * four values. */
 void vUntransformHomogPoint3D(float x, float y, float z, float w, VPoint3D* result);
 
-/* As vSetWindow2D, but lines are also cut at the two limits of z. Warnings: 131 it misses the viewport in x or y. */
+/* As vSetWindow2D, but lines are also cut at the two limits of z. Facets are not cut there, on any device.
+ * Warnings: 131 it misses the viewport in x or y. */
 void vSetWindow3D(const VLimits3D* box);
 
 /* As vSetViewport2D and vEnqViewport2D, with a range of z. Errors: 183 an empty box or picture rectangle, or one off
@@ -1933,6 +1934,8 @@ void vEnqFacetMaterialProps(int face, int* ambient, int* diffuse, int* specular,
 
 /* Defines light 1 to 8: ambient without options, directional with a direction, a point light with a position, and a
  * spot light with both. At first light 1 is ambient and light 2 directional along z, both white and switched off.
+ * Positions and directions are in the coordinates that the view looks at, which the transformation does not move,
+ * whether the view is the device's (vUpdateView) or part of the transformation (vGenerateView).
  *   V_LIGHT_POSITION, VPoint3D    the structure itself, not its address
  *   V_LIGHT_DIRECTION, VPoint3D   likewise; towards a directional light, or the way that a spot light shines
  *   V_LIGHT_VALUE_1, real         constant attenuation of a point or spot light (1.0)

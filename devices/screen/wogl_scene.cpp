@@ -43,10 +43,14 @@ Enum modeAt(size_t i) {
 
 Vector vectorOf(Point3 p) { return {p.x, p.y, p.z}; }
 
-/// The module's entries, ready to draw in the present view, or points that the library has transformed.
-const screen::SceneEntries& viewingEntries(bool transformed = false) {
+enum class DepthCut : bool { No, Yes };
+
+/// The module's entries, ready to draw in the present view, or points that the library has transformed. As on every
+/// other device, the z limits of the 3D window do not cut facets.
+const screen::SceneEntries& viewingEntries(DepthCut cut, bool transformed = false) {
   windowdevice_.blank = false;
-  const screen::View view = transformed ? viewOfTransformed() : currentView();
+  screen::View view = transformed ? viewOfTransformed() : currentView();
+  if (cut == DepthCut::No) view.depthClip.reset();
   if (std::exchange(scene.view, view) != view) entries().setviewentry_(view);
   return entries();
 }
@@ -83,7 +87,7 @@ void drawProjectedLine(Point3 from, Point3 to) {
 void lineTo(Point3 to) {
   const Point3 from = std::exchange(scene.position, to);
   if (!depthMatters()) return drawProjectedLine(from, to);
-  viewingEntries().line3dentry_(vectorOf(from), vectorOf(to), brush(false));
+  viewingEntries(DepthCut::Yes).line3dentry_(vectorOf(from), vectorOf(to), brush(false));
 }
 
 /// A declined solid fill comes back projected and clipped, as a fill of the plane.
@@ -91,7 +95,7 @@ bool fillSpatialPolygons(const PolygonSet3& set, int32_t style) {
   static GatheredPolygons<Vector> polygons;
   if ((style != kSolidFill && style != kOutlineFill) || !depthMatters()) return false;
   polygons.gather(set, vectorOf);
-  viewingEntries().vfill3dentry_(polygons.outlines(), brush(style == kOutlineFill));
+  viewingEntries(DepthCut::Yes).vfill3dentry_(polygons.outlines(), brush(style == kOutlineFill));
   return true;
 }
 
@@ -131,7 +135,7 @@ bool drawFacetOperand() {
   const screen::Rgba colour = rgbaOf(windowColour(windowdevice_.pen.colour));
   const Surface front = scene.surfaces[0].value_or(Surface{.unlit = colour, .ambient = colour, .diffuse = colour});
   const bool polyline = kind == FacetKind::ShadedPolyline;
-  viewingEntries(!devicedelegation_.takesRawPoints())
+  viewingEntries(DepthCut::No, !devicedelegation_.takesRawPoints())
       .drawfacet_({.vertices = vertices,
                    .sides = {front, scene.surfaces[1].value_or(front)},
                    .textured = kind == FacetKind::Textured,

@@ -32,6 +32,7 @@ TransformDimension transformdimension_(const Matrix4& m) {
 
 /// False when the composite was the identity already.
 bool discardCurrentTransform() {
+  generatedview_.reset();
   if (vexo10_.transdim == TransformDimension::Identity) return false;
   transforms_.current = {};
   compositematrix_();
@@ -98,6 +99,7 @@ void replaceTransform(const Matrix4& current, bool on) {
   if (!checkFinite(current)) return;
   recordtransform_(current, MatrixUse::Replace);
   if (!on) recordtransformswitch_(0);
+  generatedview_.reset();
   installTransform(current, on);
 }
 

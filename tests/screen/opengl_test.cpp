@@ -81,13 +81,21 @@ TEST_F(OpenGl, LightsStandInTheWorldWhateverTheViewAndMirrorsKeepFacetsLit) {
   EXPECT_TRUE(isColour(centre(), 0.8, 0, 0));
 }
 
-TEST_F(OpenGl, LightsGoWithTheEyeWhenTheViewIsPartOfTheTransformation) {
-  vSetLightSwitch(2, 1);
-  vDefinePerspView(400, 0, 300, -4, 0, -3, 500);
-  vPosViewCentre(120, -80);
-  vGenerateView();
-  draw(kRed, square(0, 0, 0, 50));
-  EXPECT_TRUE(isColour(at(look(), 120, -80), 0.6, 0, 0));
+TEST_F(OpenGl, LightsStandInTheWorldAlsoWhenTheViewIsPartOfTheTransformation) {
+  vDefineLightSource(3, kWhite, V_LIGHT_DIRECTION, VPoint3D{0, 3, 4}, 0);
+  vSetLightSwitch(3, 1);
+  for (const bool generated : {false, true}) {
+    vNewDrawing();
+    vDefinePerspView(400, 0, 300, -4, 0, -3, 500);
+    vPosViewCentre(120, -80);
+    generated ? vGenerateView() : vUpdateView();
+    vRotate3D(1, 20);
+    draw(kRed, square(0, 0, 0, 50));
+    const double facing = std::cos(20 * std::numbers::pi / 180) * 0.8 - std::sin(20 * std::numbers::pi / 180) * 0.6;
+    EXPECT_TRUE(isColour(at(look(), 120, -80), facing, 0, 0)) << generated;
+    vSetTransform(-1);
+    vInitView();
+  }
 }
 
 TEST_F(OpenGl, PointLightsFadeSpotsEndAndHighlightsShine) {
@@ -327,8 +335,14 @@ TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
 TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   const VLimits3D box = {-50, 50, -20, 20, -10, 200};
   vSetWindow3D(&box);
+  // Cut in x and y only: the z limits cut lines, and a PNG of the same facet shows all that lies in x and y.
   draw(kRed, {{{-100, -100, -100}, {100, -100, 100}, {100, 100, 100}, {-100, 100, -100}}});
-  EXPECT_NEAR(look().count(kRedPixel), 60.5 * 41, 41);
+  EXPECT_NEAR(look().count(kRedPixel), 101 * 41, 41);
+  vNewDrawing();
+  vSetLineColour(kBlack);
+  vMoveTo3D(-100, 0, -100);
+  vDrawLineTo3D(100, 0, 100);
+  EXPECT_NEAR(look().count(kBlackPixel), 61, 2) << "a line is cut where z leaves the window";
 
   vSetWindowMode(0);
   vNewDrawing();
