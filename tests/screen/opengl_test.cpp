@@ -305,13 +305,14 @@ TEST_F(OpenGl, APerspectiveCubesCornersAreWhereTheLibraryPutsThem) {
 }
 
 TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
-  const auto scene = [](int mode) {
+  const auto scene = [](int mode, bool mirrored) {
     vSetViewTransformMode(mode);
     vNewDrawing();
     vSetLightSwitch(2, 1);
     vDefinePerspView(250, 180, 400, -250, -180, -400, 600);
     vUpdateView();
     vRotate3D(3, 20);
+    if (mirrored) vScale3D(-1, 1, 1);
     vSetLineColour(kRed);
     vDrawSphere(0, 0, 0, 60, V_STEPS_1, 24, V_STEPS_2, 13, 0);
     vSetLineColour(kGreen);
@@ -319,17 +320,19 @@ TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
     vSetTransform(-1);
     return look();
   };
-  const Image device = scene(0);
-  const Image library = scene(1);
-  int differing = 0;
-  for (size_t i = 0; i < device.pixels.size(); ++i) {
-    const auto channel = [](int32_t pixel, int shift) { return pixel >> shift & 255; };
-    const int32_t a = device.pixels[i], b = library.pixels[i];
-    differing += std::abs(channel(a, 16) - channel(b, 16)) + std::abs(channel(a, 8) - channel(b, 8)) > 8;
+  for (const bool mirrored : {false, true}) {
+    const Image device = scene(0, mirrored);
+    const Image library = scene(1, mirrored);
+    int differing = 0;
+    for (size_t i = 0; i < device.pixels.size(); ++i) {
+      const auto channel = [](int32_t pixel, int shift) { return pixel >> shift & 255; };
+      const int32_t a = device.pixels[i], b = library.pixels[i];
+      differing += std::abs(channel(a, 16) - channel(b, 16)) + std::abs(channel(a, 8) - channel(b, 8)) > 8;
+    }
+    const int drawn = 401 * 401 - device.count(kWhitePixel);
+    EXPECT_GT(drawn, 10000);
+    EXPECT_LT(differing, drawn / 100) << "of " << drawn << " pixels drawn, mirrored " << mirrored;
   }
-  const int drawn = 401 * 401 - device.count(kWhitePixel);
-  EXPECT_GT(drawn, 10000);
-  EXPECT_LT(differing, drawn / 100) << "of " << drawn << " pixels drawn";
 }
 
 TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
