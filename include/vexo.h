@@ -1690,7 +1690,8 @@ void vUntransformPoint3D(float x, float y, float z, VPoint3D* result);
  * four values. */
 void vUntransformHomogPoint3D(float x, float y, float z, float w, VPoint3D* result);
 
-/* As vSetWindow2D, but lines are also cut at the two limits of z. Warnings: 131 it misses the viewport in x or y. */
+/* As vSetWindow2D, but lines are also cut at the two limits of z. Facets are not cut there, on any device.
+ * Warnings: 131 it misses the viewport in x or y. */
 void vSetWindow3D(const VLimits3D* box);
 
 /* As vSetViewport2D and vEnqViewport2D, with a range of z. Errors: 183 an empty box or picture rectangle, or one off
@@ -1871,9 +1872,9 @@ int vInterpolateData3D(int mode, float value, int count, const VPoint3D* points,
  *   V_VERTEX_NORMALS, const VPoint3D*   a normal for each vertex; otherwise all have that of vReturnPlanarNormal
  *   V_TEXTURE_COORDS, const VPoint3D*   texture coordinates for each vertex
  *   V_VERTEX_COLOURS, const int*        a colour for each vertex; ignored when either of the others is given
- * Other devices fill at most 2048 vertices in the facet fill style: with the current line attributes or, while there is
- * a front material, with the line style whose number is the front material colour. The current point does not move.
- * Errors: 210 a count out of range; 0 draws nothing. */
+ * Other devices fill it, however many vertices it has, in the facet fill style: with the current line attributes or,
+ * while there is a front material, with the line style whose number is the front material colour. The current point
+ * does not move. Errors: 210 a count out of range; 0 draws nothing. */
 void vDrawFacet(int count, const VPoint3D* points, ...);
 
 /* Draws a polyline of 2 to 58254 points whose colour changes from each to the next. Option:
@@ -1883,7 +1884,8 @@ void vDrawFacet(int count, const VPoint3D* points, ...);
 void vDrawShadedPolylineTo3D(int count, const VPoint3D* points, const VColour* colours, ...);
 
 /* Gives the unit normal of a polygon, on the side from which its vertices run anticlockwise; -1, -1, -1 when it has
- * none. Errors: 210 a count out of range. */
+ * none, because the corners that it is taken at are nearly straight, however large or small the polygon is.
+ * Errors: 210 a count out of range. */
 void vReturnPlanarNormal(int count, const VPoint3D* points, VPoint3D* normal);
 
 /* Facets are filled (0, the default) or outlined (-1). The enquiry also returns the style. Warnings: 215 another. */
@@ -1935,6 +1937,8 @@ void vEnqFacetMaterialProps(int face, int* ambient, int* diffuse, int* specular,
 
 /* Defines light 1 to 8: ambient without options, directional with a direction, a point light with a position, and a
  * spot light with both. At first light 1 is ambient and light 2 directional along z, both white and switched off.
+ * Positions and directions are in the coordinates that the view looks at, which the transformation does not move,
+ * whether the view is the device's (vUpdateView) or part of the transformation (vGenerateView).
  *   V_LIGHT_POSITION, VPoint3D    the structure itself, not its address
  *   V_LIGHT_DIRECTION, VPoint3D   likewise; towards a directional light, or the way that a spot light shines
  *   V_LIGHT_VALUE_1, real         constant attenuation of a point or spot light (1.0)
@@ -1957,7 +1961,8 @@ typedef struct VLightAttribs {
   float values[4]; /* V_LIGHT_VALUE_1 to V_LIGHT_VALUE_4 */
 } VLightAttribs;
 
-/* Enquires a light as the device last accepted it. Warnings: 211 no such light. */
+/* Enquires a light as the device last accepted it or, on a device that ignores lights, as the program last defined and
+ * switched it. Warnings: 211 no such light. */
 void vEnqLightAttribs(int light, VLightAttribs* attributes);
 
 /* Hands the device a texture of width times height colours, row by row, of 1 to 4 components (any other number is taken
@@ -1970,7 +1975,9 @@ void vDefineTexture(int level, int width, int height, int border, int components
  *   V_TEXTURE_FILTER_1, V_TEXTURE_FILTER_2   how the first and the second coordinate wrap, 0 or 1
  *   V_TEXTURE_FILTER_3, V_TEXTURE_FILTER_4   the filters for magnifying and for minifying, 0 to 5
  *   V_TEXTURE_FILTER_COLOUR                  the colour of the border
- * Warnings: 216 a negative mode, 217 a wrap or 218 a filter out of range; 0 is used for each. */
+ * A segment keeps the mode and its colour with each facet that has texture coordinates, and redraws it so; the
+ * program's mode is in force again after the redraw. Warnings: 216 a negative mode, 217 a wrap or 218 a filter out
+ * of range; 0 is used for each. */
 void vSetTextureMappingMode(int mode, ...);
 
 /* Enquires the mode and then the six options in that order, and returns the last. */
@@ -2059,18 +2066,20 @@ void vDrawVolume(float x, float y, float z, int n, const VPoint2D* profile, ...)
 
 /* As vDrawSphere and vDrawVolume, from Bezier patches; the profile holds the control points of one Bezier curve.
  * Options: angles; V_STEPS_1 (int, 10), the steps around, rounded to a multiple of 4; V_STEPS_2 (int, 10), those along.
- */
+ * A profile point that is not finite is error 13, and nothing is drawn. */
 void vDrawBezierSphere(float x, float y, float z, float radius, ...);
 void vDrawBezierVolume(float x, float y, float z, int n, const VPoint2D* profile, ...);
 
 /* Draws the smooth surface through nu rows of nv points, grid[i * nv + j]. Options: V_STEPS_1 and V_STEPS_2 (int), the
  * steps over all the rows and along each, by default four to an interval. A count of 0 draws nothing.
- * Errors: 42 a negative count, 172 a count of 1 or 2, 232 steps that are negative or more than 1024.
- * Warning 233: steps that are no multiple of the intervals are rounded down, to nothing if there are too few. */
+ * Errors: 42 a negative count, 172 a count of 1 or 2, 232 steps that are negative or more than 1024, 13 a point that
+ * is not finite, which would spoil the whole surface, and so nothing is drawn. Warning 233: steps that are no multiple
+ * of the intervals are rounded down, to nothing if there are too few. */
 void vDrawSplineSurface(int nu, int nv, const VPoint3D* grid, ...);
 
 /* The Bezier surfaces take V_STEPS_1 and V_STEPS_2 (int, 10), the steps in their first and second direction. A count
- * below 1 draws nothing. */
+ * below 1 draws nothing. Error 13: a point that is not finite, which would spoil every patch that it shapes; nothing is
+ * drawn. */
 
 /* Draws the Bezier patch of nu rows of nv control points, net[i * nv + j]. */
 void vDrawBezierSurface(int nu, int nv, const VPoint3D* net, ...);
@@ -2129,7 +2138,8 @@ void vInsertSegRef(int selector);
  * position of the first lies at the current point. Errors: 80 as vInsertSegRef, 13 a segment has a singular matrix. */
 void vCopySeg(int selector, int inPlace);
 
-/* Show or hide segments; let vEnqSegHit find them (at first it does not); have them drawn in the mark colour. */
+/* Show or hide segments; let vEnqSegHit find them (at first it does not); have them drawn in the mark colour. Where the
+ * store erases a segment on a device that hides surfaces, it draws again the visible segments that overlap it. */
 void vSetSegVis(int selector, int visible);
 void vSetSegHit(int selector, int sensitive);
 void vMarkSeg(int selector, int marked);

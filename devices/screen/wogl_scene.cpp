@@ -43,10 +43,14 @@ Enum modeAt(size_t i) {
 
 Vector vectorOf(Point3 p) { return {p.x, p.y, p.z}; }
 
-/// The module's entries, ready to draw in the present view.
-const screen::SceneEntries& viewingEntries() {
+enum class DepthCut : bool { No, Yes };
+
+/// The module's entries, ready to draw in the present view, or points that the library has transformed. As on every
+/// other device, the z limits of the 3D window do not cut facets.
+const screen::SceneEntries& viewingEntries(DepthCut cut, bool transformed = false) {
   windowdevice_.blank = false;
-  const screen::View view = currentView();
+  screen::View view = transformed ? viewOfTransformed() : currentView();
+  if (cut == DepthCut::No) view.depthClip.reset();
   if (std::exchange(scene.view, view) != view) entries().setviewentry_(view);
   return entries();
 }
@@ -83,7 +87,7 @@ void drawProjectedLine(Point3 from, Point3 to) {
 void lineTo(Point3 to) {
   const Point3 from = std::exchange(scene.position, to);
   if (!depthMatters()) return drawProjectedLine(from, to);
-  viewingEntries().line3dentry_(vectorOf(from), vectorOf(to), brush(false));
+  viewingEntries(DepthCut::Yes).line3dentry_(vectorOf(from), vectorOf(to), brush(false));
 }
 
 /// A declined solid fill comes back projected and clipped, as a fill of the plane.
@@ -91,7 +95,7 @@ bool fillSpatialPolygons(const PolygonSet3& set, int32_t style) {
   static GatheredPolygons<Vector> polygons;
   if ((style != kSolidFill && style != kOutlineFill) || !depthMatters()) return false;
   polygons.gather(set, vectorOf);
-  viewingEntries().vfill3dentry_(polygons.outlines(), brush(style == kOutlineFill));
+  viewingEntries(DepthCut::Yes).vfill3dentry_(polygons.outlines(), brush(style == kOutlineFill));
   return true;
 }
 
@@ -121,10 +125,9 @@ screen::FacetVertex facetVertex(FacetKind kind, size_t index) {
   }
 }
 
-/// While the kernel clips, masks or dashes, it must draw the facet itself.
+/// The kernel sends facets in user coordinates, or in transformed ones while it does the transformation itself.
 bool drawFacetOperand() {
   static std::vector<screen::FacetVertex> vertices;
-  if (!devicedelegation_.takesRawPoints()) return false;
   const auto kind = modeAt<FacetKind>(0);
   vertices.resize(std::clamp<int64_t>(word(1), 0, static_cast<int64_t>(kRealOperands / realsPerVertex(kind))));
   for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = facetVertex(kind, i);
@@ -132,12 +135,13 @@ bool drawFacetOperand() {
   const screen::Rgba colour = rgbaOf(windowColour(windowdevice_.pen.colour));
   const Surface front = scene.surfaces[0].value_or(Surface{.unlit = colour, .ambient = colour, .diffuse = colour});
   const bool polyline = kind == FacetKind::ShadedPolyline;
-  viewingEntries().drawfacet_({.vertices = vertices,
-                               .sides = {front, scene.surfaces[1].value_or(front)},
-                               .textured = kind == FacetKind::Textured,
-                               .coloured = kind == FacetKind::Coloured || polyline,
-                               .polyline = polyline},
-                              brush(scene.outlinedFacets));
+  viewingEntries(DepthCut::No, !devicedelegation_.takesRawPoints())
+      .drawfacet_({.vertices = vertices,
+                   .sides = {front, scene.surfaces[1].value_or(front)},
+                   .textured = kind == FacetKind::Textured,
+                   .coloured = kind == FacetKind::Coloured || polyline,
+                   .polyline = polyline},
+                  brush(scene.outlinedFacets));
   return true;
 }
 

@@ -63,14 +63,41 @@ screen::View viewFrom(const Matrix4& toPixels, const Transforms& terms) {
 
 }  // namespace
 
+/// A view that the program combined into its transformation is taken out of the model again, as far as lights go:
+/// the eye turns by its turn, so that lights stand where they would under that view as the device's own.
+void standLightsBeforeGeneratedView(screen::View& view) {
+  if (!generatedview_ || !vexo10_.transon) return;
+  Matrix4 turn = *generatedview_;
+  for (const int column : {kAxisX, kAxisY, kAxisZ, kAxisW}) turn(kAxisW, column) = column == kAxisW ? 1 : 0;
+  const std::optional<Matrix4> back = inverseOf(turn);
+  if (!back) return;
+  Matrix4 eye, model;
+  eye.elements = view.eye;
+  model.elements = view.model;
+  view.eye = (eye * turn).elements;
+  view.model = (*back * model).elements;
+}
+
 screen::View currentView() {
   const Matrix4 toPixels = pixelMatrix();
   screen::View view = viewFrom(toPixels, vexo10_.transon ? withPerspectiveInView(transforms_) : Transforms{});
+  standLightsBeforeGeneratedView(view);
   view.clip = deviceClipArea();
   if (vexo10_.windowdim == 3 && clipstate_.mode != ClippingMode::Off) {
     const auto depthOf = [&](float z) { return (toPixels * Point3{0, 0, z}).z; };
     view.depthClip = {depthOf(clipstate_.limits.zmax), depthOf(clipstate_.limits.zmin)};
   }
+  return view;
+}
+
+screen::View viewOfTransformed() {
+  screen::View view = currentView();
+  Matrix4 eye;
+  eye.elements = view.eye;
+  const std::optional<Matrix4> back = inverseOf(eye);
+  if (!back) view.eye = Matrix4{}.elements;
+  view.model = back.value_or(Matrix4{}).elements;
+  view.projection = pixelMatrix().elements;
   return view;
 }
 

@@ -9,4 +9,8 @@ namespace vexo {
 /// It is taken from the kernel's own state, which the matrices that the device is sent may lag behind.
 screen::View currentView();
 
+/// The same for what the library has transformed already: the points go straight to pixels, while the lights stand
+/// where currentView puts them.
+screen::View viewOfTransformed();
+
 }  // namespace vexo

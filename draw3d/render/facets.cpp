@@ -6,6 +6,7 @@
 
 #include "draw2d/fills.h"
 #include "draw3d/render/materials.h"
+#include "draw3d/render/textures.h"
 #include "draw3d/transform/matrices.h"
 #include "draw3d/vectors.h"
 #include "kernel/colour/colour_table.h"
@@ -13,10 +14,13 @@
 #include "kernel/device/operands.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
+#include "kernel/geometry/line_piece.h"
+#include "kernel/state/device_description.h"
 #include "kernel/state/lights.h"
 #include "kernel/state/line_state.h"
 #include "kernel/store/store_request.h"
 #include "kernel/stroke/pen.h"
+#include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
 namespace vexo {
@@ -48,12 +52,20 @@ std::optional<Point3> directionUnlessTiny(Point3 v) {
   return nearlyequal_(length(v), 0) ? std::nullopt : unitVector(v);
 }
 
+/// The normal of a corner between two edges; nothing when they run nearly straight on or back, whatever their size.
+std::optional<Point3> cornerDirection(Point3 next, Point3 previous) {
+  const Point3 normal = cross(next, previous);
+  const float edges = length(next) * length(previous);
+  if (!(edges > 0) || length(normal) <= kRelativeTolerance * edges) return std::nullopt;
+  return unitVector(normal);
+}
+
 /// Two corners are averaged, which suits a facet that is not quite flat and survives one that is straight.
 template <class Vertices>
 std::optional<Point3> normalOf(const Vertices& v, size_t count) {
   const size_t last = count - 1;
   const auto cornerNormal = [&v](size_t before, size_t at, size_t after) {
-    return directionUnlessTiny(cross(v[after] - v[at], v[before] - v[at]));
+    return cornerDirection(v[after] - v[at], v[before] - v[at]);
   };
   const std::optional<Point3> first = cornerNormal(last, 0, 1);
   const std::optional<Point3> second = count > 3 ? cornerNormal(last - 2, last - 1, last) : std::nullopt;
@@ -75,19 +87,71 @@ void recordFacet(const FacetRecord& facet) {
       {.op = StoreOp::Facet, .value = codeOf(facet.kind), .ints = integersOf(facet).subspan(1), .reals = facet.reals});
 }
 
+/// Where the normal of each vertex lies among its reals; none for a facet of colours.
+std::optional<size_t> normalOffset(FacetKind kind) {
+  if (kind == FacetKind::Coloured) return std::nullopt;
+  return kind == FacetKind::Textured ? 6 : 3;
+}
+
+/// Turns normals as the composite turns the surface: by the inverse transpose of its affine part.
+std::optional<Matrix4> normalMatrix() {
+  Matrix4 affine = vexo10_.composite;
+  for (const int column : {kAxisX, kAxisY, kAxisZ, kAxisW}) affine(kAxisW, column) = column == kAxisW ? 1 : 0;
+  const std::optional<Matrix4> inverse = inverseOf(affine);
+  if (!inverse) return std::nullopt;
+  Matrix4 turned;
+  for (int row = kAxisX; row <= kAxisZ; ++row) {
+    for (int column = kAxisX; column <= kAxisZ; ++column) turned(row, column) = (*inverse)(column, row);
+  }
+  return turned;
+}
+
+/// The facet in transformed coordinates, for a device that leaves the transformation alone to the library. Nothing
+/// when a vertex lies behind the eye, or the transformation has no inverse: only the projection can show those.
+std::optional<std::span<const float>> transformedReals(const FacetRecord& facet) {
+  static std::vector<float> reals;
+  reals.assign(facet.reals.begin(), facet.reals.end());
+  if (!transformInForce()) return reals;
+  const std::optional<Matrix4> turn = normalMatrix();
+  if (!turn) return std::nullopt;
+  const size_t stride = realsPerVertex(facet.kind);
+  const std::optional<size_t> normalAt = normalOffset(facet.kind);
+  for (size_t at = 0; at < reals.size(); at += stride) {
+    const Point4 p = transformPoint({reals[at], reals[at + 1], reals[at + 2]});
+    if (vexo10_.perspective && isBehindEye(p)) return std::nullopt;
+    const Point3 moved = vexo10_.perspective ? p.xyz() / p.w : p.xyz();
+    std::ranges::copy(std::array{moved.x, moved.y, moved.z}, &reals[at]);
+    if (!normalAt) continue;
+    float* n = &reals[at + *normalAt];
+    const Point4 turned = *turn * Point3{n[0], n[1], n[2]};
+    const Point3 normal = unitVector(turned.xyz()).value_or(Point3{});
+    std::ranges::copy(std::array{normal.x, normal.y, normal.z}, n);
+  }
+  return reals;
+}
+
+/// True when the library need do nothing to a facet but transform it.
+bool deviceTakesTransformedFacets() { return (devicedelegation_.mask | kDelegateTransform) >= kDelegateAll; }
+
 bool offerFacet(const FacetRecord& facet) {
   if (!vexv41_.renders3D()) return false;
+  std::optional<std::span<const float>> reals = facet.reals;
+  if (!devicedelegation_.takesRawPoints()) {
+    reals = deviceTakesTransformedFacets() ? transformedReals(facet) : std::nullopt;
+    if (!reals) return false;
+  }
   // Without a material the facet takes the pen's colour.
   if (materialtable_.front.index == 0 && materialtable_.back.index == 0) flushpen_();
   if (!lighttable_.lightingOn) lightingswitch_(true);
-  return offerWith(DriverOp::Facet, integersOf(facet), facet.reals);
+  return offerWith(DriverOp::Facet, integersOf(facet), *reals);
 }
 
 void fillProjection(const FacetRecord& facet) {
   static PolygonSet3 outline;
   outline.clear();
   outline.start(facet.vertex(0));
-  for (size_t i = 1; i < facet.vertexCount() && outline.vertexCount() < kMaxFillVertices; ++i) {
+  // The fill takes any number of vertices; only the routines that fill polygons limit them.
+  for (size_t i = 1; i < facet.vertexCount(); ++i) {
     extendUnlessRepeated(outline, facet.vertex(i));
   }
   const MaterialChoice& front = materialtable_.front;
@@ -107,6 +171,7 @@ void outputFacet(FacetKind kind, size_t count, std::span<const int32_t> colours,
 
   sendPendingMaterials();
   const FacetRecord facet = {kind, reals, colours};
+  if (kind == FacetKind::Textured && segstorestate_.recording()) recordtexturemode_();
   recordFacet(facet);
   facetout_(facet);
 }

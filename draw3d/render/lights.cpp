@@ -32,17 +32,18 @@ bool offerDefinition(int32_t number, const Light& light) {
                          std::span(reals, kRealsOfType[codeOf(light.type)]));
 }
 
-/// The light keeps its switch and its second colour, and changes only if the device takes the definition.
+/// The light keeps its switch and its second colour. A device that lights changes it only if it takes the definition;
+/// any other ignores lights, and so keeps what the program gives.
 void defineLight(int32_t number, Light wanted) {
   Light* const light = lightNumbered(number);
   if (!light) return;
   wanted.switchValue = light->switchValue;
   wanted.secondColour = light->secondColour;
-  if (offerDefinition(number, wanted)) *light = wanted;
+  if (offerDefinition(number, wanted) || !vexv41_.renders3D()) *light = wanted;
 }
 
 bool offerSwitch(int32_t number, int32_t value) {
-  return offerToRenderer(DriverOp::LightSwitch, std::array{number, value});
+  return offerToRenderer(DriverOp::LightSwitch, std::array{number, value}) || !vexv41_.renders3D();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ enum class MaterialRecord : int32_t { Indexes = 1, Colours = 2 };
 enum class FacetAttributeRecord : int32_t {
   FillStyle = 1,       ///< the one integer is the style
   FaceProperties = 2,  ///< the integers are the face and its four colours; the reals are shine and translucence
+  TextureMode = 3,     ///< the integers are the texture mapping mode and its colour
 };
 
 /// Makes kSolidFill or kOutlineFill the facet fill style, and tells a 3D device.

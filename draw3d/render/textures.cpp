@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "draw3d/render/materials.h"
 #include "draw3d/render/ranges.h"
+#include "draw3d/render/textures.h"
 #include "kernel/colour/colour_table.h"
 #include "kernel/device/operands.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/state/rendering.h"
+#include "kernel/store/store_request.h"
 #include "vexo_fortran.h"
 
 using namespace vexo;
@@ -34,12 +37,32 @@ void sendFilter() {
 
 }  // namespace
 
+namespace vexo {
+
+void settexturemode_(int32_t mode, int32_t colour) {
+  texturemapping_.mode = mode;
+  texturemapping_.colour = colour;
+  offerToRenderer(DriverOp::TextureMode, std::array{mode, devicecolour_(colour)});
+  if (mode > 0) sendFilter();
+}
+
+void recordtexturemode_() {
+  record({.op = StoreOp::FacetAttributes,
+          .value = codeOf(FacetAttributeRecord::TextureMode),
+          .ints = std::array{texturemapping_.mode, texturemapping_.colour}});
+}
+
+KeptTextureMode::KeptTextureMode() : mode_(texturemapping_.mode), colour_(texturemapping_.colour) {}
+
+KeptTextureMode::~KeptTextureMode() {
+  if (texturemapping_.mode != mode_ || texturemapping_.colour != colour_) settexturemode_(mode_, colour_);
+}
+
+}  // namespace vexo
+
 void txmmod_(const int* mode, const int* colour) {
   vexosc_(RoutineClass::OpenDevice, "vSetTextureMappingMode");
-  texturemapping_.mode = inRangeOrWarn(*mode, 0, kLargestInteger, Message::NegativeTextureMode);
-  texturemapping_.colour = *colour;
-  offerToRenderer(DriverOp::TextureMode, std::array{texturemapping_.mode, devicecolour_(*colour)});
-  if (texturemapping_.mode > 0) sendFilter();
+  settexturemode_(inRangeOrWarn(*mode, 0, kLargestInteger, Message::NegativeTextureMode), *colour);
 }
 
 void txmenq_(int* mode, int* colour) {

@@ -24,7 +24,7 @@ void drawNet(Grid<Point3> net) {
   const MeshStyle style = currentMeshStyle();
   const int32_t stepsU = solidoptions_.resolutionAround;
   const int32_t stepsV = solidoptions_.resolutionAlong;
-  if (!checkFacetCount(static_cast<double>(stepsU) * stepsV)) return;
+  if (!checkFinitePoints(net.values()) || !checkFacetCount(static_cast<double>(stepsU) * stepsV)) return;
   beziertessellate_({.net = std::move(net), .stepsU = stepsU, .stepsV = stepsV}, style);
 }
 
@@ -94,6 +94,11 @@ void bezierrevolve_(Point3 centre, std::initializer_list<ProfilePiece> pieces) {
   const double around = solidoptions_.resolutionAround;
   const double along = solidoptions_.resolutionAlong;
   if (!checkFacetCount(around * along)) return;
+  for (const ProfilePiece& piece : pieces) {
+    std::vector<Point3> profile;
+    for (size_t j = 0; j < piece.radii.size(); ++j) profile.push_back({piece.radii[j], piece.heights[j], 0});
+    if (!checkFinitePoints(profile)) return;
+  }
 
   for (const ProfilePiece& piece : pieces) {
     for (const Quarter& quarter : kQuarters) {

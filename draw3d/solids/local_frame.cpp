@@ -11,9 +11,10 @@ LocalFrame::LocalFrame(Order order) : order_(order) {
   trasa3_(programs_.elements.data());
   // A matrix that is switched off must not come back to life under the solid.
   if (transforms_.current != programs_) replaceTransform(programs_);
+  keepTransform();
 }
 
-LocalFrame::~LocalFrame() { replaceTransform(programs_); }
+LocalFrame::~LocalFrame() { restoreTransform(programs_); }
 
 bool LocalFrame::shift(Point3 by) {
   vexosc_(RoutineClass::Picture, "vShift3D");

@@ -1,6 +1,7 @@
 #include "draw3d/solids/mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "draw3d/render/facets.h"
 #include "kernel/frame/entry_check.h"
@@ -21,6 +22,13 @@ Grid<Point3> readGrid(const float* x, const float* y, const float* z, int32_t ro
     for (int32_t row = 0; row < rows; ++row) grid(row, column) = {*x++, *y++, *z++};
   }
   return grid;
+}
+
+bool checkFinitePoints(std::span<const Point3> points) {
+  const auto finite = [](Point3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+  if (std::ranges::all_of(points, finite)) return true;
+  vexoer_(Message::SingularMatrix);
+  return false;
 }
 
 MeshStyle currentMeshStyle() {

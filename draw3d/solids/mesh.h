@@ -25,6 +25,7 @@ class Grid {
   T& operator()(int32_t row, int32_t column) { return values_[indexOf(row, column)]; }
   const T& operator()(int32_t row, int32_t column) const { return values_[indexOf(row, column)]; }
   std::span<const T> row(int32_t row) const { return {&values_[indexOf(row, 0)], static_cast<size_t>(columns_)}; }
+  std::span<const T> values() const { return values_; }
 
  private:
   size_t indexOf(int32_t row, int32_t column) const { return static_cast<size_t>(int64_t{row} * columns_ + column); }
@@ -64,6 +65,9 @@ void drawQuad(const Quad& quad);
 
 /// Reports an error and returns false when a mesh would take too long, or too much memory, to be meant.
 bool checkFacetCount(double facets);
+
+/// The same when a coordinate is not finite. A smooth surface or a patch has no part that such a point leaves alone.
+bool checkFinitePoints(std::span<const Point3> points);
 
 /// The mean, not of unit length, of the normals of the facets around a vertex. Degenerate facets have none.
 Point3 meanNormal(std::initializer_list<std::optional<Point3>> normals);

@@ -128,5 +128,7 @@ void splsur_(const int* nu, const int* nv, const float* x, const float* y, const
   vexosc_(RoutineClass::Output, "vDrawSplineSurface");
   const Division u{*nu, *stepsU};
   const Division v{*nv, *stepsV};
-  if (checkDivisions(u, v)) drawSplineSurface(readGrid(x, y, z, *nu, *nv), u, v);
+  if (!checkDivisions(u, v)) return;
+  const Grid<Point3> grid = readGrid(x, y, z, *nu, *nv);
+  if (checkFinitePoints(grid.values())) drawSplineSurface(grid, u, v);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "kernel/geometry/matrix.h"
 #include "kernel/geometry/point.h"
@@ -18,6 +19,10 @@ struct Transforms {
   Point2 centringShift;
 };
 inline Transforms transforms_;
+
+/// The view that vGenerateView combined into the current transformation, until that is replaced. A device that
+/// lights needs it to stand its lights where the view looks, as they stand under a view of its own.
+inline std::optional<Matrix4> generatedview_;
 
 inline constexpr int32_t kTransformStackSize = 10;
 inline std::array<Matrix4, kTransformStackSize> transformstack_;

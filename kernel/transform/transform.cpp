@@ -32,6 +32,7 @@ TransformDimension transformdimension_(const Matrix4& m) {
 
 /// False when the composite was the identity already.
 bool discardCurrentTransform() {
+  generatedview_.reset();
   if (vexo10_.transdim == TransformDimension::Identity) return false;
   transforms_.current = {};
   compositematrix_();
@@ -98,7 +99,16 @@ void replaceTransform(const Matrix4& current, bool on) {
   if (!checkFinite(current)) return;
   recordtransform_(current, MatrixUse::Replace);
   if (!on) recordtransformswitch_(0);
+  generatedview_.reset();
   installTransform(current, on);
+}
+
+void keepTransform() { recordtransform_(transforms_.current, MatrixUse::Keep); }
+
+void restoreTransform(const Matrix4& kept) {
+  if (!checkFinite(kept)) return;
+  recordtransform_(kept, MatrixUse::Restore);
+  installTransform(kept);
 }
 
 bool checkScaleFactors(Point3 factors) {

@@ -45,6 +45,11 @@ void combinetransform_(const Matrix4& added);
 void modifyTransform(const Matrix4& added);
 void replaceTransform(const Matrix4& current, bool on = true);
 
+// For what draws under a transformation of its own and then hands back the program's: a redrawn segment puts back
+// the program's transformation as edited, not the matrix that it was when recorded.
+void keepTransform();
+void restoreTransform(const Matrix4& kept);
+
 /// Reports an error and returns false when a factor is nearly zero.
 bool checkScaleFactors(Point3 factors);
 /// The same when an element is not finite.
@@ -92,7 +97,12 @@ class [[nodiscard]] TransformOff {
 };
 
 /// The value of a StoreOp::Matrix request, whose reals are the sixteen elements.
-enum class MatrixUse : int32_t { Combine = 1, Replace = 2 };
+enum class MatrixUse : int32_t {
+  Combine = 1,
+  Replace = 2,
+  Keep = 3,     ///< marks the transformation in force, which is the matrix, for the next Restore
+  Restore = 4,  ///< puts back what the last Keep marked, edits included; the matrix is what that was when drawn
+};
 void recordtransform_(const Matrix4& m, MatrixUse use);
 
 /// The value of a StoreOp::TransformMode request is 0 or 1 for the bare switch, or a TransformSwitch plus this.

@@ -1,5 +1,6 @@
 // Lines, polygons and facets, drawn by OpenGL.
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/screen/gl.h"
@@ -117,14 +118,23 @@ void applyFacetLook(const Facet& facet) {
   switchGl(GL_TEXTURE_2D, scene.textureMode != TextureMode::Off && scene.hasTexels && (facet.textured || generated));
 }
 
+/// What lights a flat facet: the one normal that all its vertices were given, turned to the side of the polygon's own,
+/// or else that. Vertices that were projected already span a bent normal, while the given one is the surface's.
+Vector flatNormal(const Facet& facet, Vector normal) {
+  const Vector given = facet.vertices.front().normal;
+  const auto shares = [&given](const FacetVertex& vertex) { return vertex.normal == given; };
+  if (given == Vector{} || !std::ranges::all_of(facet.vertices, shares)) return normal;
+  return scaled(given, dot(given, normal) < 0 ? -1 : 1);
+}
+
 /// Gives OpenGL the vertices of one facet, with normals that stand on its front whichever way they were given.
 class FacetSender {
  public:
   FacetSender(const Facet& facet, Vector normal, bool plain)
-      : front_(scaled(normal, scene.modes.clockwiseFront ? -1 : 1)),
+      : flat_(scene.modes.shading == Shading::Flat && !facet.polyline),
+        front_(scaled(flat_ ? flatNormal(facet, normal) : normal, scene.modes.clockwiseFront ? -1 : 1)),
         opacity_(facet.sides[0].diffuse[3]),
-        coloured_(facet.coloured && !plain),
-        flat_(scene.modes.shading == Shading::Flat && !facet.polyline) {
+        coloured_(facet.coloured && !plain) {
     float agreement = 0;
     for (const FacetVertex& vertex : facet.vertices) agreement += dot(vertex.normal, front_);
     sign_ = agreement < 0 ? -1 : 1;
@@ -144,10 +154,10 @@ class FacetSender {
   }
 
  private:
+  bool flat_;
   Vector front_;
   float opacity_;
   bool coloured_;
-  bool flat_;
   float sign_;
 };
 

@@ -150,7 +150,11 @@ void storeedit_(int32_t selector, int32_t tag, const Matrix4& matrix, MatrixUse 
   bool found = false;
   bool afterTag = false;
   for (Record record; reader.nextOrReport(record);) {
-    const bool isTransformation = record.type == RecordType::Matrix && record.count != kSegmentMatrixUse;
+    const bool isMatrix = record.type == RecordType::Matrix;
+    // A mark of the transformation in force stands between a tag and the first step of a solid.
+    if (isMatrix && record.count == codeOf(MatrixUse::Keep)) continue;
+    const bool isTransformation =
+        isMatrix && (record.count == codeOf(MatrixUse::Combine) || record.count == codeOf(MatrixUse::Replace));
     if (afterTag && isTransformation) overwriteRecord(record, replacement.words());
     afterTag = record.type == RecordType::Tag && Operands(record).take() == tag;
     found |= afterTag;

@@ -54,7 +54,9 @@ std::optional<size_t> dataWords(RecordType type, int32_t count) {
     case Marker: return kWordsOf<Point3>;
     case Line: return kWordsOf<StoredLine>;
     case Matrix: return count == kSegmentMatrixUse ? kWordsOf<PlaneMatrix> : kWordsOf<Matrix4>;
-    case FacetStyle: return count == codeOf(FacetAttributeRecord::FillStyle) ? 1 : 1 + kWordsOf<FaceProperties>;
+    case FacetStyle:
+      if (count == codeOf(FacetAttributeRecord::TextureMode)) return 2;
+      return count == codeOf(FacetAttributeRecord::FillStyle) ? 1 : 1 + kWordsOf<FaceProperties>;
     default: return std::nullopt;
   }
 }

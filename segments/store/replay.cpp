@@ -7,9 +7,12 @@
 #include "draw3d/primitives/arcs.h"
 #include "draw3d/render/lights.h"
 #include "draw3d/render/materials.h"
+#include "draw3d/render/textures.h"
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/colour/colour_table.h"
+#include "kernel/state/device_description.h"
 #include "kernel/state/font_state.h"
+#include "kernel/state/rendering.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/text/text.h"
 #include "segments/store/primitives.h"
@@ -130,6 +133,8 @@ void replayFacetStyle(const Record& record) {
   const int32_t value = data.take();
   if (record.count == codeOf(FacetAttributeRecord::FillStyle)) {
     setFacetFillStyle(value == kOutlineFill ? kOutlineFill : kSolidFill);
+  } else if (record.count == codeOf(FacetAttributeRecord::TextureMode)) {
+    settexturemode_(std::max(value, 0), data.take());
   } else if (value == 1 || value == 2) {
     sendFaceProperties(value, data.take<FaceProperties>());
   }
@@ -205,6 +210,7 @@ void segmentreplay_(int32_t segment, const SegmentHeader& header, SegmentDrawMod
   std::optional<StoredFrame> frame;
   if (header.frame != liveFrame() && isUsable(header.frame)) frame.emplace(header.frame);
 
+  const KeptTextureMode programs;
   SegmentWalk walk(SegmentWalk::Purpose::Draw);
   walk.enter(segment, header);
   apply(header.attributes.line);
@@ -230,7 +236,20 @@ void segmentredraw_(int32_t segment, SegmentDrawMode mode) {
   storeAt(segment, header);
 }
 
+void eraseSegment(int32_t segment) {
+  segmentredraw_(segment, SegmentDrawMode::Erase);
+  if (!vexv41_.renders3D() || shadingdepth_.shading == 0) return;
+  const Box2 erased = headerOf(segment).extent;
+  if (erased.width() < 0) return;
+  for (const int32_t other : segmentsInCreationOrder()) {
+    if (other == segment) continue;
+    const SegmentHeader header = headerOf(other);
+    if (header.visible && header.extent.overlaps(erased)) segmentredraw_(other);
+  }
+}
+
 void drawReference(int32_t selector) {
+  const KeptTextureMode programs;
   SegmentWalk walk(SegmentWalk::Purpose::Draw);
   walk.enterReference(selector);
   drawRecords(walk);

@@ -12,7 +12,9 @@ namespace vexo {
 /// notes them in the header; the other modes use those that were noted.
 void segmentredraw_(int32_t segment, SegmentDrawMode mode = SegmentDrawMode::Normal);
 
-inline void eraseSegment(int32_t segment) { segmentredraw_(segment, SegmentDrawMode::Erase); }
+/// Erases a segment. A device that hides surfaces loses the depths there too, so the visible segments that overlap it
+/// are drawn again.
+void eraseSegment(int32_t segment);
 
 /// Draws a segment's records under the given header, which need not be its own.
 void segmentreplay_(int32_t segment, const SegmentHeader& header, SegmentDrawMode mode);

@@ -119,9 +119,15 @@ void SegmentWalk::applyMatrix(const Record& record) {
   Operands data(record);
   if (record.count == kSegmentMatrixUse) {
     transforms_.segment = transforms_.segment * matrixFromPlane(data.take<PlaneMatrix>());
+  } else if (record.count == codeOf(MatrixUse::Keep)) {
+    return kept_.push_back(transforms_.current);
   } else {
     switchOn();
-    const auto matrix = data.take<Matrix4>();
+    auto matrix = data.take<Matrix4>();
+    if (record.count == codeOf(MatrixUse::Restore) && !kept_.empty()) {
+      matrix = kept_.back();
+      kept_.pop_back();
+    }
     transforms_.current =
         record.count == codeOf(MatrixUse::Combine) ? combinedInOrder(transforms_.current, matrix) : matrix;
   }

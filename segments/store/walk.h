@@ -78,6 +78,7 @@ class SegmentWalk {
   ScopedValue<bool> noPolygonCapture_{polyworkspace_.captureOn, false};
   ScopedValue<PointMode> noPointCapture_{pointworkspace_.mode, PointMode::Off};
   Purpose purpose_;
+  std::vector<Matrix4> kept_;  ///< by the Keep records that wait for their Restore
   std::optional<ParkedTransform> parked_;
   DrawingState program_;
   std::vector<Level> levels_;  ///< not the call stack, because references may nest to any depth

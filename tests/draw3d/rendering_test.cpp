@@ -66,18 +66,22 @@ TEST_F(Device3D, VertexCountsHaveTheirLimits) {
   EXPECT_EQ(device.count(DriverOp::Facet), 3);
 }
 
-TEST_F(FlatDevice, PlanarNormalFollowsTheRightHandRule) {
+TEST_F(FlatDevice, PlanarNormalFollowsTheRightHandRuleAtAnySize) {
   const std::pair<std::vector<VPoint3D>, Point3> cases[] = {
       {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {0, 0, 1}},
       {{{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}}, {0, 0, -1}},
       {{{0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {1, 0, 0}},
       {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}, {0.408f, -0.408f, 0.816f}},
       {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {-1, -1, -1}},
+      {{{0, 0, 0}, {1, 0, 0}, {2, 1e-9f, 0}}, {-1, -1, -1}},
   };
-  for (const auto& [polygon, expected] : cases) {
-    VPoint3D normal;
-    vReturnPlanarNormal(static_cast<int>(polygon.size()), polygon.data(), &normal);
-    EXPECT_TRUE(near(pointOf(normal), expected));
+  for (const float size : {1e-6f, 1e-4f, 1.0f, 1e5f}) {
+    for (auto [polygon, expected] : cases) {
+      for (VPoint3D& p : polygon) p = {p.x * size, p.y * size, p.z * size};
+      VPoint3D normal;
+      vReturnPlanarNormal(static_cast<int>(polygon.size()), polygon.data(), &normal);
+      EXPECT_TRUE(near(pointOf(normal), expected)) << "size " << size << ", expected " << expected.z;
+    }
   }
 }
 
@@ -251,8 +255,13 @@ TEST_F(FlatDevice, OtherDevicesKeepTheSettingsButAreNotSentThem) {
   vDefineFog(2, 3, V_FOG_DENSITY, -1.0, 0);
   vSetDepthMode(4, 0.5f);
   vSetTextureMappingMode(1, 0);
-  vDefineLightSource(4, 1, 0);
+  vDefineLightSource(4, 1, V_LIGHT_POSITION, VPoint3D{1, 2, 3}, 0);
+  vSetLightSwitch(4, 1);
   EXPECT_THAT(device.ops(), testing::Each(testing::Lt(DriverOp::ShadingModes)));
+  VLightAttribs light;
+  vEnqLightAttribs(4, &light);
+  EXPECT_EQ((Ints{light.on, light.type, light.colour}), (Ints{1, 3, 1}));
+  EXPECT_EQ(light.position.z, 3);
 
   VFog fog;
   vEnqFog(&fog);

@@ -128,6 +128,24 @@ TEST_F(ImageDevices, ASolidFillHasNoStripesWhereverTheViewportPutsItsRows) {
   EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end() - image.width, kWhitePixel), 0);
 }
 
+TEST_F(ImageDevices, AFacetOfThousandsOfVerticesIsFilledWhole) {
+  constexpr float kRadius = 80;
+  std::vector<VPoint3D> disc(5000);
+  for (size_t i = 0; i < disc.size(); ++i) {
+    const double angle = 2 * M_PI * static_cast<double>(i) / static_cast<double>(disc.size());
+    disc[i] = {169 + kRadius * static_cast<float>(std::cos(angle)), 127 + kRadius * static_cast<float>(std::sin(angle)),
+               0};
+  }
+  const double pixelsPerMillimetre = 958.0 / 338;
+  const double expected = M_PI * std::pow(kRadius * pixelsPerMillimetre, 2);
+  for (const Device& device : {kLossless[0], kLossless[1]}) {
+    startImage(device.nominate, device.file);
+    vSetLineColour(kRed);
+    vDrawFacet(static_cast<int>(disc.size()), disc.data(), 0);
+    EXPECT_NEAR(finishImage(device.file).count(kRedPixel), expected, expected / 100) << device.file;
+  }
+}
+
 TEST_F(ImageDevices, AWideLineHasNoHoles) {
   startImage(vPng, "out.png", {100, 100});
   vSetLineWidth(8);

@@ -81,13 +81,21 @@ TEST_F(OpenGl, LightsStandInTheWorldWhateverTheViewAndMirrorsKeepFacetsLit) {
   EXPECT_TRUE(isColour(centre(), 0.8, 0, 0));
 }
 
-TEST_F(OpenGl, LightsGoWithTheEyeWhenTheViewIsPartOfTheTransformation) {
-  vSetLightSwitch(2, 1);
-  vDefinePerspView(400, 0, 300, -4, 0, -3, 500);
-  vPosViewCentre(120, -80);
-  vGenerateView();
-  draw(kRed, square(0, 0, 0, 50));
-  EXPECT_TRUE(isColour(at(look(), 120, -80), 0.6, 0, 0));
+TEST_F(OpenGl, LightsStandInTheWorldAlsoWhenTheViewIsPartOfTheTransformation) {
+  vDefineLightSource(3, kWhite, V_LIGHT_DIRECTION, VPoint3D{0, 3, 4}, 0);
+  vSetLightSwitch(3, 1);
+  for (const bool generated : {false, true}) {
+    vNewDrawing();
+    vDefinePerspView(400, 0, 300, -4, 0, -3, 500);
+    vPosViewCentre(120, -80);
+    generated ? vGenerateView() : vUpdateView();
+    vRotate3D(1, 20);
+    draw(kRed, square(0, 0, 0, 50));
+    const double facing = std::cos(20 * std::numbers::pi / 180) * 0.8 - std::sin(20 * std::numbers::pi / 180) * 0.6;
+    EXPECT_TRUE(isColour(at(look(), 120, -80), facing, 0, 0)) << generated;
+    vSetTransform(-1);
+    vInitView();
+  }
 }
 
 TEST_F(OpenGl, PointLightsFadeSpotsEndAndHighlightsShine) {
@@ -226,6 +234,32 @@ TEST_F(OpenGl, TexturesMatchArithmetic) {
   EXPECT_EQ(at(image, 25, 25), kGreenPixel);
 }
 
+TEST_F(OpenGl, ARedrawnSegmentShowsItsTexturesAndLeavesTheModeAlone) {
+  const int texels[] = {kRed, kGreen, kBlue, kWhite};
+  vDefineTexture(0, 2, 2, 0, 3, texels);
+  const VPoint3D twice[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+  vSetSegMode(1);
+  vSetLineColour(kBlack);
+  vOpenSeg(1);
+  vSetTextureMappingMode(V_TEXTURE_REPLACE, 0);
+  vDrawFacet(4, square(100, 100, 0, 100).data(), V_TEXTURE_COORDS, twice, 0);
+  vSetTextureMappingMode(0, 0);
+  vDrawFacet(4, square(-100, -100, 0, 100).data(), V_TEXTURE_COORDS, twice, 0);
+  vCloseSeg();
+  const Image live = look();
+  EXPECT_EQ(at(live, 25, 25), kRedPixel);
+  EXPECT_EQ(at(live, -25, -25), kBlackPixel);
+
+  vSetTextureMappingMode(V_TEXTURE_REPLACE, 0);
+  vSetSegVis(1, 0);
+  vSetSegVis(1, 1);
+  EXPECT_EQ(look(), live);
+  vDrawFacet(4, square(-100, 100, 0, 50).data(), V_TEXTURE_COORDS, twice, 0);
+  EXPECT_EQ(at(look(), -135, 65), kRedPixel) << "the program's mode is back after the redraw";
+  int words[7];
+  EXPECT_EQ((vEnqTextureMappingMode(words), words[0]), V_TEXTURE_REPLACE);
+}
+
 TEST_F(OpenGl, FogMatchesArithmetic) {
   const auto fogged = [](int mode) {
     vNewDrawing();
@@ -270,11 +304,48 @@ TEST_F(OpenGl, APerspectiveCubesCornersAreWhereTheLibraryPutsThem) {
   }
 }
 
+TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
+  const auto scene = [](int mode, bool mirrored) {
+    vSetViewTransformMode(mode);
+    vNewDrawing();
+    vSetLightSwitch(2, 1);
+    vDefinePerspView(250, 180, 400, -250, -180, -400, 600);
+    vUpdateView();
+    vRotate3D(3, 20);
+    if (mirrored) vScale3D(-1, 1, 1);
+    vSetLineColour(kRed);
+    vDrawSphere(0, 0, 0, 60, V_STEPS_1, 24, V_STEPS_2, 13, 0);
+    vSetLineColour(kGreen);
+    vDrawCube(40, 40, 40, 50, 0);
+    vSetTransform(-1);
+    return look();
+  };
+  for (const bool mirrored : {false, true}) {
+    const Image device = scene(0, mirrored);
+    const Image library = scene(1, mirrored);
+    int differing = 0;
+    for (size_t i = 0; i < device.pixels.size(); ++i) {
+      const auto channel = [](int32_t pixel, int shift) { return pixel >> shift & 255; };
+      const int32_t a = device.pixels[i], b = library.pixels[i];
+      differing += std::abs(channel(a, 16) - channel(b, 16)) + std::abs(channel(a, 8) - channel(b, 8)) > 8;
+    }
+    const int drawn = 401 * 401 - device.count(kWhitePixel);
+    EXPECT_GT(drawn, 10000);
+    EXPECT_LT(differing, drawn / 100) << "of " << drawn << " pixels drawn, mirrored " << mirrored;
+  }
+}
+
 TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   const VLimits3D box = {-50, 50, -20, 20, -10, 200};
   vSetWindow3D(&box);
+  // Cut in x and y only: the z limits cut lines, and a PNG of the same facet shows all that lies in x and y.
   draw(kRed, {{{-100, -100, -100}, {100, -100, 100}, {100, 100, 100}, {-100, 100, -100}}});
-  EXPECT_NEAR(look().count(kRedPixel), 60.5 * 41, 41);
+  EXPECT_NEAR(look().count(kRedPixel), 101 * 41, 41);
+  vNewDrawing();
+  vSetLineColour(kBlack);
+  vMoveTo3D(-100, 0, -100);
+  vDrawLineTo3D(100, 0, 100);
+  EXPECT_NEAR(look().count(kBlackPixel), 61, 2) << "a line is cut where z leaves the window";
 
   vSetWindowMode(0);
   vNewDrawing();
@@ -315,6 +386,28 @@ TEST_F(OpenGl, ALitSegmentCanBeMarkedMovedAndHidden) {
   EXPECT_EQ(look().count(kWhitePixel), 401 * 401);
   draw(kBlue, square(100, 0, -50, 20));
   EXPECT_EQ(at(look(), 100, 0), kBluePixel);
+}
+
+TEST_F(OpenGl, HidingASegmentLeavesWhatLiesInFrontOfIt) {
+  vSetSegMode(1);
+  for (const int hidden : {2, 1}) {
+    vNewDrawing();
+    vOpenSeg(1);
+    draw(kRed, square(0, 0, 50, 40));
+    vCloseSeg();
+    vOpenSeg(2);
+    draw(kBlue, square(0, 0, -50, 80));
+    vCloseSeg();
+    vOpenSeg(3);
+    draw(kGreen, square(150, 150, 0, 20));
+    vCloseSeg();
+    EXPECT_EQ(centre(), kRedPixel);
+    vSetSegVis(hidden, 0);
+    const Image image = look();
+    EXPECT_EQ(at(image, 0, 0), hidden == 1 ? kBluePixel : kRedPixel) << hidden;
+    EXPECT_EQ(at(image, 60, 0), hidden == 1 ? kBluePixel : kWhitePixel) << hidden;
+    EXPECT_EQ(at(image, 150, 150), kGreenPixel);
+  }
 }
 
 TEST_F(OpenGl, WildSettingsDoNotSpoilTheNextDrawing) {

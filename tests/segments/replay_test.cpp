@@ -301,6 +301,20 @@ TEST_P(Segments, AnEditReplacesTheMatrixAfterItsTagOnly) {
   EXPECT_EQ(messages.take(), Reports{});
 }
 
+TEST_P(Segments, AnEditReachesWhatFollowsASolid) {
+  const auto cubeAndShapes = [] { vDrawCube(20, 20, 0, 10, V_ANGLE_Y, 30.0, 0), drawShapes(); };
+  segment(1, [&] { vInsertSegTag(4), vShift3D(5, 5, 0), cubeAndShapes(); });
+  const VMatrix3D scale = {{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0, 0, 0, 1}};
+  vSetTransform(-1);
+  vEditSeg3D(1, 4, scale, 1);
+  vSetLineColour(1);
+  const Picture edited = pictureOf([&] { vScale(0.5f), cubeAndShapes(); });
+  vSetTransform(-1);
+  vSetLineColour(1);
+  EXPECT_TRUE(samePicture(redrawn(1), edited));
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
 TEST_P(Segments, AnExtensionStartsAtTheCurrentPointWithTheStateInForce) {
   const Picture first = pictureOf([] { segment(1, [] { line(10, 10, 20, 20); }); });
   vSetLineColour(5);

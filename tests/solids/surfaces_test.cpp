@@ -99,6 +99,26 @@ TEST_F(Surfaces, CurvesSpanRuledSweptAndTabulatedSurfaces) {
   EXPECT_TRUE(hasVertex(tabulated, {2, 3, 7}));
 }
 
+TEST_F(Surfaces, APointThatIsNotFiniteIsAnErrorAndDrawsNothing) {
+  auto grid = gridOf(4, 4, saddle);
+  grid[5].z = NAN;
+  const VPoint3D* const p = grid.data();
+  const VPoint3D shift{0, 3, INFINITY};
+  const VPoint2D profile[] = {{1, 0}, {2, 1}, {NAN, 2}};
+  const std::function<void()> cases[] = {
+      [&] { vDrawSplineSurface(4, 4, p, 0); },
+      [&] { vDrawBezierSurface(4, 4, p, 0); },
+      [&] { vDrawRuledBezierSurface(4, p + 4, 3, p, 0); },
+      [&] { vDrawSweptBezierSurface(3, p, 4, p + 4, 0); },
+      [&] { vDrawTabulatedBezierSurface(3, p, &shift, 0); },
+      [&] { vDrawBezierVolume(0, 0, 0, 3, profile, 0); },
+  };
+  for (const auto& draw : cases) {
+    EXPECT_TRUE(meshOf(draw).empty());
+    EXPECT_EQ(messages.take(), Reports{13});
+  }
+}
+
 TEST_F(Surfaces, SweepingMakesTheCallersPathRelative) {
   const float curve[] = {0, 1};
   float x[] = {5, 7}, y[] = {1, 1}, z[] = {-2, 2};
