@@ -62,6 +62,16 @@ constexpr auto kAttributes = std::to_array<Attribute>({
 using AttributeSet = uint32_t;
 static_assert(kAttributes.size() <= 8 * sizeof(AttributeSet));
 
+constexpr Code kFirstAttribute = Code::LineIndex, kLastAttribute = Code::PatSize;
+constexpr size_t slotOf(Code code) { return static_cast<size_t>(codeOf(code) - codeOf(kFirstAttribute)); }
+
+/// The row of each attribute's code, found once rather than by a search for each announcement.
+constexpr auto kRowOfCode = [] {
+  std::array<uint8_t, slotOf(kLastAttribute) + 1> rows{};
+  for (size_t row = 0; row < kAttributes.size(); ++row) rows[slotOf(kAttributes[row].code)] = static_cast<uint8_t>(row);
+  return rows;
+}();
+
 consteval AttributeSet usedBy(Users user) {
   AttributeSet set = 0;
   for (size_t row = 0; row < kAttributes.size(); ++row) set |= kAttributes[row].users & user ? 1U << row : 0;
@@ -82,11 +92,11 @@ bool same(Code code, Kind kind, const Value& a, const Value& b) {
     case Kind::Vdc: return cgmovdceq_(d, std::get<Vdc>(a), std::get<Vdc>(b));
     case Kind::Colour: return cgmocolreq_(d, std::get<Colour>(a), std::get<Colour>(b));
     case Kind::Point: {
-      const auto p = std::get<VdcPoint>(a), q = std::get<VdcPoint>(b);
+      const VdcPoint &p = std::get<VdcPoint>(a), &q = std::get<VdcPoint>(b);
       return cgmovdceq_(d, p.x, q.x) && cgmovdceq_(d, p.y, q.y);
     }
     case Kind::Size: {
-      const auto p = std::get<Size>(a), q = std::get<Size>(b);
+      const Size &p = std::get<Size>(a), &q = std::get<Size>(b);
       return d.scaled(code) ? cgmorealeq_(d, p.scaled, q.scaled) : cgmovdceq_(d, p.absolute, q.absolute);
     }
     default: return std::get<int32_t>(a) == std::get<int32_t>(b);
@@ -126,7 +136,7 @@ void flush(AttributeSet group) {
 
 void setAttribute(Code code, std::initializer_list<Value> values) {
   if (!admit(code, values)) return;
-  const auto row = static_cast<size_t>(std::ranges::find(kAttributes, code, &Attribute::code) - kAttributes.begin());
+  const size_t row = kRowOfCode[slotOf(code)];
   const AttributeSet bit = 1U << row;
   const bool unknownToReader = kAttributes[row].defaultFollowsExtent && !(cgmoattrs_.everChanged & bit);
   if (!unknownToReader && !differs(code, values, cgmoattrs_.values[row])) return;
