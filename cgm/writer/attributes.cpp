@@ -85,30 +85,25 @@ struct PendingAttributes {
 };
 PendingAttributes cgmoattrs_;
 
-bool same(Code code, Kind kind, const Value& a, const Value& b) {
+/// Each parameter of an attribute keeps the alternative of its initial value, and that says how two values compare;
+/// the catalogue need not be asked on every announcement.
+bool same(Code code, const Value& a, const Value& b) {
   const Descriptors& d = cgmostate_;
-  switch (kind) {
-    case Kind::Real: return cgmorealeq_(d, std::get<float>(a), std::get<float>(b));
-    case Kind::Vdc: return cgmovdceq_(d, std::get<Vdc>(a), std::get<Vdc>(b));
-    case Kind::Colour: return cgmocolreq_(d, std::get<Colour>(a), std::get<Colour>(b));
-    case Kind::Point: {
-      const VdcPoint &p = std::get<VdcPoint>(a), &q = std::get<VdcPoint>(b);
-      return cgmovdceq_(d, p.x, q.x) && cgmovdceq_(d, p.y, q.y);
-    }
-    case Kind::Size: {
-      const Size &p = std::get<Size>(a), &q = std::get<Size>(b);
-      return d.scaled(code) ? cgmorealeq_(d, p.scaled, q.scaled) : cgmovdceq_(d, p.absolute, q.absolute);
-    }
-    default: return std::get<int32_t>(a) == std::get<int32_t>(b);
+  if (const auto* x = std::get_if<int32_t>(&a)) return *x == std::get<int32_t>(b);
+  if (const auto* x = std::get_if<float>(&a)) return cgmorealeq_(d, *x, std::get<float>(b));
+  if (const auto* x = std::get_if<Vdc>(&a)) return cgmovdceq_(d, *x, std::get<Vdc>(b));
+  if (const auto* x = std::get_if<Colour>(&a)) return cgmocolreq_(d, *x, std::get<Colour>(b));
+  if (const auto* p = std::get_if<VdcPoint>(&a)) {
+    const VdcPoint& q = std::get<VdcPoint>(b);
+    return cgmovdceq_(d, p->x, q.x) && cgmovdceq_(d, p->y, q.y);
   }
+  const Size &p = std::get<Size>(a), &q = std::get<Size>(b);
+  return d.scaled(code) ? cgmorealeq_(d, p.scaled, q.scaled) : cgmovdceq_(d, p.absolute, q.absolute);
 }
 
 bool differs(Code code, Values values, const AttributeValues& pending) {
-  const auto parameters = cgmkwd_(code)->signature.parameters();
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (!same(code, parameters[i].kind, values[i], pending[i])) return true;
-  }
-  return false;
+  return !std::ranges::equal(values, std::span(pending).first(values.size()),
+                             [code](const Value& a, const Value& b) { return same(code, a, b); });
 }
 
 /// Of a size, only the form that its specification mode selects is replaced.
