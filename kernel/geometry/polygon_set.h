@@ -97,6 +97,8 @@ class BasicPolygonSet {
   void reverseLast() { std::reverse(points.begin() + static_cast<ptrdiff_t>(outlines.back().first), points.end()); }
 
   BasicPolygonView<Point> last() const { return (*this)[size() - 1]; }
+  /// That of the polygon started last, which is the last stored.
+  const Point& lastVertex() const { return points.back(); }
 
  private:
   struct Outline {
