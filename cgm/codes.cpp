@@ -28,6 +28,22 @@ constexpr auto kRuns = std::to_array<Run>({
     {7, 1, Code::Message},
 });
 
+constexpr ClassId classIdBySearch(Code code) {
+  if (code == Code::EndMfDefaults) code = Code::BegMfDefaults;
+  Run found{4, 1, Code::Line};
+  for (const Run& run : kRuns) {
+    if (found.firstCode < run.firstCode && run.firstCode <= code) found = run;
+  }
+  return {found.elementClass, found.firstId + (codeOf(code) - codeOf(found.firstCode))};
+}
+
+/// Every element is written with its class and id, so each code's are worked out once.
+constexpr auto kClassIdOfCode = [] {
+  std::array<ClassId, codeOf(Code::DomainRing) + 1> names{};
+  for (size_t code = 0; code < names.size(); ++code) names[code] = classIdBySearch(static_cast<Code>(code));
+  return names;
+}();
+
 }  // namespace
 
 Code cgmbincode_(ClassId name) {
@@ -41,12 +57,8 @@ Code cgmbincode_(ClassId name) {
 }
 
 ClassId cgmoclassid_(Code code) {
-  if (code == Code::EndMfDefaults) code = Code::BegMfDefaults;
-  Run found{4, 1, Code::Line};
-  for (const Run& run : kRuns) {
-    if (found.firstCode < run.firstCode && run.firstCode <= code) found = run;
-  }
-  return {found.elementClass, found.firstId + (codeOf(code) - codeOf(found.firstCode))};
+  const auto slot = static_cast<uint32_t>(code);
+  return slot < kClassIdOfCode.size() ? kClassIdOfCode[slot] : classIdBySearch(code);
 }
 
 }  // namespace vexo::cgm

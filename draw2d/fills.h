@@ -15,7 +15,7 @@ void fillPolygonSet(FillStyle given, const CoordinateArrays& points, const int32
 
 template <class Point>
 void extendUnlessRepeated(BasicPolygonSet<Point>& polygons, Point vertex) {
-  if (!coincide(vertex, polygons.last().vertices.back())) polygons.extend(vertex);
+  if (!coincide(vertex, polygons.lastVertex())) polygons.extend(vertex);
 }
 
 }  // namespace vexo

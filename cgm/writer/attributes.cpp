@@ -62,6 +62,16 @@ constexpr auto kAttributes = std::to_array<Attribute>({
 using AttributeSet = uint32_t;
 static_assert(kAttributes.size() <= 8 * sizeof(AttributeSet));
 
+constexpr Code kFirstAttribute = Code::LineIndex, kLastAttribute = Code::PatSize;
+constexpr size_t slotOf(Code code) { return static_cast<size_t>(codeOf(code) - codeOf(kFirstAttribute)); }
+
+/// The row of each attribute's code, found once rather than by a search for each announcement.
+constexpr auto kRowOfCode = [] {
+  std::array<uint8_t, slotOf(kLastAttribute) + 1> rows{};
+  for (size_t row = 0; row < kAttributes.size(); ++row) rows[slotOf(kAttributes[row].code)] = static_cast<uint8_t>(row);
+  return rows;
+}();
+
 consteval AttributeSet usedBy(Users user) {
   AttributeSet set = 0;
   for (size_t row = 0; row < kAttributes.size(); ++row) set |= kAttributes[row].users & user ? 1U << row : 0;
@@ -75,30 +85,25 @@ struct PendingAttributes {
 };
 PendingAttributes cgmoattrs_;
 
-bool same(Code code, Kind kind, const Value& a, const Value& b) {
+/// Each parameter of an attribute keeps the alternative of its initial value, and that says how two values compare;
+/// the catalogue need not be asked on every announcement.
+bool same(Code code, const Value& a, const Value& b) {
   const Descriptors& d = cgmostate_;
-  switch (kind) {
-    case Kind::Real: return cgmorealeq_(d, std::get<float>(a), std::get<float>(b));
-    case Kind::Vdc: return cgmovdceq_(d, std::get<Vdc>(a), std::get<Vdc>(b));
-    case Kind::Colour: return cgmocolreq_(d, std::get<Colour>(a), std::get<Colour>(b));
-    case Kind::Point: {
-      const auto p = std::get<VdcPoint>(a), q = std::get<VdcPoint>(b);
-      return cgmovdceq_(d, p.x, q.x) && cgmovdceq_(d, p.y, q.y);
-    }
-    case Kind::Size: {
-      const auto p = std::get<Size>(a), q = std::get<Size>(b);
-      return d.scaled(code) ? cgmorealeq_(d, p.scaled, q.scaled) : cgmovdceq_(d, p.absolute, q.absolute);
-    }
-    default: return std::get<int32_t>(a) == std::get<int32_t>(b);
+  if (const auto* x = std::get_if<int32_t>(&a)) return *x == std::get<int32_t>(b);
+  if (const auto* x = std::get_if<float>(&a)) return cgmorealeq_(d, *x, std::get<float>(b));
+  if (const auto* x = std::get_if<Vdc>(&a)) return cgmovdceq_(d, *x, std::get<Vdc>(b));
+  if (const auto* x = std::get_if<Colour>(&a)) return cgmocolreq_(d, *x, std::get<Colour>(b));
+  if (const auto* p = std::get_if<VdcPoint>(&a)) {
+    const VdcPoint& q = std::get<VdcPoint>(b);
+    return cgmovdceq_(d, p->x, q.x) && cgmovdceq_(d, p->y, q.y);
   }
+  const Size &p = std::get<Size>(a), &q = std::get<Size>(b);
+  return d.scaled(code) ? cgmorealeq_(d, p.scaled, q.scaled) : cgmovdceq_(d, p.absolute, q.absolute);
 }
 
 bool differs(Code code, Values values, const AttributeValues& pending) {
-  const auto parameters = cgmkwd_(code)->signature.parameters();
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (!same(code, parameters[i].kind, values[i], pending[i])) return true;
-  }
-  return false;
+  return !std::ranges::equal(values, std::span(pending).first(values.size()),
+                             [code](const Value& a, const Value& b) { return same(code, a, b); });
 }
 
 /// Of a size, only the form that its specification mode selects is replaced.
@@ -126,7 +131,7 @@ void flush(AttributeSet group) {
 
 void setAttribute(Code code, std::initializer_list<Value> values) {
   if (!admit(code, values)) return;
-  const auto row = static_cast<size_t>(std::ranges::find(kAttributes, code, &Attribute::code) - kAttributes.begin());
+  const size_t row = kRowOfCode[slotOf(code)];
   const AttributeSet bit = 1U << row;
   const bool unknownToReader = kAttributes[row].defaultFollowsExtent && !(cgmoattrs_.everChanged & bit);
   if (!unknownToReader && !differs(code, values, cgmoattrs_.values[row])) return;

@@ -18,6 +18,14 @@ struct Reader {
   size_t verticesRead = 0;
   int32_t overruns = 0;
 
+  /// Field by field: building a whole new reader and copying it over costs more than the fill it serves.
+  void restart(const BasicPolygonSet<Point>& polygons) {
+    set = &polygons;
+    polygon = {};
+    polygonsRead = verticesRead = 0;
+    overruns = 0;
+  }
+
   int32_t nextPolygon() {
     polygon = {};
     verticesRead = 0;
@@ -41,12 +49,12 @@ Reader<Point3> polygonset3_;
 
 }  // namespace
 
-void startpolygonlist_(const PolygonSet& polygons) { polygonreader_ = {.set = &polygons}; }
-void startpolygonset3_(const PolygonSet3& polygons) { polygonset3_ = {.set = &polygons}; }
+void startpolygonlist_(const PolygonSet& polygons) { polygonreader_.restart(polygons); }
+void startpolygonset3_(const PolygonSet3& polygons) { polygonset3_.restart(polygons); }
 
 void endPolygonReading() {
-  polygonreader_ = {};
-  polygonset3_ = {};
+  polygonreader_.restart(Reader<Point2>::kNothing);
+  polygonset3_.restart(Reader<Point3>::kNothing);
 }
 
 const PolygonSet& fillPolygons() { return *polygonreader_.set; }

@@ -23,22 +23,31 @@ void perspectiveedge_(const Point4& from, const Point4& to, std::vector<Point2>&
   if (isBehindEye(from) != isBehindEye(to)) outline.push_back(nearPlaneCrossing(from, to));
 }
 
+/// The outline of a polygon as it is seen. Untransformed, a flat one is seen as it is, and is not copied.
+template <class Point>
+std::span<const Point2> seenOutline(const BasicPolygonView<Point>& polygon, std::vector<Point2>& outline) {
+  if constexpr (std::is_same_v<Point, Point2>) {
+    if (!transformInForce()) return polygon.vertices;
+  }
+  outline.clear();
+  const Point4 first = transformed(polygon.vertices.front());
+  Point4 previous = first;
+  for (const Point& vertex : polygon.vertices.subspan(1)) {
+    const Point4 next = transformed(vertex);
+    perspectiveedge_(previous, next, outline);
+    previous = next;
+  }
+  perspectiveedge_(previous, first, outline);
+  return outline;
+}
+
 template <class Point>
 bool project(const BasicPolygonSet<Point>& polygons, int64_t room, PolygonSet& result) {
   static std::vector<Point2> outline;
   result.clear();
   for (const BasicPolygonView<Point> polygon : polygons) {
-    outline.clear();
-    const Point4 first = transformed(polygon.vertices.front());
-    Point4 previous = first;
-    for (const Point& vertex : polygon.vertices.subspan(1)) {
-      const Point4 next = transformed(vertex);
-      perspectiveedge_(previous, next, outline);
-      previous = next;
-    }
-    perspectiveedge_(previous, first, outline);
-
-    if (std::ranges::all_of(outline, [](Point2 p) { return isFinite(p); })) result.add(outline, polygon.ident);
+    const std::span<const Point2> seen = seenOutline(polygon, outline);
+    if (std::ranges::all_of(seen, [](Point2 p) { return isFinite(p); })) result.add(seen, polygon.ident);
     if (result.words() > room) {
       result.removeLast();
       vexoer_(Message::TooManyFillVertices);

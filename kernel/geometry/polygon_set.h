@@ -82,8 +82,11 @@ class BasicPolygonSet {
   /// Appends a whole polygon, which must not be a view of this set. No vertices, no polygon.
   void add(std::span<const Point> vertices, int32_t ident = 0) {
     if (vertices.empty()) return;
-    start(vertices.front(), ident);
-    for (const Point& vertex : vertices.subspan(1)) extend(vertex);
+    // The same box as start and extend give, in one pass and without a capacity check for each vertex.
+    Box2 box = Box2::spanning({vertices[0].x, vertices[0].y}, {vertices[0].x, vertices[0].y});
+    for (const Point& vertex : vertices.subspan(1)) box.widen({vertex.x, vertex.y});
+    outlines.push_back({points.size(), vertices.size(), box, ident});
+    points.insert(points.end(), vertices.begin(), vertices.end());
   }
 
   void removeLast() {
@@ -94,6 +97,8 @@ class BasicPolygonSet {
   void reverseLast() { std::reverse(points.begin() + static_cast<ptrdiff_t>(outlines.back().first), points.end()); }
 
   BasicPolygonView<Point> last() const { return (*this)[size() - 1]; }
+  /// That of the polygon started last, which is the last stored.
+  const Point& lastVertex() const { return points.back(); }
 
  private:
   struct Outline {

@@ -56,11 +56,12 @@ std::optional<LinePiece> clipprepare_(Pen pen) {
 
   const Point4 to = transformPoint(vexo10_.ucur);
   const Point4 from = std::exchange(clipstate_.lastPoint, to);
-  const std::optional<LinePiece> piece =
-      vexo10_.perspective && transformInForce() ? projectStep(from, to) : LinePiece{from.xyz(), to.xyz()};
+  const bool projected = vexo10_.perspective && transformInForce();
+  const std::optional<LinePiece> piece = projected ? projectStep(from, to) : LinePiece{from.xyz(), to.xyz()};
   if (!piece) return piece;
 
-  vexo10_.tcur = piece->to;
+  // Unprojected, the end is the point itself; reading it back from the piece just built would stall.
+  vexo10_.tcur = projected ? piece->to : to.xyz();
   if (polyworkspace_.captureOn) polygonvertex_(piece->to.xy());
   if (pointworkspace_.mode == PointMode::Transformed) pointbuffer_(piece->to, pen == Pen::Down);
   return piece;

@@ -47,17 +47,24 @@ bool shorten(LinePiece& piece, const std::optional<LinePiece>& left) {
   return true;
 }
 
-bool cutToZLimits(LinePiece& piece) {
+bool withinZLimits(const LinePiece& piece) {
   const Box3& limits = clipstate_.limits;
   if (vexo10_.windowmode != WindowMode::Off && vexo10_.windowdim != 3) return true;
-  if (withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z)) return true;
-  return shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
+  return withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z);
+}
+
+bool withinRectangle(const LinePiece& piece) {
+  const Box2& limits = clipstate_.limits;
+  return clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()));
+}
+
+bool cutToZLimits(LinePiece& piece) {
+  const Box3& limits = clipstate_.limits;
+  return withinZLimits(piece) || shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
 }
 
 bool cutToRectangle(LinePiece& piece) {
-  const Box2& limits = clipstate_.limits;
-  if (clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()))) return true;
-  return shorten(piece, clipsegmentxy_(piece, limits));
+  return withinRectangle(piece) || shorten(piece, clipsegmentxy_(piece, clipstate_.limits));
 }
 
 /// A point of the piece's projection, with its depth.
@@ -88,6 +95,12 @@ Drawn sendMasked(const LinePiece& piece, DriverOp op) {
   return sendParts(piece, op, RegionKind::Mask, sendPiece);
 }
 
+/// A polygonal window cuts a piece itself; any other leaves it to the limits.
+Drawn sendWithinWindow(const LinePiece& piece, DriverOp op) {
+  if (vexo10_.windowmode == WindowMode::Polygon) return sendParts(piece, op, RegionKind::Window, sendMasked);
+  return sendMasked(piece, op);
+}
+
 }  // namespace
 
 void armRangeWarnings() { rangeWarned = {}; }
@@ -111,10 +124,12 @@ Box2 areaThatCanShow(float margin) {
 Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
   vexo10_.moveafter = false;
   rangewarnings_(piece.to);
+  // Most pieces lose nothing, and go on uncopied: reading back a fresh copy stalls the processor.
+  const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
+  if (withinZLimits(piece) && (polygonWindow || withinRectangle(piece))) return sendWithinWindow(piece, op);
   LinePiece left = piece;
   if (!cutToZLimits(left)) return Drawn::Elsewhere;
-  if (vexo10_.windowmode == WindowMode::Polygon) return sendParts(left, op, RegionKind::Window, sendMasked);
-  return cutToRectangle(left) ? sendMasked(left, op) : Drawn::Elsewhere;
+  return polygonWindow || cutToRectangle(left) ? sendWithinWindow(left, op) : Drawn::Elsewhere;
 }
 
 bool devicelinesegment_(const LinePiece& piece, DriverOp op) {

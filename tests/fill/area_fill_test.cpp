@@ -192,6 +192,23 @@ TEST_F(AreaFill, CutsPolygonsAtTheEye) {
   }
 }
 
+TEST_F(AreaFill, DropsAPolygonWithAVertexThatIsNotFiniteAndKeepsTheRest) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Outline small = {{1, 1}, {5, 1}, {3, 4}};  // area 6
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    Matrix4 scaling;
+    scaling(0, 0) = scaling(1, 1) = scale;
+    installTransform(scaling);
+    device.clear();
+    fill({{{2, 2}, {nan, 3}, {4, 2}}, small, {{1, 6}, {3, 6}, {2, std::numeric_limits<float>::infinity()}}});
+    const Outlines areas = filledOutlines();
+    ASSERT_EQ(areas.size(), 1u);
+    ASSERT_EQ(areas[0].size(), small.size());
+    EXPECT_NEAR(std::abs(signedArea(areas[0])), 6 * scale * scale, 0.01);
+  }
+}
+
 TEST_F(AreaFill, ReportsBadArguments) {
   fill({kTriangle}, -2, 0, INT32_MIN);
   EXPECT_EQ(messages.take(), (Reports{-88, -89}));

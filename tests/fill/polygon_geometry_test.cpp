@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+
 #include "kernel/geometry/polygon.h"
 #include "kernel/geometry/polygon_clip.h"
 #include "kernel/geometry/segment_clip.h"
@@ -119,6 +122,39 @@ TEST(Convexity, IsIndependentOfFirstVertexAndSense) {
       if (turn == outline.size()) std::ranges::reverse(outline);
       std::ranges::rotate(outline, outline.begin() + 1);
       EXPECT_EQ(isConvex(outline), convex) << outline.size() << " vertices, turn " << turn;
+    }
+  }
+}
+
+TEST(PolygonSet, AddingAWholePolygonEqualsStartingAndExtendingIt) {
+  const float nan = std::nanf("");
+  const std::vector<Outline> outlines = {{{3, -1}},
+                                         {{-0.0f, 0}, {0, -0.0f}, {2, 5}},
+                                         {{1, 1}, {nan, 4}, {-7, 2}, {1, nan}},
+                                         {{1e30f, -1e30f}, {-1e30f, 1e30f}, {0, 0}, {5, 5}}};
+  PolygonSet whole;
+  PolygonSet stepwise;
+  for (size_t i = 0; i < outlines.size(); ++i) {
+    whole.add(outlines[i], static_cast<int32_t>(i + 7));
+    stepwise.start(outlines[i][0], static_cast<int32_t>(i + 7));
+    for (const Point2 vertex : std::span(outlines[i]).subspan(1)) stepwise.extend(vertex);
+  }
+  whole.add({});
+  ASSERT_EQ(whole.size(), stepwise.size());
+  const auto bits = [](const Box2& box) {
+    return std::array{std::bit_cast<uint32_t>(box.xmin), std::bit_cast<uint32_t>(box.xmax),
+                      std::bit_cast<uint32_t>(box.ymin), std::bit_cast<uint32_t>(box.ymax)};
+  };
+  for (size_t i = 0; i < whole.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(whole[i].ident, stepwise[i].ident);
+    EXPECT_EQ(bits(whole[i].box), bits(stepwise[i].box));
+    ASSERT_EQ(whole[i].vertices.size(), outlines[i].size());
+    if (i > 0) {
+      EXPECT_EQ(whole[i].vertices.data(), whole[i - 1].vertices.data() + whole[i - 1].vertices.size()) << "end to end";
+    }
+    for (size_t v = 0; v < outlines[i].size(); ++v) {
+      EXPECT_EQ(std::bit_cast<uint64_t>(whole[i].vertices[v]), std::bit_cast<uint64_t>(outlines[i][v]));
     }
   }
 }
