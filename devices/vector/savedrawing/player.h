@@ -43,7 +43,6 @@ class Player {
   bool belongsToText(Point2 from, Point2 to) const;
   Point3 placedInText(Point2 p) const;
   static Point3 userPointOf(Point3 transformed);
-  void endPieceAt(Point3 end);
 
   bool draw(Code code);
   void drawSolidLine(Point3 to);
