@@ -1,5 +1,6 @@
 /// The DXF device, judged by ezdxf.
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -18,9 +19,9 @@ class Dxf : public VectorDeviceTest {
  protected:
   void SetUp() override { vDxf(); }
 
-  static std::vector<std::string> entities() {
+  static std::vector<std::string> entities(const std::string& name = "DXF.OUT") {
     vCloseDevice();
-    std::istringstream listing(run(VEXO_READ_DXF " DXF.OUT"));
+    std::istringstream listing(run(VEXO_READ_DXF " " + name));
     std::vector<std::string> lines;
     for (std::string line; std::getline(listing, line);) lines.push_back(line);
     return lines;
@@ -123,6 +124,63 @@ TEST_F(Dxf, TellsACircleFromASliver) {
   EXPECT_FALSE(offerArc(50, 1e-5f, false));
   EXPECT_FALSE(offerArc(49.99f, 1e-5f, false));
   EXPECT_THAT(entities(), ElementsAre("CIRCLE plain 50,50 10"));
+}
+
+/// A quarter arc from (60, 50) about (50, 50), then the full circle.
+void drawArcAndCircle() {
+  vMoveTo2D(60, 50);
+  vDrawArcTo2D(50, 50, 50, 60, V_ANTICLOCKWISE);
+  vDrawArcTo2D(50, 50, 50, 60, V_ANTICLOCKWISE);
+}
+
+TEST_F(Dxf, KeepsArcsRoundUnderShiftsTurnsAndUniformScales) {
+  const struct {
+    void (*transform)();
+    const char* arc;
+    const char* circle;
+  } cases[] = {
+      {[] { vShift2D(5, 7); }, "ARC plain 55,57 10 360 90", "CIRCLE plain 55,57 10"},
+      {[] { vRotate2D(30); }, "ARC plain 18.3,68.3 10 30 120", "CIRCLE plain 18.3,68.3 10"},
+      {[] { vScale2D(2, 2); }, "ARC plain 100,100 20 360 90", "CIRCLE plain 100,100 20"},
+      {[] {
+         vShift2D(200, 0);
+         vScale2D(-1, 1);
+       },
+       "ARC plain 150,50 10 90 180", "CIRCLE plain 150,50 10"},
+  };
+  for (const auto& [transform, arc, circle] : cases) {
+    vDxf();
+    vSetDeviceFilename("figure.dxf", 0);
+    transform();
+    drawArcAndCircle();
+    EXPECT_THAT(entities("figure.dxf"), ElementsAre(arc, circle));
+  }
+}
+
+TEST_F(Dxf, ChordsEllipsesFinely) {
+  constexpr Point2 kCentre = {100, 50}, kAxes = {20, 10};
+  vScale2D(2, 1);
+  drawArcAndCircle();
+  const std::vector<std::string> lines = entities();
+  std::vector<Point2> ellipse;
+  for (int i = 0; i < 20000; ++i) {
+    const float angle = kTwoPi * static_cast<float>(i) / 20000;
+    ellipse.push_back(kCentre + Point2{kAxes.x * std::cos(angle), kAxes.y * std::sin(angle)});
+  }
+  const auto strayOf = [&ellipse](Point2 p) {
+    float nearest = INFINITY;
+    for (const Point2 q : ellipse) nearest = std::min(nearest, length(p - q));
+    return nearest;
+  };
+  float largestStray = 0;
+  for (const std::string& line : lines) {
+    Point2 from, to;
+    ASSERT_EQ(std::sscanf(line.c_str(), "LINE plain %f,%f %f,%f", &from.x, &from.y, &to.x, &to.y), 4) << line;
+    EXPECT_LT(strayOf(from), 0.01f) << line;
+    largestStray = std::max(largestStray, strayOf((from + to) / 2));
+  }
+  EXPECT_LE(largestStray, 0.1f + 0.01f) << "with two decimals read";
+  EXPECT_GT(largestStray, 0.02f) << "not needlessly fine";
 }
 
 TEST_F(Dxf, WritesMillimetresWhateverThePictureUnit) {

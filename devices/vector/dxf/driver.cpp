@@ -39,7 +39,7 @@ void describeDevice() {
   device.paperwid = 420;
   device.paperhgt = 297;
   device.hardarcs = true;
-  device.circletol = 0.5f;
+  device.circletol = 0.1f;  // what the other file devices allow, so that chorded ellipses keep their shape
   kernelflags_.separateAttributes = true;
   vexo08_.maxWidth = vexo08_.maxHeight = kLargestDrawing;
   vexo18_ = kFirstPen;
