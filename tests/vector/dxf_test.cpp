@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "devices/vector/decimals.h"
@@ -94,6 +95,20 @@ TEST_F(Dxf, GetsDashesAndHardFillsAsLines) {
 TEST_F(Dxf, KeepsLineEndsOutOfText) {
   drawText(10, 10, "a\nb\rc");
   EXPECT_THAT(entities(), ElementsAre("TEXT plain 10,10 3 1 0 0 'a b c'"));
+}
+
+TEST_F(Dxf, WritesAStringAsOneTextAnchoredAsItIsJustified) {
+  const std::string text = "A label of more than eighty characters, which is more than a line of the file can hold";
+  const std::tuple<int, float, std::string> cases[] = {{-1, 10, "TEXT plain 10,20 3 1 0 0 '" + text + "'"},
+                                                       {0, 210, "' align 1 0 210,20"},
+                                                       {1, 400, "' align 2 0 400,20"}};
+  for (const auto& [justification, x, anchor] : cases) {
+    vDxf();
+    vSetDeviceFilename("figure.dxf", 0);
+    vSetStrJustify(justification);
+    drawText(x, 20, text);
+    EXPECT_THAT(entities("figure.dxf"), ElementsAre(testing::AllOf(HasSubstr(text), testing::EndsWith(anchor))));
+  }
 }
 
 TEST_F(Dxf, ChoosesTheNearestStandardColour) {

@@ -1,4 +1,5 @@
-"""Audits a DXF file with ezdxf and lists its entities: type, colour number, the colour it stands for, and geometry."""
+"""Audits a DXF file with ezdxf and lists its entities: type, colour number, the colour it stands for, and geometry;
+for text that is not left-aligned, its alignment and anchor."""
 import sys
 
 import ezdxf
@@ -26,4 +27,7 @@ if audit.has_errors or audit.has_fixes:
 for entity in document.modelspace():
     number = entity.dxf.color
     colour = f"{number}={ezdxf.colors.DXF_DEFAULT_COLORS[number]:06X}" if 0 < number < 256 else "plain"
-    print(entity.dxftype(), colour, *(show(getattr(entity.dxf, name)) for name in GEOMETRY[entity.dxftype()].split()))
+    fields = [show(getattr(entity.dxf, name)) for name in GEOMETRY[entity.dxftype()].split()]
+    if entity.dxftype() == "TEXT" and entity.dxf.halign != 0:
+        fields += ["align", str(entity.dxf.halign), str(entity.dxf.valign), show(entity.dxf.align_point)]
+    print(entity.dxftype(), colour, *fields)

@@ -109,6 +109,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::RectangleFill: return call.ival == kSolidFill && fillRectangle();
     case DriverOp::PolygonFill: return call.ival == kSolidFill && fillPolygonSet();
     case DriverOp::Characters: drawText(codesOperand()); return true;
+    case DriverOp::StringCharacters: drawString(stringOperand()); return true;
 
     case DriverOp::HardCharacterSize: selectHardwareSize(call.ipar1, call.ipar2); return true;
     case DriverOp::CharacterSize: takeCharacterSize(); return true;
