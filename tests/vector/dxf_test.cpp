@@ -111,6 +111,17 @@ TEST_F(Dxf, WritesAStringAsOneTextAnchoredAsItIsJustified) {
   }
 }
 
+TEST_F(Dxf, KeepsTextWholeWhereTheMaskLeavesItClear) {
+  const VLimits2D mask = {50, 60, 0, 100};
+  vSetMask2D(&mask);
+  drawText(10, 20, "Label");
+  drawText(40, 40, "abcdefgh");
+  // 3 mm cells from 40: d to g reach into the mask.
+  EXPECT_THAT(entities(), ElementsAre("TEXT plain 10,20 3 1 0 0 'Label'", "TEXT plain 40,40 3 1 0 0 'a'",
+                                      "TEXT plain 43,40 3 1 0 0 'b'", "TEXT plain 46,40 3 1 0 0 'c'",
+                                      "TEXT plain 61,40 3 1 0 0 'h'"));
+}
+
 TEST_F(Dxf, ChoosesTheNearestStandardColour) {
   const VColour colours[] = {{1, 0.5f, 0}, {0.999f, 0.999f, 0.999f}, {0.5f, 0.5f, 0.5f}, {0.1f, 0, 0.6f},
                              {0, 1, 1},    {0.5f, 0.25f, 0},         {0, 0, 0}};
