@@ -111,6 +111,15 @@ TEST_F(Dxf, WritesAStringAsOneTextAnchoredAsItIsJustified) {
   }
 }
 
+TEST_F(Dxf, QuotesPercentSignsThatWouldBeReadAsCodes) {
+  drawText(10, 10, "%%d %%u 20%%p");
+  drawText(10, 20, "50% up");
+  drawText(10, 30, "%%%");
+  EXPECT_THAT(entities(),
+              ElementsAre("TEXT plain 10,10 3 1 0 0 '%%%%%%d %%%%%%u 20%%%%%%p' shows '%%d %%u 20%%p'",
+                          "TEXT plain 10,20 3 1 0 0 '50% up'", "TEXT plain 10,30 3 1 0 0 '%%%%%%%%%' shows '%%%'"));
+}
+
 TEST_F(Dxf, KeepsTextWholeWhereTheMaskLeavesItClear) {
   const VLimits2D mask = {50, 60, 0, 100};
   vSetMask2D(&mask);

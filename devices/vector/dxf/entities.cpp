@@ -116,6 +116,18 @@ void putTrace(Point2 from, Point2 to) {
   putPoints({start - left, start + left, end - left, end + left});
 }
 
+/// Readers take "%%" and the next character for a symbol or a switch, and "%%%" for one percent sign. A lone percent
+/// sign is itself.
+std::string quotedPercents(std::string_view text) {
+  std::string quoted;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool inPair =
+        text[at] == '%' && ((at > 0 && text[at - 1] == '%') || (at + 1 < text.size() && text[at + 1] == '%'));
+    quoted.append(inPair ? "%%%" : std::string_view(&text[at], 1));
+  }
+  return quoted;
+}
+
 float onCircle(float degrees) { return degrees > 0 ? degrees : degrees + 360; }
 
 }  // namespace
@@ -213,7 +225,7 @@ void drawText(std::string_view text, const Anchor& anchor) {
   beginEntity("TEXT");
   putPoint(0, toFile(devicePoint()));
   putReal(kSize, size.y);
-  putText(kText, text);
+  putText(kText, quotedPercents(text));
   putReal(kWidthFactor, size.x / size.y);
   if (notnearlyequal_(hardchar_.hcangle, 0)) putReal(kAngle, hardchar_.hcangle);
   if (notnearlyequal_(hardchar_.hcslant, 0)) putReal(kSecondAngle, hardchar_.hcslant);
