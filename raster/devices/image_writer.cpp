@@ -12,6 +12,7 @@
 #include "kernel/state/colour_state.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/library_state.h"
+#include "platform/process.h"
 #include "raster/scan/second_level.h"
 
 namespace vexo {
@@ -21,9 +22,6 @@ constexpr float kDotsPerInch = 72;
 constexpr float kMillimetresPerInch = 25.4f;
 constexpr int32_t kMostColumns = 65536;
 constexpr int32_t kMostRows = 32768;
-
-/// Four bytes for each, and a header, still fit the signed 32-bit sizes of every format.
-constexpr int64_t kMostPixels = (kLargestInteger - 4096) / 4;
 
 enum class Stage {
   Unused,    ///< the store still follows the paper, and is not painted yet
@@ -76,7 +74,8 @@ void initialise(const WriterTraits& traits) {
 
 int32_t pixelsAlong(float paperSide, int32_t most) {
   const float millimetres = paperSide * (vexo10_.resolution / vexo10_.setupresolution);
-  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + rasterfile_.traits.rounding;
+  // Rounded to the nearest, as the kernel does when it tells the program the size.
+  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + 0.5f;
   return std::clamp(truncate(pixels), 0, most - 1) + 1;
 }
 
@@ -88,8 +87,15 @@ void sizeStoreToPaper() {
   if (width == writer.store.width && height == writer.store.height) return;
 
   const int64_t pixels = int64_t{width} * height;
-  const bool describable = pixels <= kMostPixels && std::max(width, height) <= writer.traits.longestSide;
-  writer.memory.reset(describable ? new (std::nothrow) int32_t[pixels] : nullptr);
+  // Three bytes for each pixel, and the padding of a row.
+  const int64_t largestRows = int64_t{height} * (int64_t{width} * 3 + 3);
+  const WriterTraits& traits = writer.traits;
+  const bool describable =
+      std::max(width, height) <= traits.longestSide && (traits.largestData == 0 || largestRows <= traits.largestData);
+  // Memory is promised more readily than it is given, and a store that would crowd out the machine is no use.
+  const int64_t memory = platform::physicalMemory();
+  const bool fits = memory == 0 || pixels * int64_t{sizeof(int32_t)} <= memory / 2;
+  writer.memory.reset(describable && fits ? new (std::nothrow) int32_t[pixels] : nullptr);
   writer.store = {writer.memory.get(), width, height};
   if (writer.memory) return;
   releaseStore();
