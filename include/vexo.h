@@ -468,9 +468,9 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
 
 /* These devices draw at 72 pixels to the inch, without antialiasing, on paper of about 338 x 254 mm; vSetDrawingLimits
  * chooses another size. One nomination makes one image: the file is written when the first picture is cleared or the
- * device is closed, and later pictures are lost. Name the file with vSetDeviceFilename. Paper beyond 65535 x 32767
- * pixels is error 20, and an image too large for half of the machine's memory or for its format (BMP and Sun raster
- * count the bytes of a true-colour file in 32 bits) is error 226. */
+ * device is closed, and later pictures are lost, with warning 234 once. Name the file with vSetDeviceFilename. Paper
+ * beyond 65535 x 32767 pixels is error 20, and an image too large for half of the machine's memory or for its format
+ * (BMP and Sun raster count the bytes of a true-colour file in 32 bits) is error 226. */
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
  * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <utility>
 
 #include "kernel/frame/errors.h"
 #include "kernel/io/channel.h"
@@ -32,6 +33,8 @@ enum class Stage {
 struct ImageWriter {
   WriterTraits traits;
   Stage stage = Stage::Unused;
+  bool pictureEnded = false;  ///< a frame has ended, so what is drawn now is lost
+  bool lossReported = false;
   std::unique_ptr<int32_t[]> memory;
   PixelSurface store;
 };
@@ -137,7 +140,10 @@ void raswrt_(RasterControl code) {
     case RasterControl::RenderingDone:
       if (settledStore().values != nullptr) traits.write(rasterfile_.store);
       break;
-    case RasterControl::FrameEnd: releaseStore(); break;
+    case RasterControl::FrameEnd:
+      releaseStore();
+      rasterfile_.pictureEnded = true;
+      break;
     case RasterControl::DeviceEnd:
       releaseStore();
       closechannel_();
@@ -153,7 +159,11 @@ void runImageWriter(const WriterTraits& traits) {
   const Pixel at = {call.x, call.y};
   switch (call.operation) {
     case RasterOp::SetPixel:
-      if (settledStore().contains(at)) rasterfile_.store[at] = call.value;
+      if (settledStore().contains(at)) {
+        rasterfile_.store[at] = call.value;
+      } else if (rasterfile_.pictureEnded && !std::exchange(rasterfile_.lossReported, true)) {
+        warn(Message::LaterPictureLost);
+      }
       break;
     case RasterOp::GetPixel:
       if (settledStore().contains(at)) call.value = rasterfile_.store[at];

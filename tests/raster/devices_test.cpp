@@ -209,13 +209,15 @@ TEST_F(ImageDevices, ANominationEndsTheLastDeviceInItsOwnFormat) {
   for (const Device& device : kLossless) EXPECT_EQ(loadImage(device.file).count(kRedPixel), 73) << device.file;
 }
 
-TEST_F(ImageDevices, OnlyTheFirstFrameIsWrittenAndItIsCompleteAtOnce) {
+TEST_F(ImageDevices, OnlyTheFirstFrameIsWrittenItIsCompleteAtOnceAndTheLossIsTold) {
   for (const Device& device : kLossless) {
     startImage(device.nominate, device.file, {50, 50});
     vDrawPixel(3, 4, kRed);
     vNewDrawing();
+    EXPECT_EQ(messages.take(), Reports{}) << device.file;
     vDrawPixel(5, 6, kBlue);
     drawLine(0, 0, 50, 50);
+    EXPECT_EQ(messages.take(), Reports{warning(Message::LaterPictureLost)}) << "once, at the first loss";
     const Image early = loadImage(device.file);
     EXPECT_EQ(early.at(3, 4), kRedPixel);
     EXPECT_EQ(early.count(kWhitePixel), early.width * early.height - 1);
