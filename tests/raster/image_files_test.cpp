@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -281,6 +282,21 @@ TEST_F(ImageFiles, DamagedFilesLoadOrGiveOneNumberedError) {
     }
   }
   EXPECT_EQ(findFreeUnit(), freeUnit);
+}
+
+TEST_F(ImageFiles, RowsReadBeforeDamageAreInTheDevicesColours) {
+  // Red rows, then noise that fills most of the file, which is cut in the noise.
+  run("ppmmake red 64 128 > red.ppm; pgmnoise 64 128 | pgmtoppm white > noise.ppm");
+  run("pnmcat -tb red.ppm noise.ppm | pnmtojpeg > whole.jpg; pnmcat -tb red.ppm noise.ppm | pnmtopng > whole.png");
+  for (const auto& [kind, file] : {std::pair{kJpeg, "whole.jpg"}, {kPng, "whole.png"}}) {
+    const std::string whole = readFile(file);
+    writeFile("cut", whole.substr(0, whole.size() * 3 / 4));
+    startImage(vBmp, "out", {5, 5});
+    const Image image = load(kind, "cut", kNearest, 0, 0, 64 * 256);
+    EXPECT_EQ(messages.take(), Reports{error(Message::FileDataUnreadable)}) << file;
+    EXPECT_TRUE(std::ranges::all_of(image.pixels, [](int32_t pixel) { return pixel >= 0 && pixel <= 255; })) << file;
+    for (const int y : {0, 127}) EXPECT_EQ(coloursOf(image).at(63, y), kRedPixel) << file << " in row " << y;
+  }
 }
 
 TEST(NearestColours, AgreeWithTheFullSearch) {
