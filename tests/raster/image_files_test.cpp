@@ -299,6 +299,37 @@ TEST_F(ImageFiles, RowsReadBeforeDamageAreInTheDevicesColours) {
   }
 }
 
+TEST_F(ImageFiles, TurnGreyWithTheLinesWhereTheDeviceShowsGreys) {
+  const Image colours = loadImage("many.ppm");
+  for (const auto& [nominate, file] : {std::pair{&vBmp, "out.bmp"}, {&vXwd, "out.xwd"}}) {
+    startImage(nominate, file, {20, 20});
+    vSetColourInfo(0, -4);
+    const Image image = load(kPng, "interlaced.png");
+    vDrawPixelArea(0, 0, kWidth, kHeight, 1, 1, kWidth, kHeight, image.pixels.data());
+    vSetLineColour(vTrueCol(1, 0, 0.5f));
+    drawLine(0, 10, 20, 10);
+    vCloseDevice();
+    const auto readBack = [&] {
+      if (nominate == &vBmp) return loadImage(file);
+      // netpbm refuses a true-colour XWD file, which the library reads.
+      startImage(vPng, "probe.png", {5, 5});
+      return coloursOf(load(kXwd, file, kDefine, 0, 0, 4096));
+    };
+    const Image drawn = readBack();
+    EXPECT_EQ(std::ranges::count_if(drawn.pixels,
+                                    [](int32_t p) { return p >> 16 != (p >> 8 & 0xFF) || p >> 16 != (p & 0xFF); }),
+              0)
+        << file;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int32_t colour = colours.at(x, y);
+        const int mean = ((colour >> 16) + (colour >> 8 & 0xFF) + (colour & 0xFF)) / 3;
+        ASSERT_NEAR(drawn.at(x, y) & 0xFF, mean, 1) << file << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(NearestColours, AgreeWithTheFullSearch) {
   std::mt19937 random(2);
   const auto coarse = [&] { return static_cast<float>(random() % 9) / 8; };
