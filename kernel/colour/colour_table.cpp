@@ -32,6 +32,21 @@ bool offerForIndex(DriverOp op, int32_t index) {
   return offer(op);
 }
 
+/// The entry that already holds the colour, else a free entry defined as it where the device asks for that, else the
+/// nearest.
+int32_t indexForTrueColour(int32_t colour) {
+  const int32_t highest = colourtable_.highestDefined;
+  const int32_t nearest = nearestcolour_(highest, colour);
+  const bool exact = colourDistance(trueColourOf(colourtable_.entries[nearest]), colour) == 0;
+  const bool room = highest < std::min(vexo46_.colourCount, kColourTableSize - 1);
+  if (exact || !room || !vexo46_.truecoloursTakeFreeEntries || !vexo46_.definable()) return nearest;
+  // The operand of the definition is also what a program enquires with index -1.
+  const Rgb kept = vexo46_.rgb;
+  definecolour_(highest + 1, unpackTrueColour(colour));
+  vexo46_.rgb = kept;
+  return colourtable_.highestDefined > highest ? highest + 1 : nearest;
+}
+
 }  // namespace
 
 int32_t trueColourOf(Rgb colour) { return trueColour(byteOf(colour.red), byteOf(colour.green), byteOf(colour.blue)); }
@@ -75,7 +90,7 @@ void readdevicecolours_() {
 int32_t devicecolour_(int32_t colour) {
   if (isTrueColour(colour)) {
     // A true colour passes as it is only where colours show, so that an image read in true colour turns grey too.
-    if (!vexo46_.takesTrueColour()) return nearestcolour_(colourtable_.highestDefined, colour);
+    if (!vexo46_.takesTrueColour()) return indexForTrueColour(colour);
     return shownTrueColour(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF);
   }
   if (!vexo46_.takesTrueColour()) return colour;
