@@ -1,6 +1,7 @@
 #include "draw2d/arcs.h"
 
 #include <cmath>
+#include <optional>
 
 #include "kernel/device/driver.h"
 #include "kernel/frame/entry_check.h"
@@ -11,6 +12,7 @@
 #include "kernel/state/polygon_workspace.h"
 #include "kernel/store/store_pages.h"
 #include "kernel/store/store_request.h"
+#include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
 namespace vexo {
@@ -83,10 +85,25 @@ void arcworker_(Addressing addressing, Pen pen, Point2 centreArgument, Point2 en
   arcout_(arcTowards(centre, start, towards, direction > 0 ? 1.0f : -1.0f), pen);
 }
 
+/// The tolerance in user units that keeps chords within the device's tolerance however a plane transformation
+/// stretches them.
+float chordTolerance() {
+  if (!transformInForce() || vexo10_.perspective || vexo10_.transdim != TransformDimension::Plane) {
+    return vexo10_.circletol;
+  }
+  const Matrix4& m = vexo10_.composite;
+  const double a = m(0, 0), b = m(0, 1), c = m(1, 0), d = m(1, 1);
+  const double squares = a * a + b * b + c * c + d * d;
+  const double determinant = a * d - b * c;
+  const double largestStretch =
+      std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant))) / 2);
+  return largestStretch > 0 ? static_cast<float>(vexo10_.circletol / largestStretch) : vexo10_.circletol;
+}
+
 /// `place` gives the user point for a point of the arc's plane.
 template <class Place>
 void strokeChords(const Arc& arc, Pen pen, Place place) {
-  const ArcSteps steps = belowResolution(arc) ? ArcSteps{} : arcSteps(arc, vexo10_.arcincrement, vexo10_.circletol);
+  const ArcSteps steps = belowResolution(arc) ? ArcSteps{} : arcSteps(arc, vexo10_.arcincrement, chordTolerance());
   // In double, so that thousands of turns do not drift off the circle.
   const double cosine = std::cos(double{steps.angle});
   const double sine = arc.sense * std::sin(double{steps.angle});
@@ -101,6 +118,39 @@ void strokeChords(const Arc& arc, Pen pen, Place place) {
   movedraw_(place(arc.endPoint()), pen);
 }
 
+/// The 2D part of the composite is a turn and a uniform scale, perhaps mirrored, so circles stay circles. None without
+/// such a transformation.
+std::optional<Matrix4> similarityInForce() {
+  constexpr float kRoundness = 1e-5f;  // of the scale
+  if (!transformInForce()) return std::nullopt;
+  const Matrix4& m = vexo10_.composite;
+  if (vexo10_.perspective || vexo10_.transdim != TransformDimension::Plane) return std::nullopt;
+  const float determinant = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0);
+  const float mirror = determinant < 0 ? -1.0f : 1.0f;
+  const float slack = kRoundness * std::sqrt(std::abs(determinant));
+  const bool similar = std::abs(m(0, 0) - mirror * m(1, 1)) <= slack && std::abs(m(0, 1) + mirror * m(1, 0)) <= slack;
+  if (!(slack > 0) || !similar) return std::nullopt;
+  return m;
+}
+
+bool keepsCircles() { return !transformInForce() || similarityInForce(); }
+
+/// The arc in transformed coordinates, where the clip limits and the viewport are.
+Arc transformedArc(const Arc& arc) {
+  const std::optional<Matrix4> similarity = similarityInForce();
+  if (!similarity) return arc;
+  const Matrix4& m = *similarity;
+  const auto turned = [&m](Point2 v) { return Point2{m(0, 0) * v.x + m(0, 1) * v.y, m(1, 0) * v.x + m(1, 1) * v.y}; };
+  const float determinant = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0);
+  const Point4 centre = transformpoint2_(arc.centre);
+  return {.centre = {centre.x, centre.y},
+          .radius = arc.radius * std::sqrt(std::abs(determinant)),
+          .start = turned(arc.start),
+          .end = turned(arc.end),
+          .sense = determinant < 0 ? -arc.sense : arc.sense,
+          .sweep = arc.sweep};
+}
+
 void useDefaultTolerance() {
   vexo10_.arcincrement = 0;
   vexo10_.circletol = vexo10_.arctoldefault;
@@ -110,13 +160,13 @@ void useDefaultTolerance() {
 bool arcsMayGoToDevice() {
   const DeviceBlock& device = vexo10_;
   const bool wanted = device.arcmode == 1 && device.arcincrement == 0;
-  const bool untransformed = !device.transon && device.transdim == TransformDimension::Identity;
+  const bool round = keepsCircles();
   const bool unclipped = (device.windowmode == WindowMode::Off || clipstate_.deviceClips) &&
                          device.windowmode != WindowMode::Polygon && !maskstate_.appliedByKernel();
   const bool deviceDashes =
       dashstate_.kind == 0 || (!brokenlines_.alwaysSoftware && device.dashaccepted == DashAccepted::ByNumber);
   const bool captured = polyworkspace_.captureOn && !polyworkspace_.suspended && !polyworkspace_.suspendedInPolygon;
-  return wanted && untransformed && unclipped && deviceDashes && !captured && linestyles_.current.visible;
+  return wanted && round && unclipped && deviceDashes && !captured && linestyles_.current.visible;
 }
 
 }  // namespace
@@ -144,7 +194,7 @@ void arcstroke_(const Arc& arc, const Matrix4& frame, Pen pen) {
 }
 
 void circleout_(const Arc& arc) {
-  if (deviceArcLooksRight() && offerVisiblePieces(arc)) {
+  if (deviceArcLooksRight() && offerVisiblePieces(transformedArc(arc))) {
     movedraw_(withZ(arc.endPoint(), vexo10_.ucur.z), Pen::Up);
   } else {
     arcstroke_(arc, vexo10_.ucur.z, Pen::Down);

@@ -21,7 +21,7 @@ void arcstroke_(const Arc& arc, const Matrix4& frame, Pen pen);
 bool deviceMayDrawArcs();
 
 /// Offers the pieces inside the clip limits to the device, without recording; strokes the arc if need be.
-/// No transformation may be in force.
+/// Only a transformation that keeps circles round may be in force.
 void circleout_(const Arc& arc);
 
 // A StoreOp::Arc request has these bits in its value.

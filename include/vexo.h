@@ -251,7 +251,9 @@ void vCloseDevice(void);
 void vSuspendDevice(void);
 
 /* Sends the device's output to a file, which is replaced. With a negative mode the output is not sent but listed there
- * as text. Like the next four routines it must follow the nomination and precede all drawing (error 9).
+ * as text; a positive one sends it, and 0 keeps the form that the device chose (for PostScript, a listing when
+ * VEXO.CON says POSTFORMAT=YES). Like the next four routines it must follow the nomination and precede all drawing
+ * (error 9).
  * Warning 2: the file cannot be opened, and the output goes where it would have gone. */
 void vSetDeviceFilename(const char* name, int mode);
 
@@ -414,7 +416,8 @@ void vDiacle(void);
  * and 100 more sends the document to a terminal's printer. The mode of vSetDrawingLimits, if above 0, is the paper tray
  * plus one.
  *
- * Error 20, at the nomination: a width or height is not a positive number, and 200 is used.
+ * Error 20, at the nomination: a width or height is not a positive number, and 200 is used; or an offset or margin is
+ * not a finite number, and 0 is used.
  * Error 20, at the start of a page: the drawing area is larger than the paper, and becomes the paper. */
 
 /* Nominates EPSEXP, an encapsulated figure whose page is the drawing. The margins widen its bounding box on each side.
@@ -422,6 +425,7 @@ void vDiacle(void);
  *   1  colours: -2 greys, 0 black lines, -1 and 1 black and white, 2 (default) and 3 indexed, 4 true colour
  *   2  quarter turns anticlockwise, 0 (default) to 3, or -1 to turn a wide drawing onto an upright page
  *   3  bounding box: 0 the page, in the header; 1 (default) what was drawn, in the trailer; 2 the same, in the header
+ * Error 11: `count` is positive and `options` is null; the defaults are used.
  * Error 320, on closing with bounding box 2: the file is not a regular one or cannot be replaced, and lacks its box. */
 void vEpsexp(float width, float height, float xMargin, float yMargin, int count, const int* options);
 
@@ -464,8 +468,9 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
 
 /* These devices draw at 72 pixels to the inch, without antialiasing, on paper of about 338 x 254 mm; vSetDrawingLimits
  * chooses another size. One nomination makes one image: the file is written when the first picture is cleared or the
- * device is closed, and later pictures are lost. Name the file with vSetDeviceFilename. Paper beyond 65535 x 32767
- * pixels is error 20, and an image too large for memory or for its format is error 226. */
+ * device is closed, and later pictures are lost, with warning 234 once. Name the file with vSetDeviceFilename. Paper
+ * beyond 65535 x 32767 pixels is error 20, and an image too large for half of the machine's memory or for its format
+ * (BMP and Sun raster count the bytes of a true-colour file in 32 bits) is error 226. */
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
  * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.

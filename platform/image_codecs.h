@@ -21,6 +21,7 @@ struct ImageShape {
   int32_t width = 0;
   int32_t height = 0;
   int32_t bitsPerPixel = 0;  ///< in the file
+  int32_t rowsRead = 0;      ///< from the top, whole and with bit 24 set; also those read before a failure
 
   constexpr int64_t pixelCount() const { return int64_t{width} * height; }
 };

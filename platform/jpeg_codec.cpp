@@ -52,6 +52,7 @@ CodecResult readImage(jpeg_decompress_struct& jpeg, ImageShape& shape, std::span
     auto bytes = reinterpret_cast<JSAMPROW>(row.data());
     jpeg_read_scanlines(&jpeg, &bytes, 1);
     markAsTrueColour(row);
+    ++shape.rowsRead;
   }
   return CodecResult::Done;
 }

@@ -29,7 +29,7 @@ CodecResult encode(png_structp png, png_infop info, int32_t width, int32_t heigh
   return CodecResult::Done;
 }
 
-void readRows(png_structp png, png_infop info, const ImageShape& shape, std::span<int32_t> pixels) {
+void readRows(png_structp png, png_infop info, ImageShape& shape, std::span<int32_t> pixels) {
   png_set_expand(png);
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
@@ -40,7 +40,12 @@ void readRows(png_structp png, png_infop info, const ImageShape& shape, std::spa
   if (png_get_rowbytes(png, info) != shape.width * sizeof(int32_t)) png_error(png, "unexpected layout");
   for (int pass = 0; pass < passes; ++pass) {
     for (int64_t y = 0; y < shape.height; ++y) {
-      png_read_row(png, reinterpret_cast<png_bytep>(&pixels[y * shape.width]), nullptr);
+      const std::span<int32_t> row = pixels.subspan(y * shape.width, shape.width);
+      png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+      // A row is whole once the last pass has been through it.
+      if (pass + 1 < passes) continue;
+      markAsTrueColour(row);
+      ++shape.rowsRead;
     }
   }
   png_read_end(png, nullptr);
@@ -53,7 +58,6 @@ CodecResult decode(png_structp png, png_infop info, ImageShape& shape, const std
            png_get_bit_depth(png, info) * png_get_channels(png, info)};
   if (shape.pixelCount() > std::ssize(pixels)) return CodecResult::NoRoom;
   readRows(png, info, shape, pixels);
-  markAsTrueColour(pixels.first(shape.pixelCount()));
   return CodecResult::Done;
 }
 

@@ -88,6 +88,12 @@ StartedCommand runCommand(std::string_view command, bool wait) {
 int niceness() { return getpriority(PRIO_PROCESS, 0); }
 void setNiceness(int value) { setpriority(PRIO_PROCESS, 0, value); }
 
+int64_t physicalMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  return pages > 0 && pageSize > 0 ? int64_t{pages} * pageSize : 0;
+}
+
 void beep() {
   if (isatty(STDERR_FILENO)) std::fputc('\a', stderr);
 }

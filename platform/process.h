@@ -1,6 +1,7 @@
 /// This process's environment, user and priority, and the starting of other processes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ StartedCommand runCommand(std::string_view command, bool wait);
 /// The scheduling niceness, from -20 (most favoured) to 19. Lowering it may need a privilege.
 int niceness();
 void setNiceness(int value);
+
+/// Bytes of memory in the machine; 0 when the system does not tell.
+int64_t physicalMemory();
 
 /// Rings the terminal's bell, if there is a terminal.
 void beep();

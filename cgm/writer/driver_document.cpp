@@ -98,6 +98,7 @@ void describeDevice() {
   vexo18_.width = kDefaultPenWidth;
   vexo46_.colourCount = kHighestColour;
   vexo46_.colourMode = kPaletteColourMode;
+  vexo46_.truecoloursTakeFreeEntries = true;
 
   vexv40_.typeCode = kDeviceType;
   vexv40_.pixelWidth = vexv40_.pixelHeight = 1;

@@ -19,10 +19,32 @@ Rgb greyOf(Rgb colour) {
 
 uint8_t byteOf(float intensity) { return static_cast<uint8_t>(std::clamp(nint(255 * intensity), 0, 255)); }
 
+/// A true colour as the device shows it: in grey unless it shows colours.
+int32_t shownTrueColour(uint8_t red, uint8_t green, uint8_t blue) {
+  if (vexo46_.colourMode >= 1) return trueColour(red, green, blue);
+  const auto grey = static_cast<uint8_t>((red + green + blue) / 3);
+  return trueColour(grey, grey, grey);
+}
+
 /// Both colour operations take the index in ival and the intensities in vexo46_.
 bool offerForIndex(DriverOp op, int32_t index) {
   vexo10_.ival = index;
   return offer(op);
+}
+
+/// The entry that already holds the colour, else a free entry defined as it where the device asks for that, else the
+/// nearest.
+int32_t indexForTrueColour(int32_t colour) {
+  const int32_t highest = colourtable_.highestDefined;
+  const int32_t nearest = nearestcolour_(highest, colour);
+  const bool exact = colourDistance(trueColourOf(colourtable_.entries[nearest]), colour) == 0;
+  const bool room = highest < std::min(vexo46_.colourCount, kColourTableSize - 1);
+  if (exact || !room || !vexo46_.truecoloursTakeFreeEntries || !vexo46_.definable()) return nearest;
+  // The operand of the definition is also what a program enquires with index -1.
+  const Rgb kept = vexo46_.rgb;
+  definecolour_(highest + 1, unpackTrueColour(colour));
+  vexo46_.rgb = kept;
+  return colourtable_.highestDefined > highest ? highest + 1 : nearest;
 }
 
 }  // namespace
@@ -66,19 +88,17 @@ void readdevicecolours_() {
 }
 
 int32_t devicecolour_(int32_t colour) {
-  if (isTrueColour(colour))
-    return vexo46_.takesTrueColour() ? colour : nearestcolour_(colourtable_.highestDefined, colour);
+  if (isTrueColour(colour)) {
+    // A true colour passes as it is only where colours show, so that an image read in true colour turns grey too.
+    if (!vexo46_.takesTrueColour()) return indexForTrueColour(colour);
+    return shownTrueColour(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF);
+  }
   if (!vexo46_.takesTrueColour()) return colour;
   return isColourIndex(colour) ? packtruecolour_(colourtable_.entries[colour]) : trueColour(0, 0, 0);
 }
 
 int32_t packtruecolour_(Rgb colour) {
-  const uint8_t red = byteOf(colour.red);
-  const uint8_t green = byteOf(colour.green);
-  const uint8_t blue = byteOf(colour.blue);
-  if (vexo46_.colourMode >= 1) return trueColour(red, green, blue);
-  const auto grey = static_cast<uint8_t>((red + green + blue) / 3);
-  return trueColour(grey, grey, grey);
+  return shownTrueColour(byteOf(colour.red), byteOf(colour.green), byteOf(colour.blue));
 }
 
 }  // namespace vexo

@@ -57,19 +57,24 @@ void rescaleAttributes(float factor) {
 
 bool isSize(float length) { return length > 0 && std::isfinite(length); }
 
+/// Mode 0 asks for nothing, so the form that the device chose at its nomination stays.
+void askForChannelForm(int32_t mode) {
+  if (mode != 0) vexo10_.chanlimit = mode;
+}
+
 }  // namespace
 
 void device_(const int* unit, const int* mode) {
   if (!enterBeforeOpen("vSetDeviceFile")) return;
   if (*unit != vexo10_.channel) releaseDeviceFile();
   vexo10_.channel = *unit;
-  vexo10_.chanlimit = *mode;
+  askForChannelForm(*mode);
 }
 
 void devfil_(const char* name, const int* mode, int nameLength) {
   if (!enterBeforeOpen("vSetDeviceFilename")) return;
   if (!connectDeviceFile(fortranString(name, nameLength))) warn(Message::DeviceFileNotOpened);
-  vexo10_.chanlimit = *mode;
+  askForChannelForm(*mode);
 }
 
 void devspe_(const int* speed) {

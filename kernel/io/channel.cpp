@@ -1,5 +1,6 @@
 #include "kernel/io/channel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -203,6 +204,13 @@ void closechannel_() {
 }
 
 void outflu_() { sendRecord({outputbuffer_.bytes.data(), static_cast<size_t>(std::exchange(outputbuffer_.count, 0))}); }
+
+void outRecord(std::string_view line) {
+  if (outputbuffer_.count > 0) outflu_();
+  const size_t longest = isCodeListing(channelstate_.listing) ? kChannelRecordLength : std::max<size_t>(line.size(), 1);
+  for (; line.size() > longest; line.remove_prefix(longest)) sendRecord(line.substr(0, longest));
+  sendRecord(line);
+}
 
 void flushChannel() {
   if (outputbuffer_.count > 0) outflu_();

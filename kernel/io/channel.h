@@ -51,6 +51,10 @@ void closechannel_();
 /// Ends the record: a line of a listing or of the console. Cheap on a file, which stays buffered.
 void outflu_();
 
+/// Ends the record, then sends `line` as a record of its own however long it is, for a format that cannot continue a
+/// value on the next line of a listing. A dump of codes still shows it in pieces of a record's length.
+void outRecord(std::string_view line);
+
 /// Ends the record and hands everything written so far to the system, for a device's FLUSHG.
 void flushChannel();
 

@@ -55,6 +55,7 @@ struct ColourState {
   int32_t colourMode = 0;   ///< by magnitude: 1 fixed colours, 2 and 3 definable, 4 true colour; negative for greys
   int32_t deviceColourCount = 0;
   int32_t deviceColourMode = 0;
+  bool truecoloursTakeFreeEntries = false;  ///< a device of indexed colours defines new true colours in unused entries
 
   constexpr bool definable() const { return colourMode >= 2 || colourMode <= -2; }
   constexpr bool takesTrueColour() const { return colourMode >= kTrueColourMode || colourMode <= -kTrueColourMode; }

@@ -53,6 +53,19 @@ float placeSingly(const TextRun& run) {
   return distance;
 }
 
+/// Whether a polygonal window or a mask hides some part of the run.
+bool regionCutsRun(const TextRun& run) {
+  if (vexo10_.windowmode != WindowMode::Polygon && !maskstate_.appliedByKernel()) return false;
+  const float height = chargeometry_.geoheight;
+  float distance = 0;
+  for (const char character : run.text) {
+    const float advance = advanceOf(character);
+    if (cellClipped(run.at(distance), advance, kDescent * height, height)) return true;
+    distance += advance;
+  }
+  return false;
+}
+
 bool offerWhole(TextRun& run) {
   moveDevice(run, 0);
   if (offerString(run.text)) return true;
@@ -79,7 +92,8 @@ bool hardwarecharsout_(TextRun& run) {
   if (state == CharState::Unslanted || state == CharState::FixedSize) {
     centred.start = centred.start + withZ(charupdate_.hwoffset, 0);
   }
-  if (state == CharState::FixedSize || vexo10_.windowmode == WindowMode::Polygon || maskstate_.appliedByKernel()) {
+  // A string that the region leaves whole stays one string, which the device may keep as one text.
+  if (state == CharState::FixedSize || regionCutsRun(centred)) {
     centred.length = placeSingly(centred);
   } else if (!offerWhole(centred)) {
     return false;

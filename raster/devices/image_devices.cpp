@@ -40,14 +40,14 @@ void writeJpeg(const PixelSurface& image) {
 
 using WriteImage = decltype(WriterTraits::write);
 
-constexpr WriterTraits plainWriter(WriteImage write) {
+constexpr WriterTraits plainWriter(WriteImage write, int64_t largestData) {
   return {.configKey = "IMAGE",
           .deviceNumber = 101,
           .typeCode = 9,
           .colours = kMostIndexedColours,
           .paper = {338.314f, 253.65f},
-          .rounding = 0.5f,
           .longestSide = kLargestInteger,
+          .largestData = largestData,
           .write = write};
 }
 
@@ -63,11 +63,16 @@ constexpr WriterTraits codecWriter(std::string_view key, int32_t typeCode, int32
           .write = write};
 }
 
-template <WriteImage write>
+template <WriteImage write, int64_t largestData>
 void rasfwr_() {
-  static constexpr WriterTraits kTraits = plainWriter(write);
+  static constexpr WriterTraits kTraits = plainWriter(write, largestData);
   runImageWriter(kTraits);
 }
+
+// BMP counts the bytes of the whole file in 32 bits, a Sun raster those of its rows; XWD counts only those of a row.
+constexpr int64_t kBmpLargestRows = kLargestInteger - 54;
+constexpr int64_t kSunRasterLargestRows = kLargestInteger;
+constexpr int64_t kUncounted = 0;
 
 void jpegfwr_() {
   static constexpr WriterTraits kTraits = codecWriter("JPEG", 4, platform::kLongestJpegSide, writeJpeg);
@@ -81,8 +86,8 @@ void pngfwr_() {
 
 }  // namespace
 
-void xwd_() { nominateRasterDevice("XWD", rasfwr_<writeXwd>); }
-void bmp_() { nominateRasterDevice("BMP", rasfwr_<writeBmp>); }
-void sunras_() { nominateRasterDevice("SUNRAS", rasfwr_<writeSunRaster>); }
+void xwd_() { nominateRasterDevice("XWD", rasfwr_<writeXwd, kUncounted>); }
+void bmp_() { nominateRasterDevice("BMP", rasfwr_<writeBmp, kBmpLargestRows>); }
+void sunras_() { nominateRasterDevice("SUNRAS", rasfwr_<writeSunRaster, kSunRasterLargestRows>); }
 void jpeg_() { nominateRasterDevice("JPEG", jpegfwr_); }
 void png_() { nominateRasterDevice("PNG", pngfwr_); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <utility>
 
 #include "kernel/frame/errors.h"
 #include "kernel/io/channel.h"
@@ -12,6 +13,7 @@
 #include "kernel/state/colour_state.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/library_state.h"
+#include "platform/process.h"
 #include "raster/scan/second_level.h"
 
 namespace vexo {
@@ -22,9 +24,6 @@ constexpr float kMillimetresPerInch = 25.4f;
 constexpr int32_t kMostColumns = 65536;
 constexpr int32_t kMostRows = 32768;
 
-/// Four bytes for each, and a header, still fit the signed 32-bit sizes of every format.
-constexpr int64_t kMostPixels = (kLargestInteger - 4096) / 4;
-
 enum class Stage {
   Unused,    ///< the store still follows the paper, and is not painted yet
   Drawing,   ///< its size is settled, and the scan converter may write to it
@@ -34,6 +33,8 @@ enum class Stage {
 struct ImageWriter {
   WriterTraits traits;
   Stage stage = Stage::Unused;
+  bool pictureEnded = false;  ///< a frame has ended, so what is drawn now is lost
+  bool lossReported = false;
   std::unique_ptr<int32_t[]> memory;
   PixelSurface store;
 };
@@ -76,7 +77,8 @@ void initialise(const WriterTraits& traits) {
 
 int32_t pixelsAlong(float paperSide, int32_t most) {
   const float millimetres = paperSide * (vexo10_.resolution / vexo10_.setupresolution);
-  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + rasterfile_.traits.rounding;
+  // Rounded to the nearest, as the kernel does when it tells the program the size.
+  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + 0.5f;
   return std::clamp(truncate(pixels), 0, most - 1) + 1;
 }
 
@@ -88,8 +90,15 @@ void sizeStoreToPaper() {
   if (width == writer.store.width && height == writer.store.height) return;
 
   const int64_t pixels = int64_t{width} * height;
-  const bool describable = pixels <= kMostPixels && std::max(width, height) <= writer.traits.longestSide;
-  writer.memory.reset(describable ? new (std::nothrow) int32_t[pixels] : nullptr);
+  // Three bytes for each pixel, and the padding of a row.
+  const int64_t largestRows = int64_t{height} * (int64_t{width} * 3 + 3);
+  const WriterTraits& traits = writer.traits;
+  const bool describable =
+      std::max(width, height) <= traits.longestSide && (traits.largestData == 0 || largestRows <= traits.largestData);
+  // Memory is promised more readily than it is given, and a store that would crowd out the machine is no use.
+  const int64_t memory = platform::physicalMemory();
+  const bool fits = memory == 0 || pixels * int64_t{sizeof(int32_t)} <= memory / 2;
+  writer.memory.reset(describable && fits ? new (std::nothrow) int32_t[pixels] : nullptr);
   writer.store = {writer.memory.get(), width, height};
   if (writer.memory) return;
   releaseStore();
@@ -131,7 +140,10 @@ void raswrt_(RasterControl code) {
     case RasterControl::RenderingDone:
       if (settledStore().values != nullptr) traits.write(rasterfile_.store);
       break;
-    case RasterControl::FrameEnd: releaseStore(); break;
+    case RasterControl::FrameEnd:
+      releaseStore();
+      rasterfile_.pictureEnded = true;
+      break;
     case RasterControl::DeviceEnd:
       releaseStore();
       closechannel_();
@@ -147,7 +159,11 @@ void runImageWriter(const WriterTraits& traits) {
   const Pixel at = {call.x, call.y};
   switch (call.operation) {
     case RasterOp::SetPixel:
-      if (settledStore().contains(at)) rasterfile_.store[at] = call.value;
+      if (settledStore().contains(at)) {
+        rasterfile_.store[at] = call.value;
+      } else if (rasterfile_.pictureEnded && !std::exchange(rasterfile_.lossReported, true)) {
+        warn(Message::LaterPictureLost);
+      }
       break;
     case RasterOp::GetPixel:
       if (settledStore().contains(at)) call.value = rasterfile_.store[at];

@@ -14,10 +14,10 @@ struct WriterTraits {
   int32_t deviceNumber = 0;
   int32_t typeCode = 0;
   int32_t colours = 0;
-  Point2 paper;        ///< millimetres
-  float rounding = 0;  ///< added to a side, in pixels, before it is truncated
+  Point2 paper;  ///< millimetres
   int32_t background = 0;
   int32_t longestSide = 0;  ///< that the file can describe
+  int64_t largestData = 0;  ///< bytes of rows in true colour that the header can count; 0 for no such count
   bool usesCodec = false;   ///< the file is written by name, in true colour, and not through the channel
 
   void (*write)(const PixelSurface& image) = nullptr;

@@ -110,13 +110,16 @@ ReadFailure readWithCodec(decltype(platform::ipngr_) decode, std::string_view na
     target.width = shape.width;
     target.height = shape.height;
   }
+  // Rows read before damage are the program's too, so they are converted like a whole image.
+  const auto read =
+      std::min(static_cast<size_t>(shape.rowsRead) * static_cast<size_t>(shape.width), target.pixels.size());
+  if (!vexo46_.takesTrueColour()) target.colours.matchColours(target.pixels.first(read));
   switch (result) {
     case platform::CodecResult::CannotOpen: return Message::FileNotOpened;
     case platform::CodecResult::Failed: return Message::FileDataUnreadable;
     case platform::CodecResult::NoRoom: return Message::ImageTooLarge;
     case platform::CodecResult::Done: break;
   }
-  if (!vexo46_.takesTrueColour()) target.colours.matchColours(target.pixels.first(shape.pixelCount()));
   return std::nullopt;
 }
 

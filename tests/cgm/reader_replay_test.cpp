@@ -1,8 +1,11 @@
 /// What interpreted metafiles draw, and what they leave behind.
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "tests/cgm/interpreting.h"
+#include "tests/support/image.h"
 #include "vexo_fortran.h"
 
 namespace vexo::cgm {
@@ -188,6 +191,64 @@ TEST(CgmForeign, AGraphFromPlotutilsHasItsCurveWhereTheDataSay) {
   Rgb colour;
   rgbenq_(&curveColour, &colour.red, &colour.green, &colour.blue);
   EXPECT_EQ(colour, (Rgb{1, 0, 0}));
+}
+
+TEST(CgmColours, TrueColoursTakeFreeEntriesUntilTheTableIsFull) {
+  // 300 squares of 8 mm, shaded in 300 true colours, where the table has 256 entries.
+  constexpr int kColumns = 20, kSquares = 300;
+  const auto bytesOf = [](int i) { return std::array{i % kColumns * 13, i / kColumns * 18, 128}; };
+  const auto cornerOf = [](int i) {
+    return Point2{static_cast<float>(10 * (i % kColumns)), static_cast<float>(10 * (i / kColumns))};
+  };
+  MessageCatcher messages;
+  vCgmbi();
+  vSetDeviceFilename("shades.cgm", 0);
+  for (int i = 0; i < kSquares; ++i) {
+    const auto [red, green, blue] = bytesOf(i);
+    vSetLineColour(
+        vTrueCol(static_cast<float>(red) / 255, static_cast<float>(green) / 255, static_cast<float>(blue) / 255));
+    const Point2 corner = cornerOf(i);
+    const VLimits2D square = {corner.x, corner.x + 8, corner.y, corner.y + 8};
+    vFillRect(0, 0, &square);
+  }
+  vCloseDevice();
+
+  // Each square's entry, as the table defined it when the square was drawn.
+  const BinaryMetafile file("shades.cgm");
+  std::map<int, Words> table;
+  std::vector<Words> shades;
+  int entry = 0;
+  for (const BinaryElement& element : file.elements) {
+    if (element.code == ColrTable) table[element.words().at(0)] = element.words();
+    if (element.code == FillColr) entry = element.words().at(0);
+    if (element.code == Rect) shades.push_back(table.count(entry) ? table[entry] : Words{});
+  }
+  ASSERT_EQ(shades.size(), static_cast<size_t>(kSquares));
+  EXPECT_EQ(table.rbegin()->first, 255) << "the whole table is used";
+  int exact = 0;
+  for (int i = 0; i < kSquares; ++i) {
+    const auto [red, green, blue] = bytesOf(i);
+    exact += shades[i].size() == 4 && std::abs(shades[i][1] - red * 1000 / 255) <= 2 &&
+             std::abs(shades[i][2] - green * 1000 / 255) <= 2 && std::abs(shades[i][3] - blue * 1000 / 255) <= 2;
+  }
+  EXPECT_GE(exact, 235) << "all the squares until the table is full";
+
+  // The library's own replay draws each of those squares in its colour.
+  vPng();
+  vSetDeviceFilename("replay.png", 0);
+  interpretFile("shades.cgm", kBinary, kTrueSize);
+  vCloseDevice();
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image replay = loadImage("replay.png");
+  int matching = 0;
+  for (int i = 0; i < kSquares; ++i) {
+    const Point2 centre = (cornerOf(i) + Point2{4, 4}) * (72 / 25.4f);
+    const int32_t pixel = replay.at(nint(centre.x), replay.height - 1 - nint(centre.y));
+    const auto [red, green, blue] = bytesOf(i);
+    matching += std::abs((pixel >> 16) - red) <= 3 && std::abs((pixel >> 8 & 0xFF) - green) <= 3 &&
+                std::abs((pixel & 0xFF) - blue) <= 3;
+  }
+  EXPECT_EQ(matching, exact);
 }
 
 TEST(CgmMapping, EachOptionPlacesTheExtentInEitherOrderOfTransformations) {

@@ -193,8 +193,27 @@ TEST_F(DeviceArcs, ChordsStandInWhenTheDeviceWouldDrawSomethingElse) {
   device.decline({DriverOp::ArcTo});
   EXPECT_TRUE(stroked());
   device.accept({DriverOp::ArcTo});
-  vShift2D(5, 5);
+  vShear2D(1, 0.1f);
   EXPECT_TRUE(stroked());
+  vSetTransformMode(-1);
+  vScale2D(1, 1.5f);
+  EXPECT_TRUE(stroked());
+}
+
+TEST_F(DeviceArcs, AreSentWhereShiftsTurnsAndUniformScalesPutThem) {
+  vShift2D(100, 50);
+  vRotate2D(90);
+  vScale2D(-2, 2);
+  circleAbout(10, 20, 3);
+  ASSERT_EQ(device.count(DriverOp::ArcTo), 1);
+  const DeviceCall call = device.last(DriverOp::ArcTo);
+  // Each new matrix acts first: (x, y) becomes (-2x, 2y), then (-2y, -2x), then (100 - 2y, 50 - 2x). The mirror
+  // turns the sense.
+  EXPECT_TRUE(near(call.values.arc.centre, 60, 30));
+  EXPECT_TRUE(near(call.values.arc.start, 60, 24));
+  EXPECT_NEAR(call.values.arc.radius, 6, kSlack);
+  EXPECT_EQ(call.arcsense, -1);
+  EXPECT_TRUE(device.lines().empty());
 }
 
 TEST_F(DeviceArcs, TheRecordHoldsTheArcAndNoneOfItsChords) {

@@ -86,6 +86,26 @@ TEST_F(ImageDevices, DefaultFilesHaveTheirKnownNamesAndSizes) {
   }
 }
 
+TEST_F(ImageDevices, EveryFormatHasTheSizeThatTheLibraryTells) {
+  constexpr float kMillimetresPerPixel = 25.4f / 72;
+  const std::pair<int, int> sizes[] = {{4000, 3000}, {32, 32}, {961, 721}};
+  for (const Device& device : {kLossless[0], kLossless[1], kLossless[2], kLossless[3], Device{vJpeg, "out.jpg"}}) {
+    for (const auto& [width, height] : sizes) {
+      startImage(device.nominate, device.file,
+                 {static_cast<float>(width - 1) * kMillimetresPerPixel,
+                  static_cast<float>(height - 1) * kMillimetresPerPixel});
+      int toldWidth = 0, toldHeight = 0;
+      vEnqPixelResolution(&toldWidth, &toldHeight);
+      drawLine(0, 0, 1, 1);
+      const Image image = finishImage(device.file);
+      EXPECT_EQ(image.width, width) << device.file;
+      EXPECT_EQ(image.height, height) << device.file;
+      EXPECT_EQ(image.width, toldWidth) << device.file;
+      EXPECT_EQ(image.height, toldHeight) << device.file;
+    }
+  }
+}
+
 TEST_F(ImageDevices, TheConfigurationNamesTheUnitOfEachFamily) {
   writeFile("VEXO.CON", "IMAGE=12\nJPEG=9\nPNG=x12\n");
   setenv("FORT12", "twelve", 1);
@@ -125,7 +145,12 @@ TEST_F(ImageDevices, ASolidFillHasNoStripesWhereverTheViewportPutsItsRows) {
     vFillRect(0, kRed, &years);
   }
   const Image image = finishImage("out.png");
-  EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end() - image.width, kWhitePixel), 0);
+  // The last row and column lie partly beyond the paper.
+  int white = 0;
+  for (int y = 0; y + 1 < image.height; ++y) {
+    for (int x = 0; x + 1 < image.width; ++x) white += image.at(x, y) == kWhitePixel;
+  }
+  EXPECT_EQ(white, 0);
 }
 
 TEST_F(ImageDevices, AFacetOfThousandsOfVerticesIsFilledWhole) {
@@ -202,13 +227,15 @@ TEST_F(ImageDevices, ANominationEndsTheLastDeviceInItsOwnFormat) {
   for (const Device& device : kLossless) EXPECT_EQ(loadImage(device.file).count(kRedPixel), 73) << device.file;
 }
 
-TEST_F(ImageDevices, OnlyTheFirstFrameIsWrittenAndItIsCompleteAtOnce) {
+TEST_F(ImageDevices, OnlyTheFirstFrameIsWrittenItIsCompleteAtOnceAndTheLossIsTold) {
   for (const Device& device : kLossless) {
     startImage(device.nominate, device.file, {50, 50});
     vDrawPixel(3, 4, kRed);
     vNewDrawing();
+    EXPECT_EQ(messages.take(), Reports{}) << device.file;
     vDrawPixel(5, 6, kBlue);
     drawLine(0, 0, 50, 50);
+    EXPECT_EQ(messages.take(), Reports{warning(Message::LaterPictureLost)}) << "once, at the first loss";
     const Image early = loadImage(device.file);
     EXPECT_EQ(early.at(3, 4), kRedPixel);
     EXPECT_EQ(early.count(kWhitePixel), early.width * early.height - 1);
@@ -306,6 +333,24 @@ TEST_F(ImageDevices, FailuresAreReportedByNumber) {
   startImage(vPng, "wide.png", {30000, 5});
   EXPECT_EQ(reportsOfDrawing(), Reports{error(Message::DrawingAreaReduced)});
   EXPECT_NEAR(loadImage("wide.png").width, 65536, 1);
+  // 30000 x 25000 pixels in true colour are more bytes than the header of a BMP can count.
+  startImage(vBmp, "large.bmp", {10580, 8820});
+  EXPECT_EQ(reportsOfDrawing(), Reports{error(Message::NoRoomForImage)});
+}
+
+TEST_F(ImageDevices, WritesAPageOfMoreThanHalfAGigapixel) {
+  constexpr int kSide = 23300;  // pixels
+  constexpr float kPaper = (kSide - 1) * 25.4f / 72;
+  startImage(vPng, "large.png", {kPaper, kPaper});
+  vSetLineColour(kRed);
+  drawLine(kPaper - 1, 0.1f, kPaper, 0.1f);
+  vCloseDevice();
+  EXPECT_EQ(messages.take(), Reports{});
+  // The bottom right corner, as netpbm reads it.
+  const std::string corner = "pngtopnm large.png | pamcut -left " + std::to_string(kSide - 2) + " -top " +
+                             std::to_string(kSide - 1) + " | pamtopnm -plain";
+  EXPECT_EQ(std::system((corner + " > corner.ppm").c_str()), 0);
+  EXPECT_EQ(readFile("corner.ppm"), "P3\n2 1\n255\n255 0 0 255 0 0 \n");
 }
 
 }  // namespace

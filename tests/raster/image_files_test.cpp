@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -281,6 +282,52 @@ TEST_F(ImageFiles, DamagedFilesLoadOrGiveOneNumberedError) {
     }
   }
   EXPECT_EQ(findFreeUnit(), freeUnit);
+}
+
+TEST_F(ImageFiles, RowsReadBeforeDamageAreInTheDevicesColours) {
+  // Red rows, then noise that fills most of the file, which is cut in the noise.
+  run("ppmmake red 64 128 > red.ppm; pgmnoise 64 128 | pgmtoppm white > noise.ppm");
+  run("pnmcat -tb red.ppm noise.ppm | pnmtojpeg > whole.jpg; pnmcat -tb red.ppm noise.ppm | pnmtopng > whole.png");
+  for (const auto& [kind, file] : {std::pair{kJpeg, "whole.jpg"}, {kPng, "whole.png"}}) {
+    const std::string whole = readFile(file);
+    writeFile("cut", whole.substr(0, whole.size() * 3 / 4));
+    startImage(vBmp, "out", {5, 5});
+    const Image image = load(kind, "cut", kNearest, 0, 0, 64 * 256);
+    EXPECT_EQ(messages.take(), Reports{error(Message::FileDataUnreadable)}) << file;
+    EXPECT_TRUE(std::ranges::all_of(image.pixels, [](int32_t pixel) { return pixel >= 0 && pixel <= 255; })) << file;
+    for (const int y : {0, 127}) EXPECT_EQ(coloursOf(image).at(63, y), kRedPixel) << file << " in row " << y;
+  }
+}
+
+TEST_F(ImageFiles, TurnGreyWithTheLinesWhereTheDeviceShowsGreys) {
+  const Image colours = loadImage("many.ppm");
+  for (const auto& [nominate, file] : {std::pair{&vBmp, "out.bmp"}, {&vXwd, "out.xwd"}}) {
+    startImage(nominate, file, {20, 20});
+    vSetColourInfo(0, -4);
+    const Image image = load(kPng, "interlaced.png");
+    vDrawPixelArea(0, 0, kWidth, kHeight, 1, 1, kWidth, kHeight, image.pixels.data());
+    vSetLineColour(vTrueCol(1, 0, 0.5f));
+    drawLine(0, 10, 20, 10);
+    vCloseDevice();
+    const auto readBack = [&] {
+      if (nominate == &vBmp) return loadImage(file);
+      // netpbm refuses a true-colour XWD file, which the library reads.
+      startImage(vPng, "probe.png", {5, 5});
+      return coloursOf(load(kXwd, file, kDefine, 0, 0, 4096));
+    };
+    const Image drawn = readBack();
+    EXPECT_EQ(std::ranges::count_if(drawn.pixels,
+                                    [](int32_t p) { return p >> 16 != (p >> 8 & 0xFF) || p >> 16 != (p & 0xFF); }),
+              0)
+        << file;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int32_t colour = colours.at(x, y);
+        const int mean = ((colour >> 16) + (colour >> 8 & 0xFF) + (colour & 0xFF)) / 3;
+        ASSERT_NEAR(drawn.at(x, y) & 0xFF, mean, 1) << file << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(NearestColours, AgreeWithTheFullSearch) {

@@ -1,6 +1,8 @@
 /// The DXF device, judged by ezdxf.
 #include <cmath>
+#include <cstdio>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "devices/vector/decimals.h"
@@ -18,9 +20,9 @@ class Dxf : public VectorDeviceTest {
  protected:
   void SetUp() override { vDxf(); }
 
-  static std::vector<std::string> entities() {
+  static std::vector<std::string> entities(const std::string& name = "DXF.OUT") {
     vCloseDevice();
-    std::istringstream listing(run(VEXO_READ_DXF " DXF.OUT"));
+    std::istringstream listing(run(VEXO_READ_DXF " " + name));
     std::vector<std::string> lines;
     for (std::string line; std::getline(listing, line);) lines.push_back(line);
     return lines;
@@ -95,6 +97,40 @@ TEST_F(Dxf, KeepsLineEndsOutOfText) {
   EXPECT_THAT(entities(), ElementsAre("TEXT plain 10,10 3 1 0 0 'a b c'"));
 }
 
+TEST_F(Dxf, WritesAStringAsOneTextAnchoredAsItIsJustified) {
+  const std::string text = "A label of more than eighty characters, which is more than a line of the file can hold";
+  const std::tuple<int, float, std::string> cases[] = {{-1, 10, "TEXT plain 10,20 3 1 0 0 '" + text + "'"},
+                                                       {0, 210, "' align 1 0 210,20"},
+                                                       {1, 400, "' align 2 0 400,20"}};
+  for (const auto& [justification, x, anchor] : cases) {
+    vDxf();
+    vSetDeviceFilename("figure.dxf", 0);
+    vSetStrJustify(justification);
+    drawText(x, 20, text);
+    EXPECT_THAT(entities("figure.dxf"), ElementsAre(testing::AllOf(HasSubstr(text), testing::EndsWith(anchor))));
+  }
+}
+
+TEST_F(Dxf, QuotesPercentSignsThatWouldBeReadAsCodes) {
+  drawText(10, 10, "%%d %%u 20%%p");
+  drawText(10, 20, "50% up");
+  drawText(10, 30, "%%%");
+  EXPECT_THAT(entities(),
+              ElementsAre("TEXT plain 10,10 3 1 0 0 '%%%%%%d %%%%%%u 20%%%%%%p' shows '%%d %%u 20%%p'",
+                          "TEXT plain 10,20 3 1 0 0 '50% up'", "TEXT plain 10,30 3 1 0 0 '%%%%%%%%%' shows '%%%'"));
+}
+
+TEST_F(Dxf, KeepsTextWholeWhereTheMaskLeavesItClear) {
+  const VLimits2D mask = {50, 60, 0, 100};
+  vSetMask2D(&mask);
+  drawText(10, 20, "Label");
+  drawText(40, 40, "abcdefgh");
+  // 3 mm cells from 40: d to g reach into the mask.
+  EXPECT_THAT(entities(), ElementsAre("TEXT plain 10,20 3 1 0 0 'Label'", "TEXT plain 40,40 3 1 0 0 'a'",
+                                      "TEXT plain 43,40 3 1 0 0 'b'", "TEXT plain 46,40 3 1 0 0 'c'",
+                                      "TEXT plain 61,40 3 1 0 0 'h'"));
+}
+
 TEST_F(Dxf, ChoosesTheNearestStandardColour) {
   const VColour colours[] = {{1, 0.5f, 0}, {0.999f, 0.999f, 0.999f}, {0.5f, 0.5f, 0.5f}, {0.1f, 0, 0.6f},
                              {0, 1, 1},    {0.5f, 0.25f, 0},         {0, 0, 0}};
@@ -123,6 +159,63 @@ TEST_F(Dxf, TellsACircleFromASliver) {
   EXPECT_FALSE(offerArc(50, 1e-5f, false));
   EXPECT_FALSE(offerArc(49.99f, 1e-5f, false));
   EXPECT_THAT(entities(), ElementsAre("CIRCLE plain 50,50 10"));
+}
+
+/// A quarter arc from (60, 50) about (50, 50), then the full circle.
+void drawArcAndCircle() {
+  vMoveTo2D(60, 50);
+  vDrawArcTo2D(50, 50, 50, 60, V_ANTICLOCKWISE);
+  vDrawArcTo2D(50, 50, 50, 60, V_ANTICLOCKWISE);
+}
+
+TEST_F(Dxf, KeepsArcsRoundUnderShiftsTurnsAndUniformScales) {
+  const struct {
+    void (*transform)();
+    const char* arc;
+    const char* circle;
+  } cases[] = {
+      {[] { vShift2D(5, 7); }, "ARC plain 55,57 10 360 90", "CIRCLE plain 55,57 10"},
+      {[] { vRotate2D(30); }, "ARC plain 18.3,68.3 10 30 120", "CIRCLE plain 18.3,68.3 10"},
+      {[] { vScale2D(2, 2); }, "ARC plain 100,100 20 360 90", "CIRCLE plain 100,100 20"},
+      {[] {
+         vShift2D(200, 0);
+         vScale2D(-1, 1);
+       },
+       "ARC plain 150,50 10 90 180", "CIRCLE plain 150,50 10"},
+  };
+  for (const auto& [transform, arc, circle] : cases) {
+    vDxf();
+    vSetDeviceFilename("figure.dxf", 0);
+    transform();
+    drawArcAndCircle();
+    EXPECT_THAT(entities("figure.dxf"), ElementsAre(arc, circle));
+  }
+}
+
+TEST_F(Dxf, ChordsEllipsesFinely) {
+  constexpr Point2 kCentre = {100, 50}, kAxes = {20, 10};
+  vScale2D(2, 1);
+  drawArcAndCircle();
+  const std::vector<std::string> lines = entities();
+  std::vector<Point2> ellipse;
+  for (int i = 0; i < 20000; ++i) {
+    const float angle = kTwoPi * static_cast<float>(i) / 20000;
+    ellipse.push_back(kCentre + Point2{kAxes.x * std::cos(angle), kAxes.y * std::sin(angle)});
+  }
+  const auto strayOf = [&ellipse](Point2 p) {
+    float nearest = INFINITY;
+    for (const Point2 q : ellipse) nearest = std::min(nearest, length(p - q));
+    return nearest;
+  };
+  float largestStray = 0;
+  for (const std::string& line : lines) {
+    Point2 from, to;
+    ASSERT_EQ(std::sscanf(line.c_str(), "LINE plain %f,%f %f,%f", &from.x, &from.y, &to.x, &to.y), 4) << line;
+    EXPECT_LT(strayOf(from), 0.01f) << line;
+    largestStray = std::max(largestStray, strayOf((from + to) / 2));
+  }
+  EXPECT_LE(largestStray, 0.1f + 0.01f) << "with two decimals read";
+  EXPECT_GT(largestStray, 0.02f) << "not needlessly fine";
 }
 
 TEST_F(Dxf, WritesMillimetresWhateverThePictureUnit) {

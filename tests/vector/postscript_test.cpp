@@ -259,7 +259,7 @@ TEST_F(PostScript, WritesItsHeaderPagesAndTrailer) {
     vNewDrawing();
   }
   const std::string text = document();
-  EXPECT_THAT(text, StartsWith("\x1B[5i %!PS-Adobe-2.0 EPSF-2.0\r%%Title: VEXO-F GRAPHICS.(PIXEL)\r%%CreationDate: "));
+  EXPECT_THAT(text, StartsWith("\x1B[5i %!PS-Adobe-2.0\r%%Title: VEXO-F GRAPHICS.(PIXEL)\r%%CreationDate: "));
   EXPECT_THAT(text, HasSubstr("\r%%Pages: (atend)\r%%BoundingBox: -6 -9 289 151\r%%EndComments\r%%Page: page1 1\r"));
   EXPECT_THAT(text, HasSubstr("%End page\r%%Page: page3 3\r%Begin page\rstatusdict begin\r2 setpapertray \rend\r"
                               "0 0 translate 0.060 0.060 scale 1 setmiterlimit "));
@@ -269,7 +269,51 @@ TEST_F(PostScript, WritesItsHeaderPagesAndTrailer) {
 
   nominateFigure();
   vSetLineColour(kRed);
-  EXPECT_THAT(document(), testing::AllOf(StartsWith("%!"), EndsWith("%%BoundingBox: 600 600 0 0\r%%EOF\r")));
+  EXPECT_THAT(document(), testing::AllOf(StartsWith("%!"), EndsWith("%%BoundingBox: 0 0 0 0\r%%EOF\r")));
+}
+
+TEST_F(PostScript, ClaimsToBeEncapsulatedOnlyWithOnePage) {
+  // Ghostscript's -dEPSCrop crops each page of an encapsulated figure to its box, and leaves a document's pages whole.
+  const auto firstPageWidth = [] {
+    run(std::string("gs -q -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r72 -o cropped%d.pgm ") + kFile);
+    return loadImage("cropped1.pgm").width;
+  };
+  for (const int box : {1, 2}) {
+    for (const int channelMode : {0, -1}) {
+      for (const int pages : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "box " << box << ", channel " << channelMode << ", pages " << pages);
+        nominateFigure({kBox, box}, channelMode);
+        for (int page = 0; page < pages; ++page) {
+          if (page > 0) vNewDrawing();
+          drawLine(10, 10, 20, 20);
+        }
+        const std::string text = document();
+        const std::string firstLine = text.substr(0, text.find_first_of("\r\n"));
+        EXPECT_EQ(firstLine, pages == 1 ? "%!PS-Adobe-2.0 EPSF-2.0" : "%!PS-Adobe-2.0");
+        EXPECT_EQ(occurrences(text, "%%BoundingBox: (atend)"), box == 1 ? 1u : 0u);
+        if (box == 1) continue;
+        expectBoxEnclosesInk(1.1f);
+        const float boxWidth = declaredBox().width();
+        EXPECT_EQ(firstPageWidth() == nint(boxWidth), pages == 1) << boxWidth;
+      }
+    }
+  }
+}
+
+TEST_F(PostScript, GivesBlankPagesTheEmptyBoxThatGhostscriptFinds) {
+  for (const int box : {1, 2}) {
+    nominateFigure({kBox, box}, 0, {2, 3});
+    vSetLineColour(kRed);
+    vNewDrawing();
+    const Box2 declared = declaredBox();
+    EXPECT_EQ(declared, inkedBox()) << "box " << box;
+    EXPECT_EQ(declared, Box2{}) << "box " << box;
+  }
+  // A blank page adds nothing to the box of the others.
+  nominateFigure({kBox, 2});
+  vNewDrawing();
+  fillBox({60, 80, 25, 45});
+  expectBoxEnclosesInk(1.1f);
 }
 
 TEST_F(PostScript, DescribesEachPreset) {
@@ -340,6 +384,14 @@ TEST_F(PostScript, TakesItsUnitAndFormFromTheConfiguration) {
     drawLine(0, 0, 1, 1);
   }
   for (const char* name : {"eight", "nine"}) EXPECT_THAT(document(name), StartsWith("%!PS-Adobe-2.0 EPSF-2.0\n"));
+
+  // Naming the file keeps the form unless the program asks for another.
+  for (const auto& [mode, lineEnd] : {std::pair{0, '\n'}, {-1, '\n'}, {1, '\r'}}) {
+    vLaserw();
+    vSetDeviceFilename(kFile, mode);
+    drawLine(0, 0, 1, 1);
+    EXPECT_THAT(document(), StartsWith(std::string("%!PS-Adobe-2.0 EPSF-2.0") + lineEnd)) << "mode " << mode;
+  }
 }
 
 TEST_F(PostScript, AdjustsSizesThatCannotBe) {
@@ -353,6 +405,30 @@ TEST_F(PostScript, AdjustsSizesThatCannotBe) {
     fillBox({0, 10, 0, 10});
     EXPECT_EQ(render().at(0).at(5, 5), kBlackPixel);
   }
+
+  // Offsets that are not finite are taken as none, so the figure lands where it would without them.
+  const auto drawOffset = [](float offset, const char* name) {
+    vEps(2, offset, -offset, 200, 150, 160, 110);
+    vSetDeviceFilename(name, 0);
+    fillBox({5, 25, 60, 100});
+    vCloseDevice();
+  };
+  drawOffset(0, "reference.eps");
+  for (const float offset : {NAN, INFINITY, -1e30f}) {
+    drawOffset(offset, kFile);
+    EXPECT_EQ(messages.take(), Reports{error(Message::DrawingAreaReduced)}) << offset;
+    EXPECT_EQ(inkedBox(), inkedBox("reference.eps")) << offset;
+  }
+}
+
+TEST_F(PostScript, TakesDefaultsForMissingOptions) {
+  vEpsexp(100, 50, 0, 0, 4, nullptr);
+  vSetDeviceFilename(kFile, 0);
+  EXPECT_EQ(messages.take(), Reports{error(Message::BadItemRange)});
+  vSetLineColour(kRed);
+  fillBox({0, 10, 0, 10});
+  EXPECT_EQ(render().at(0).at(5, 5), kRedPixel) << "in colour and upright";
+  EXPECT_THAT(document(), HasSubstr("%%BoundingBox: (atend)"));
 }
 
 TEST_F(PostScript, SurvivesDegenerateDashesAndCharacters) {

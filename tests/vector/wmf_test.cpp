@@ -1,8 +1,11 @@
 /// The Windows metafile devices, judged by a reader that checks the file's sizes and keeps an object table.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <optional>
+#include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "kernel/device/driver.h"
@@ -144,8 +147,101 @@ TEST_F(Wmf, DrawsWithTheObjectsThatWereAskedFor) {
   EXPECT_THAT(file.only(kPolyPolygon).brush, ElementsAre(0, 0, 0x02FF, 0));
   EXPECT_THAT(file.only(kSetTextColor).words, ElementsAre(0, 0x02FF));
   EXPECT_THAT(file.only(kTextOut).words, ElementsAre(3, packed('A', 'b'), packed('\xE9', 0), 400, 500));
-  EXPECT_THAT(file.only(kTextOut).font, ElementsAre(-30, 19, 900, 900, 400, 0, 0, 0, 18 << 8, packed('T', 'i'),
+  EXPECT_THAT(file.only(kTextOut).font, ElementsAre(-27, 11, 900, 900, 400, 0, 0, 0, 18 << 8, packed('T', 'i'),
                                                     packed('m', 'e'), 's', 0, 0, 0, 0, 0, 0));
+}
+
+/// The characters of a text record.
+std::string textOf(const Record& record) {
+  std::string text;
+  for (int i = 0; i < record.words.at(0); ++i) text += static_cast<char>(record.words.at(1 + i / 2) >> (i % 2 * 8));
+  return text;
+}
+
+TEST_F(Wmf, WritesTextInTheCodePageOfItsFonts) {
+  vWmf(kTenToTheMillimetre, 1000, 500);
+  vSetCharFont(101);
+  drawText(10, 10, "5 \xA4, caf\xE9");
+  const Record text = Metafile("WMF.OUT").only(kTextOut);
+  EXPECT_EQ(text.font.at(6) >> 8, 0) << "the ANSI character set";
+  writeFile("text.txt", textOf(text));
+  EXPECT_EQ(run("iconv -f WINDOWS-1252 -t UTF-8 text.txt"), "5 \u20AC, caf\u00E9");
+}
+
+/// The ink that Ghostscript finds for the text in an EPS figure of 200 x 50 mm, in millimetres.
+Box2 inkInEps(int font, const std::string& text) {
+  vEpsexp(200, 50, 0, 0, 0, nullptr);
+  vSetDeviceFilename("figure.eps", 0);
+  vSetCharFont(font);
+  vSetCharSize(5, 5);
+  drawText(10, 20, text);
+  vCloseDevice();
+  std::istringstream box(run("gs -q -dBATCH -dNOPAUSE -sDEVICE=bbox figure.eps"));
+  std::string word;
+  while (box >> word && word != "%%HiResBoundingBox:") continue;
+  Box2 ink;
+  box >> ink.xmin >> ink.ymin >> ink.xmax >> ink.ymax;
+  constexpr float kMillimetresPerPoint = 25.4f / 72;
+  return {ink.xmin * kMillimetresPerPoint, ink.xmax * kMillimetresPerPoint, ink.ymin * kMillimetresPerPoint,
+          ink.ymax * kMillimetresPerPoint};
+}
+
+TEST_F(Wmf, SizesAndMeasuresTextAsThePrinterSetsIt) {
+  // The printer's face most like each, and the height of a capital over the font size from the published metrics.
+  const std::tuple<int, int, float> faces[] = {
+      {100, 100, 0.562f}, {101, 101, 0.718f}, {102, 102, 0.662f}, {150, 101, 0.716f}, {151, 102, 0.662f}};
+  for (const auto& [font, printerFont, capitalShare] : faces) {
+    SCOPED_TRACE(font);
+    constexpr char kText[] = "Hamburgefonts, HIH";
+    const float capitals = inkInEps(printerFont, "HIHIH").height();
+    const float inkEnd = inkInEps(printerFont, kText).xmax;
+    vWmf(kTenToTheMillimetre, 2000, 500);
+    vSetCharFont(font);
+    vSetCharSize(5, 5);
+    drawText(10, 20, kText);
+    VPoint3D end;
+    vEnqSpacePos(&end);
+    const float fontSize = -static_cast<float>(Metafile("WMF.OUT").only(kTextOut).font.at(0)) / 10;
+    EXPECT_NEAR(fontSize * capitalShare, capitals, 0.04f * capitals);
+    EXPECT_NEAR(end.x, inkEnd, 0.05f * (inkEnd - 10)) << "the library lays the text out as wide as it is set";
+  }
+}
+
+TEST_F(Wmf, StrokesTextThatTheFontsCannotSlant) {
+  for (const float slant : {0.0f, 15.0f, 30.0f, -12.0f}) {
+    SCOPED_TRACE(slant);
+    vWmf(kTenToTheMillimetre, 1000, 500);
+    vSetCharFont(101);
+    vSetCharSize(10, 10);
+    vSetItalicAngle(slant);
+    drawText(10, 10, "I");
+    const Metafile file("WMF.OUT");
+    const bool italic = slant >= 10 && slant <= 20;
+    if (slant == 0 || italic) {
+      EXPECT_EQ(file.only(kTextOut).font.at(5), italic ? 1 : 0);
+      continue;
+    }
+    EXPECT_TRUE(file.all(kTextOut).empty());
+    // The stroked I leans: its top lies along from its foot by its height times the slant's tangent.
+    std::vector<Point2> points;
+    for (const int function : {kMoveTo, kLineTo}) {
+      for (const Record& record : file.all(function))
+        points.push_back({float(record.words[1]), -float(record.words[0])});
+    }
+    ASSERT_FALSE(points.empty());
+    const auto [lowest, highest] = std::ranges::minmax(points, {}, &Point2::y);
+    const auto middleAt = [&points](float y) {
+      float sum = 0, count = 0;
+      for (const Point2 p : points) {
+        if (std::abs(p.y - y) > 1) continue;
+        sum += p.x;
+        ++count;
+      }
+      return sum / count;
+    };
+    const float lean = (middleAt(highest.y) - middleAt(lowest.y)) / (highest.y - lowest.y);
+    EXPECT_NEAR(lean, std::tan(slant * kTwoPi / 360), 0.05f);
+  }
 }
 
 TEST_F(Wmf, KeepsItsSlotsWhenAFillComesBeforeAnyPen) {

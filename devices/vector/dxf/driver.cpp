@@ -39,7 +39,7 @@ void describeDevice() {
   device.paperwid = 420;
   device.paperhgt = 297;
   device.hardarcs = true;
-  device.circletol = 0.5f;
+  device.circletol = 0.1f;  // what the other file devices allow, so that chorded ellipses keep their shape
   kernelflags_.separateAttributes = true;
   vexo08_.maxWidth = vexo08_.maxHeight = kLargestDrawing;
   vexo18_ = kFirstPen;
@@ -109,6 +109,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::RectangleFill: return call.ival == kSolidFill && fillRectangle();
     case DriverOp::PolygonFill: return call.ival == kSolidFill && fillPolygonSet();
     case DriverOp::Characters: drawText(codesOperand()); return true;
+    case DriverOp::StringCharacters: drawString(stringOperand()); return true;
 
     case DriverOp::HardCharacterSize: selectHardwareSize(call.ipar1, call.ipar2); return true;
     case DriverOp::CharacterSize: takeCharacterSize(); return true;

@@ -29,6 +29,16 @@ void lineTo();
 bool drawArc();
 bool fillRectangle();
 bool fillPolygonSet();
-void drawText(std::string_view text);
+/// How a text lies about the second point of its entity.
+enum class Alignment : int32_t { Left = 0, Centre = 1, Right = 2 };
+struct Anchor {
+  Alignment alignment = Alignment::Left;
+  Point2 at;  ///< device units; unused for left-aligned text
+};
+
+/// A text at the current point.
+void drawText(std::string_view text, const Anchor& anchor = {});
+/// A whole string, anchored as it is justified.
+void drawString(std::string_view text);
 
 }  // namespace vexo::dxf

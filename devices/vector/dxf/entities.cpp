@@ -1,14 +1,19 @@
 /// The groups of a DXF file, each a line with a code and a line with a value, and the entities made of them.
+#include <algorithm>
+#include <string>
 #include <type_traits>
 
 #include "devices/vector/arc_angles.h"
 #include "devices/vector/decimals.h"
 #include "devices/vector/dxf/driver.h"
+#include "draw2d/text/string_attributes.h"
 #include "kernel/device/driver.h"
 #include "kernel/fill/polygon_reader.h"
 #include "kernel/io/channel.h"
 #include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
+#include "kernel/text/text_run.h"
 
 namespace vexo::dxf {
 namespace {
@@ -28,6 +33,8 @@ enum Group : int32_t {
   kSecondAngle = 51,
   kColour = 62,
   kCount = 70,
+  kAcross = 72,
+  kUpright = 73,
 };
 
 void dxfint_(int32_t value) {
@@ -41,9 +48,11 @@ void dxfrea_(float value) {
 }
 
 void dxfstr_(std::string_view text) {
-  // A line end would put every later value in the place of a code.
-  for (const char c : text) outbyt_(c == '\n' || c == '\r' ? ' ' : static_cast<unsigned char>(c));
-  outflu_();
+  // A line end, or a value continued on the next line, would put every later value in the place of a code.
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  outRecord(line);
 }
 
 void putInteger(int32_t code, int32_t value) {
@@ -105,6 +114,18 @@ void putTrace(Point2 from, Point2 to) {
   const Point2 end = dxfstate_.squareEnds ? to + along : to;
   beginEntity("TRACE");
   putPoints({start - left, start + left, end - left, end + left});
+}
+
+/// Readers take "%%" and the next character for a symbol or a switch, and "%%%" for one percent sign. A lone percent
+/// sign is itself.
+std::string quotedPercents(std::string_view text) {
+  std::string quoted;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool inPair =
+        text[at] == '%' && ((at > 0 && text[at - 1] == '%') || (at + 1 < text.size() && text[at + 1] == '%'));
+    quoted.append(inPair ? "%%%" : std::string_view(&text[at], 1));
+  }
+  return quoted;
 }
 
 float onCircle(float degrees) { return degrees > 0 ? degrees : degrees + 360; }
@@ -198,17 +219,33 @@ bool fillPolygonSet() {
   return true;
 }
 
-void drawText(std::string_view text) {
+void drawText(std::string_view text, const Anchor& anchor) {
   if (text.empty()) return;
   const Point2 size = dxfstate_.characterSize;
   beginEntity("TEXT");
   putPoint(0, toFile(devicePoint()));
   putReal(kSize, size.y);
-  putText(kText, text);
+  putText(kText, quotedPercents(text));
   putReal(kWidthFactor, size.x / size.y);
   if (notnearlyequal_(hardchar_.hcangle, 0)) putReal(kAngle, hardchar_.hcangle);
   if (notnearlyequal_(hardchar_.hcslant, 0)) putReal(kSecondAngle, hardchar_.hcslant);
+  if (anchor.alignment != Alignment::Left) {
+    putInteger(kAcross, static_cast<int32_t>(anchor.alignment));
+    putPoint(1, toFile(anchor.at));
+    putInteger(kUpright, 0);  // on the baseline
+  }
   endEntity();
+}
+
+void drawString(std::string_view text) {
+  const int32_t justification = fontstate_.justification;
+  if (justification == kJustifyLeft) return drawText(text);
+  // The kernel placed the start by its own widths; the reader measures in its own font from the anchor instead.
+  float length = 0;
+  for (const char character : text) length += advanceOf(character);
+  const float share = justification == kJustifyCentre ? 0.5f : 1;
+  const Point2 end = usertodevice_(devicetouser_(devicePoint()) + share * length * chargeometry_.along());
+  drawText(text, {justification == kJustifyCentre ? Alignment::Centre : Alignment::Right, end});
 }
 
 }  // namespace vexo::dxf

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "kernel/frame/errors.h"
@@ -15,24 +16,40 @@ Box2 quarterTurned(const Box2& box) { return {-box.ymax, -box.ymin, box.xmin, bo
 
 float wholePoints(float millimetres) { return static_cast<float>(nint(millimetres * kPointsPerMillimetre)); }
 
-/// The start of the file up to its deferred box; empty when it has none.
-std::string textBeforeBox(const std::string& path) {
+std::string startOf(const std::string& path) {
   constexpr size_t kHeaderSize = 1024;
   std::string head(kHeaderSize, '\0');
   std::ifstream(path, std::ios::binary).read(head.data(), kHeaderSize);
-  for (size_t at = head.find(kDeferredBox, 1); at != std::string::npos; at = head.find(kDeferredBox, at + 1)) {
-    if (head[at - 1] == '\r' || head[at - 1] == '\n') return head.substr(0, at);
-  }
-  return {};
+  return head;
 }
 
-bool rewriteHeader(const std::string& path, const Box2& box) {
-  constexpr size_t kListingColumns = 8;
+size_t deferredBoxAt(const std::string& head) {
+  for (size_t at = head.find(kDeferredBox, 1); at != std::string::npos; at = head.find(kDeferredBox, at + 1)) {
+    if (head[at - 1] == '\r' || head[at - 1] == '\n') return at;
+  }
+  return std::string::npos;
+}
+
+/// `box` replaces the deferred box when it is given.
+bool rewriteHeader(const std::string& path, const std::optional<std::string>& box, bool severalPages) {
   // After a failed open the name may be that of somebody else's file.
   if (channelcharacteristics_.status != ChannelStatus::Ok || !platform::isRegularFile(path)) return false;
-  const std::string before = textBeforeBox(path);
-  const std::string comment = boxComment(box, vexo10_.chanlimit < 0 ? kListingColumns : 0);
-  return !before.empty() && platform::replaceFileHead(path, before.size() + kDeferredBox.size(), before + comment) == 0;
+  const std::string head = startOf(path);
+  std::string revised;
+  size_t replaced = 0;  // bytes of the file
+  if (box) {
+    const size_t at = deferredBoxAt(head);
+    if (at == std::string::npos) return false;
+    replaced = at + kDeferredBox.size();
+    revised = head.substr(0, at) + *box;
+  }
+  if (severalPages) {
+    const size_t at = head.find(kEncapsulatedClaim);
+    if (at == std::string::npos || at > head.find_first_of("\r\n")) return false;
+    if (!box) revised = head.substr(0, replaced = at + kEncapsulatedClaim.size());
+    revised.erase(at, kEncapsulatedClaim.size());
+  }
+  return platform::replaceFileHead(path, replaced, revised) == 0;
 }
 
 }  // namespace
@@ -49,26 +66,31 @@ void gatherPageExtents() {
   constexpr float kToPoints = kPointsPerMillimetre / kUnitsPerMillimetre;
   Document& document = psstate_.document;
   const Box2 drawn = std::exchange(document.extents, Document::kNoMarks);
+  if (drawn.xmin > drawn.xmax) return;  // nothing was drawn
   const Box2 page = boxOnPage({std::trunc(drawn.xmin * kToPoints), std::round(drawn.xmax * kToPoints),
                                std::trunc(drawn.ymin * kToPoints), std::round(drawn.ymax * kToPoints)});
-  // The box of a blank page is inside out, so its corners must not be taken for points.
-  Box2& box = document.boundingBox;
-  box = document.page == 1 ? page
-                           : Box2{std::min(box.xmin, page.xmin), std::max(box.xmax, page.xmax),
-                                  std::min(box.ymin, page.ymin), std::max(box.ymax, page.ymax)};
+  const Box2 box = document.boundingBox.value_or(page);
+  document.boundingBox = Box2{std::min(box.xmin, page.xmin), std::max(box.xmax, page.xmax),
+                              std::min(box.ymin, page.ymin), std::max(box.ymax, page.ymax)};
 }
 
-std::string boxComment(const Box2& box, size_t columns) {
+std::string boxComment(const std::optional<Box2>& box, size_t columns) {
+  // A reader takes an empty box at the origin for a figure without marks.
+  const Box2 sides = box.value_or(Box2{});
   std::string comment = "%%BoundingBox:";
-  for (const float side : {box.xmin, box.ymin, box.xmax, box.ymax}) {
+  for (const float side : {sides.xmin, sides.ymin, sides.xmax, sides.ymax}) {
     const std::string digits = std::to_string(nint(side));
     comment.append(std::max(columns, digits.size() + 1) - digits.size(), ' ').append(digits);
   }
   return comment;
 }
 
-void psbbox_(const Box2& box) {
-  if (!rewriteHeader(psstate_.document.path, box)) vexoer_(Message::BoundingBoxNotWritten);
+void psbbox_(const std::optional<Box2>& box, bool severalPages) {
+  constexpr size_t kListingColumns = 8;
+  const std::string comment = boxComment(box, vexo10_.chanlimit < 0 ? kListingColumns : 0);
+  if (!rewriteHeader(psstate_.document.path, comment, severalPages)) vexoer_(Message::BoundingBoxNotWritten);
 }
+
+void withdrawEncapsulation() { rewriteHeader(psstate_.document.path, std::nullopt, true); }
 
 }  // namespace vexo::postscript

@@ -165,7 +165,7 @@ void putComment(std::string comment) {
 void putHeader() {
   const platform::LocalTime today = timeofday_();
   const Point2 plot = plotInPoints();
-  putLine("%!PS-Adobe-2.0 EPSF-2.0");
+  putLine(std::string(kDocumentHeader).append(kEncapsulatedClaim));
   putComment("%%Title: " + std::string(titleOperand().empty() ? "VEXO-F GRAPHICS.(PIXEL)" : titleOperand()));
   putLine("%%CreationDate: " + std::to_string(today.day) + '-' + std::to_string(today.month) + '-' +
           std::to_string(today.year));
@@ -240,7 +240,13 @@ void endDocument() {
   if (document.passThrough) putLine("\x1B[4i");
   closechannel_();
   psstate_.path = {};
-  if (boxMode == BoxMode::DrawnInHeader && vexo10_.channel > 0) psbbox_(document.boundingBox);
+  const bool severalPages = document.page > 1;
+  if (vexo10_.channel <= 0) return;
+  if (boxMode == BoxMode::DrawnInHeader) {
+    psbbox_(document.boundingBox, severalPages);
+  } else if (severalPages) {
+    withdrawEncapsulation();
+  }
 }
 
 }  // namespace vexo::postscript

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,8 @@ struct Document {
   std::string path;          ///< of the file, whatever the program does with its working directory
 
   static constexpr Box2 kNoMarks = {10000, 0, 10000, 0};
-  Box2 extents = kNoMarks;  ///< of this page
-  Box2 boundingBox;         ///< of the finished pages, in points
+  Box2 extents = kNoMarks;          ///< of this page
+  std::optional<Box2> boundingBox;  ///< of the marks of the finished pages, in points
 };
 
 struct Path {

@@ -9,7 +9,7 @@ namespace vexo::postscript {
 namespace {
 
 /// Says whether a size had to be replaced.
-bool replaceUnusableSizes(Sheet& sheet) {
+bool replaceUnusableSizes(Sheet& sheet, Point2& margin) {
   constexpr float kSmallest = 1e-6f;  // millimetres
   constexpr float kLargest = 1e7f;    // coordinates must fit an integer
   constexpr float kStandIn = 200;
@@ -19,11 +19,17 @@ bool replaceUnusableSizes(Sheet& sheet) {
     *size = kStandIn;
     replaced = true;
   }
+  // Shifts may be negative or zero, but they too must fit an integer.
+  for (float* shift : {&sheet.offset.x, &sheet.offset.y, &margin.x, &margin.y}) {
+    if (*shift >= -kLargest && *shift <= kLargest) continue;
+    *shift = 0;
+    replaced = true;
+  }
   return replaced;
 }
 
 void setUp(Settings settings) {
-  const bool replaced = replaceUnusableSizes(settings.sheet);
+  const bool replaced = replaceUnusableSizes(settings.sheet, settings.margin);
   psstate_.settings = settings;
   nominatedriver_(psdriv_);
   setupdevice_();
@@ -65,8 +71,10 @@ void epsexp_(const float* width, const float* height, const float* xMargin, cons
   nominatedevice_("EPSEXP");
   const Point2 size{*width, *height};
   Settings settings{.sheet = {.paper = size, .plot = size}, .orientation = 0, .margin = {*xMargin, *yMargin}};
-  for (int64_t i = 1; i < *count; i += 2) applyOption(settings, options[i - 1], options[i]);
+  const bool optionsMissing = *count > 0 && !options;
+  for (int64_t i = 1; !optionsMissing && i < *count; i += 2) applyOption(settings, options[i - 1], options[i]);
   setUp(settings);
+  if (optionsMissing) vexoer_(Message::BadItemRange);
 }
 
 void eps_(const int* mode, const float* xOffset, const float* yOffset, const float* paperWidth,

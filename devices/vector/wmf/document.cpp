@@ -114,7 +114,7 @@ void beginMetafile() {
   wmfpal_();
   putModes();
   createDefaultObjects();
-  selectHardwareSize(1, false);
+  useSizeNumber(1, false);
 }
 
 void endMetafile() {

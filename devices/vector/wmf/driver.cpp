@@ -35,7 +35,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::ColourDefine: return defineColour(call.ival);
     case DriverOp::ColourEnquire: return enquireColour(call.ival);
 
-    case DriverOp::HardCharacterSize: selectHardwareSize(call.ipar1, call.ipar2 == 1); return true;
+    case DriverOp::HardCharacterSize: return selectHardwareSize(call.ipar1, call.ipar2 == 1);
     case DriverOp::CharacterSize: return selectCharacterFrame();
     case DriverOp::SetFont: return selectFace(call.ival);
     case DriverOp::FontWidths: answerFontWidths(call.ival); return true;

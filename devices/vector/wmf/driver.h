@@ -96,7 +96,9 @@ void transferPixels(TransferStage stage);
 // text.cpp
 void listFonts();
 void createFont();
-void selectHardwareSize(int32_t size, bool turned);
+/// Declined while the program asks for a slant that the faces lack.
+bool selectHardwareSize(int32_t size, bool turned);
+void useSizeNumber(int32_t size, bool turned);
 bool selectCharacterFrame();
 bool selectFace(int32_t identifier);
 void answerFontWidths(int32_t metric);

@@ -1,4 +1,7 @@
 /// Text and fonts in a Windows metafile.
+#include <algorithm>
+#include <string>
+
 #include "devices/vector/wmf/driver.h"
 #include "kernel/io/strings.h"
 #include "kernel/state/character_state.h"
@@ -16,6 +19,8 @@ struct Face {
   std::string_view name;
   int32_t pitchAndFamily;
   const Widths* widths;  ///< none at fixed pitch
+  float emOverCapital;   ///< the font size over the height of a capital
+  float averageWidth;    ///< of a character, over the font size
 };
 
 namespace {
@@ -31,15 +36,29 @@ constexpr Widths kSerif = {6,  8,  10, 12, 12, 21, 19, 4,  8,  8,  12, 14, 6,  8
                            18, 15, 8,  7,  8,  12, 12, 8,  11, 12, 11, 12, 11, 8,  12, 12, 7,  7,  12,
                            7,  19, 12, 12, 12, 12, 8,  10, 7,  12, 12, 18, 12, 12, 11, 12, 5,  12, 13};
 
-/// The first is the default.
+/// The first is the default. The width tables are in tenths of the average width.
 constexpr Face kFaces[] = {
-    {100, "Courier", 49, nullptr},   {101, "Helvetica", 34, &kSansSerif},   {102, "Times", 18, &kSerif},
-    {150, "Arial", 32, &kSansSerif}, {151, "Times New Roman", 18, &kSerif},
+    {100, "Courier", 49, nullptr, 1.786f, 0.6f},          {101, "Helvetica", 34, &kSansSerif, 1.38f, 0.441f},
+    {102, "Times", 18, &kSerif, 1.52f, 0.401f},           {150, "Arial", 32, &kSansSerif, 1.38f, 0.441f},
+    {151, "Times New Roman", 18, &kSerif, 1.52f, 0.401f},
 };
 
 const Face& currentFace() { return wmfstate_.face != nullptr ? *wmfstate_.face : kFaces[0]; }
 
-bool isItalic() { return hardchar_.hcslant >= 10 && hardchar_.hcslant <= 20; }
+/// The font size for a character cell of this size, in metafile units: a capital fills the same share of the cell as
+/// on the other devices.
+Point2 emSize(Point2 cell) {
+  constexpr float kCapitalShareOfCell = 0.93f;
+  return cell * (currentFace().emOverCapital * kCapitalShareOfCell);
+}
+
+Point2 cellInUnits() { return {vexo10_.charwid * vexo10_.resolution, vexo10_.charhgt * vexo10_.resolution}; }
+
+bool isItalicSlant(float degrees) { return degrees >= 10 && degrees <= 20; }
+bool isItalic() { return isItalicSlant(hardchar_.hcslant); }
+
+/// The program asks for a slant that the faces have no italic for.
+bool slantUnavailable() { return isSlanted(chargeometry_.geocase) && !isItalicSlant(chargeometry_.geoslant); }
 
 void replaceFont() {
   vacate(kFont);
@@ -55,10 +74,10 @@ void listFonts() {
 }
 
 void createFont() {
-  constexpr float kFontSizeOverHeight = 1.6f;
   constexpr size_t kNameWords = 9;
-  const int32_t width = toShort(nint(vexo10_.charwid * vexo10_.resolution));
-  const int32_t height = toShort(nint(vexo10_.charhgt * vexo10_.resolution * kFontSizeOverHeight));
+  const Point2 em = emSize(cellInUnits());
+  const int32_t width = toShort(nint(em.x * currentFace().averageWidth));
+  const int32_t height = toShort(nint(em.y));
   const int32_t angle = nint(10 * hardchar_.hcangle);
   const Words style = {
       -height, width, angle, angle, wmfstate_.weight, isItalic(), 0, 0, currentFace().pitchAndFamily << 8};
@@ -67,7 +86,14 @@ void createFont() {
   putText(currentFace().name, kNameWords);
 }
 
-void selectHardwareSize(int32_t size, bool turned) {
+bool selectHardwareSize(int32_t size, bool turned) {
+  // Upright characters must not stand in for a slant that the fonts lack, so that the kernel strokes such text.
+  if (slantUnavailable()) return false;
+  useSizeNumber(size, turned);
+  return true;
+}
+
+void useSizeNumber(int32_t size, bool turned) {
   if (size < 1 || size > kCharacterSizes) size = 1;
   vexo10_.charwid = vexo10_.charhgt = kCharacterSizeStep * static_cast<float>(size) / vexo10_.resolution;
   if (turned) hardchar_.hcangle = 90;
@@ -75,7 +101,7 @@ void selectHardwareSize(int32_t size, bool turned) {
 }
 
 bool selectCharacterFrame() {
-  if (isSlanted(hardchar_.hccase) && !isItalic()) return false;
+  if (slantUnavailable()) return false;
   replaceFont();
   return true;
 }
@@ -103,19 +129,22 @@ void answerFontWidths(int32_t metric) {
   if (metric == kWidths && widths == nullptr) return;
   std::fill_n(drivervalues_.ints.begin(), kCodes, 0);
   if (metric != kWidths) return;
-  const float tenth = vexo10_.charwid * vexo10_.resolution / 10;
+  const float tenth = emSize(cellInUnits()).x * currentFace().averageWidth / 10;
   int32_t code = ' ';
   for (const uint8_t width : *widths) drivervalues_.metricOf(code++) = truncate(width * tenth);
 }
 
 void drawText(std::string_view text) {
+  constexpr char kEuro = '\xA4', kAnsiEuro = '\x80';  // the fonts are in the Windows code page, not Latin-1
   text = trimmed(text);
   if (text.empty()) return;
+  std::string ansi(text);
+  std::ranges::replace(ansi, kEuro, kAnsiEuro);
   const size_t textWords = (text.size() + 1) / 2;
   putRecord(Function::SetTextColor, {lowWord(wmfstate_.colour), highWord(wmfstate_.colour)});
   beginRecord(Function::TextOut, 1 + textWords + 2);
   putWords({static_cast<int32_t>(text.size())});
-  putText(text, textWords);
+  putText(ansi, textWords);
   putWords({wmfstate_.current.y, wmfstate_.current.x});
 }
 
