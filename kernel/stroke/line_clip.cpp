@@ -101,7 +101,8 @@ void rangewarnings_(Point3 point) {
 
 Box2 visibleArea(float margin) {
   const Box2 area = clipstate_.mode == ClippingMode::Off ? drawingLimits() : Box2(clipstate_.limits);
-  return {area.xmin - margin, area.xmax + margin, area.ymin - margin, area.ymax + margin};
+  const float across = margin / isotropicFactor();  // the margin has its size on the device
+  return {area.xmin - across, area.xmax + across, area.ymin - margin, area.ymax + margin};
 }
 
 Box2 areaThatCanShow(float margin) {

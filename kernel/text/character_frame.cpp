@@ -87,6 +87,19 @@ bool offerUnslantedFrame() {
   return true;
 }
 
+/// Characters that the library draws keep their shape on the device in a stretched viewport: the string runs in the
+/// direction that the angle gives in user coordinates, and the characters stand upright on it, at the size they
+/// have at angle 0.
+void stretchSoftwareFrame() {
+  CharGeometry& frame = chargeometry_;
+  const float stretch = isotropicFactor();
+  if (stretch == 1) return;
+  const float angle = std::atan2(frame.geosin, frame.geocos * stretch);
+  frame.geocos = std::cos(angle);
+  frame.geosin = std::sin(angle);
+  frame.geostretch = stretch;
+}
+
 void setHardwareDirection(bool turned) {
   hardchar_ = {};
   if (turned) hardchar_ = {.hcangle = 90, .hccos = 0, .hcsin = 1, .hccase = CharCase::Rotated};
@@ -176,6 +189,8 @@ void updatecharattributes_() {
   const RequestedCharMode mode = selectfont_();
   takeRequestedFrame();
   vexo10_.hardchars = settleWithDevice(mode);
+  const CharacterMode drawn = vexo10_.hardchars;
+  if (drawn == CharacterMode::SoftwareByDevice || drawn == CharacterMode::SoftwareByRequest) stretchSoftwareFrame();
   loadfont_();
 }
 
