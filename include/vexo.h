@@ -2121,7 +2121,8 @@ void vDeleteSeg(int selector);
 void vRenameSeg(int segment, int newNumber);
 
 /* Draws the visible segments again, with their own attributes and transformations, under the viewport, window, mask and
- * view now in force. -1 draws them in the order of their creation, any other selector by number. */
+ * view now in force; widths, dashes and hatches keep their size on the device, as when a viewport changes. -1 draws
+ * them in the order of their creation, any other selector by number. */
 void vDrawSeg(int selector);
 
 /* Draws other segments as part of the open one, with the attributes and transformation now in force. Only the number is
