@@ -127,14 +127,14 @@ void hatchpiece_(const HatchPass& pass, double from, double to, double v) {
   vexo10_.movepending = pass.alignsDashes ? MovePending::KeepingDashes : MovePending::Yes;
   vexo10_.moveafter = false;
   if (pass.alignsDashes) alignDashes(from, (v - pass.offsetAcross) * pass.phaseSlope + pass.offsetAlong, to < from);
-  const auto at = [&](double u) { return withZ(fromIsotropic(pass.frame.point(u, v)), vexo10_.tcur.z); };
+  const auto at = [&](double u) { return withZ(fromIsotropic(pass.frame.point(u, v)), filldepth_()); };
   generateline_({at(from), at(to)});
 }
 
 /// Whether the line generator would pass on, unchanged, every piece that lies within the clip limits. A solid fill
 /// has a piece or two on each row of a raster, so it pays to know that in advance.
 bool linesGoStraightToDevice() {
-  const float z = vexo10_.tcur.z;
+  const float z = filldepth_();
   return dashstate_.kind == 0 && linestyles_.current.width == 0 && vexo10_.windowmode != WindowMode::Polygon &&
          !maskstate_.appliedByKernel() && !segstorestate_.active() && z >= clipstate_.limits.zmin &&
          z <= clipstate_.limits.zmax;
@@ -148,7 +148,7 @@ class RowBatch {
     rows_[count_++] = {start.x, usertodevice_(fromIsotropic(Point2{static_cast<float>(to), y})).x, start.y};
     if (count_ == rows_.size()) flush();
   }
-  void flush() { sendRows({rows_.data(), std::exchange(count_, 0)}, vexo10_.tcur.z); }
+  void flush() { sendRows({rows_.data(), std::exchange(count_, 0)}, filldepth_()); }
 
  private:
   std::array<DeviceRow, 256> rows_;
@@ -259,6 +259,8 @@ const PolygonSet& isotropic(const PolygonSet& polygons) {
 }
 
 }  // namespace
+
+float filldepth_() { return areadepth_.value_or(vexo10_.tcur.z); }
 
 bool vfagen_(int64_t capacity) {
   const HatchPass pass = hatchstate_.pass;

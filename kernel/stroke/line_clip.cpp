@@ -48,8 +48,8 @@ bool shorten(LinePiece& piece, const std::optional<LinePiece>& left) {
 }
 
 bool cutToZLimits(LinePiece& piece) {
+  if (!zLimitsCut()) return true;
   const Box3& limits = clipstate_.limits;
-  if (vexo10_.windowmode != WindowMode::Off && vexo10_.windowdim != 3) return true;
   if (withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z)) return true;
   return shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
 }
@@ -91,6 +91,14 @@ Drawn sendMasked(const LinePiece& piece, DriverOp op) {
 }  // namespace
 
 void armRangeWarnings() { rangeWarned = {}; }
+
+bool zLimitsCut() { return vexo10_.windowmode == WindowMode::Off || vexo10_.windowdim == 3; }
+
+std::optional<LinePiece> withinZLimits(const LinePiece& piece) {
+  const Box3& limits = clipstate_.limits;
+  if (!zLimitsCut() || (withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z))) return piece;
+  return clipsegmentz_(piece, limits.zmin, limits.zmax);
+}
 
 void rangewarnings_(Point3 point) {
   if (vexo10_.windowmode != WindowMode::Off || segstorestate_.recordingSuppressed) return;

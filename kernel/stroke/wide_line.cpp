@@ -192,7 +192,13 @@ Drawn drawFilledOutline(const WideLine& line) {
   return drawn;
 }
 
-Drawn drawWide(const LinePiece& piece, DriverOp op, CappedEnds caps) {
+Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
+  // The depth limits cut the centre line, for every stroke of the width would carry the whole piece's depths.
+  const std::optional<LinePiece> inDepth = withinZLimits(given);
+  if (!inDepth) return Drawn::Elsewhere;
+  const LinePiece& piece = *inDepth;
+  if (piece.from != given.from) caps.start = false;
+  if (piece.to != given.to) caps.end = false;
   // Far enough away a float cannot hold the width, so distant ends are brought closer first.
   const Box2 area = areaThatCanShow(0);
   const std::optional<LinePiece> near = clipsegmentxy_(piece, areaThatCanShow(area.width() + area.height()));
@@ -203,7 +209,7 @@ Drawn drawWide(const LinePiece& piece, DriverOp op, CappedEnds caps) {
   const WideLine line = describe(*near, op, caps);
   const bool nested = vexv40_.widelines == WideLines::NestedOutlines;
   const Drawn drawn = nested ? drawNestedOutlines(line) : drawFilledOutline(line);
-  return drawn == Drawn::ToEnd && !reachesEnd ? Drawn::Elsewhere : drawn;
+  return drawn == Drawn::ToEnd && !(reachesEnd && piece.to == given.to) ? Drawn::Elsewhere : drawn;
 }
 
 }  // namespace
