@@ -1136,9 +1136,9 @@ void vCombineMatrix2D(const VMatrix2D given, float x, float y, float dx, float d
 /* Maps the user rectangle onto the picture rectangle, which is in device units. Line widths, dashes, hatch spacings and
  * character sizes keep their size on the device, so their values in user units change. Widths, dashes and hatch
  * spacings are measured on the scale of y; in a stretched viewport (mode 2) they keep that size on the device in every
- * direction, hatch angles are angles on the device, and characters that the library draws stand upright on the
- * device, with the size that they have at angle 0, along the direction that the string angle gives in user
- * coordinates. Errors: 183 an empty rectangle, or a picture off the drawing area. */
+ * direction, hatch angles are angles on the device, and characters stand upright on the device, with the size that
+ * they have at angle 0, along the direction that the string angle gives in user coordinates. Errors: 183 an empty
+ * rectangle, or a picture off the drawing area. */
 void vSetViewport2D(const VLimits2D* user, const VLimits2D* picture);
 void vEnqViewport2D(VLimits2D* user, VLimits2D* picture);
 

@@ -32,6 +32,7 @@ float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180;
 /// through a viewport of scale 1, where widths, dashes, hatches and text have long been right.
 struct Units {
   bool stretched;
+  bool deviceText = false;  ///< the device's own characters where it has them
 
   VPoint2D at(float x, float y) const { return stretched ? VPoint2D{x, y} : VPoint2D{x * kScaleX, y * kScaleY}; }
   /// Widths are taken on the scale of y.
@@ -67,7 +68,7 @@ VPoint2D slantEnd() {
 }
 
 void drawGraph(const Units& u) {
-  vSetSoftChars();
+  u.deviceText ? vSetMixedChars() : vSetSoftChars();
   vSetCharSize(3, 4);
   vSetViewportMode(u.stretched ? 2 : 1);
   const VLimits2D user = u.stretched ? kData : VLimits2D{0, 230, 0, 145};
@@ -112,11 +113,11 @@ void drawGraph(const Units& u) {
 }
 
 /// Writes the graph on a file device, nominated by `nominate`, to `name`.
-void drawOn(void (*nominate)(), const std::string& name, bool stretched) {
+void drawOn(void (*nominate)(), const std::string& name, bool stretched, bool deviceText = false) {
   nominate();
   vSetDeviceFilename(name.c_str(), 0);
   vSetDrawingLimits(&kPaper, 0);
-  drawGraph({stretched});
+  drawGraph({stretched, deviceText});
   vCloseDevice();
 }
 
@@ -190,14 +191,15 @@ bool isRealGroup(int code) { return code >= 10 && code < 60; }
 struct Device {
   const char* name;
   void (*nominate)();
+  bool deviceText = false;
 };
 
 class StretchedGraph : public testing::TestWithParam<Device> {
  protected:
   void SetUp() override {
     const std::string extension = GetParam().name;
-    drawOn(GetParam().nominate, stretched_ = "stretched." + extension, true);
-    drawOn(GetParam().nominate, byHand_ = "by-hand." + extension, false);
+    drawOn(GetParam().nominate, stretched_ = "stretched." + extension, true, GetParam().deviceText);
+    drawOn(GetParam().nominate, byHand_ = "by-hand." + extension, false, GetParam().deviceText);
   }
   void TearDown() override { vCloseVexo(); }
 
@@ -208,13 +210,14 @@ class StretchedGraph : public testing::TestWithParam<Device> {
 
 TEST_P(StretchedGraph, IsTheGraphDrawnInMillimetres) {
   const std::string device = GetParam().name;
-  if (device == "png" || device == "bmp") {
+  const std::string kind = device.substr(0, 3);
+  if (kind == "png" || kind == "bmp") {
     expectSamePicture(loadImage(stretched_), loadImage(byHand_));
-  } else if (device == "eps") {
+  } else if (kind == "eps") {
     expectSamePicture(render(stretched_, 72), render(byHand_, 72));
-  } else if (device == "cgm") {
+  } else if (kind == "cgm") {
     expectSamePicture(replay(stretched_), replay(byHand_));
-  } else if (device == "wmf") {
+  } else if (kind == "wmf") {
     const auto a = wmfRecords(stretched_), b = wmfRecords(byHand_);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_GT(a.size(), 100U);
@@ -240,7 +243,8 @@ TEST_P(StretchedGraph, IsTheGraphDrawnInMillimetres) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, StretchedGraph,
                          testing::Values(Device{"png", vPng}, Device{"bmp", vBmp}, Device{"eps", nominateEps},
-                                         Device{"wmf", nominateWmf}, Device{"dxf", vDxf}, Device{"cgm", vCgmbi}),
+                                         Device{"eps_text", nominateEps, true}, Device{"wmf", nominateWmf},
+                                         Device{"dxf", vDxf}, Device{"cgm", vCgmbi}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 /// Measures a picture of the paper in millimetres.
