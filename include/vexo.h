@@ -272,7 +272,8 @@ void vDevatt(int attributes);
 void vDefinePictureUnits(float millimetres);
 
 /* Sets the size of the paper in picture units; a value that is not positive leaves that side as it is. The mode is the
- * device's own. Call it before the first drawing or straight after vNewDrawing (error 9). */
+ * device's own. The range of z is left as it is. Call it before the first drawing or straight after vNewDrawing
+ * (error 9). */
 void vSetDrawingLimits(const VPoint2D* limits, int mode);
 
 /* Enquire the size of the paper with its mode, and the largest size that the device can have. */
@@ -979,8 +980,9 @@ void vDrawPolymarkerBy2D(int count, const VPoint2D* offsets, int marker);
  * it that vSetCurveAttribs2D has set. A direction that was not imposed is replaced by the one that the curve took. */
 
 /* Draws a curve through the points by Akima's method, which does not overshoot at a step or a corner. It is a function
- * y(x) if x rises by at least 0.005 at every step. It closes smoothly if both ends are free and within 0.005 of each
- * other. Error 172: the count is 1 or 2. */
+ * y(x) if x rises at every step by at least 1/20000 of the extent of the data (the longest side of the box round the
+ * points). It closes smoothly if both ends are free and within 1/20000 of the extent of each other. Error 43: a point
+ * is not finite, and nothing is drawn. Error 172: the count is 1 or 2. */
 void vDrawAkimaTo2D(int count, const VPoint2D* points, int start, int end);
 void vDrawAkimaBy2D(int count, const VPoint2D* offsets, int start, int end);
 
@@ -1010,7 +1012,8 @@ void vSetSplineTension(float tension);
 /* Returns the spline tension. */
 void vEnqSplineTension(float* tension);
 
-/* Draws the one Bezier curve that has all the points as its control points. A single point draws nothing. */
+/* Draws the one Bezier curve that has all the points as its control points. A single point draws nothing. Error 43: a
+ * point is not finite, and nothing is drawn. */
 void vDrawBezierTo2D(int count, const VPoint2D* points);
 
 /* The same with the current point as the first control point. Warning 100: only the first 200 offsets are used. */
@@ -1137,8 +1140,11 @@ void vCombineMatrix2D(const VMatrix2D given, float x, float y, float dx, float d
  * closes the open segment. */
 
 /* Maps the user rectangle onto the picture rectangle, which is in device units. Line widths, dashes, hatch spacings and
- * character sizes keep their size on the device, so their values in user units change. Errors: 183 an empty rectangle,
- * or a picture off the drawing area. */
+ * character sizes keep their size on the device, so their values in user units change. Widths, dashes and hatch
+ * spacings are measured on the scale of y; in a stretched viewport (mode 2) they keep that size on the device in every
+ * direction, hatch angles are angles on the device, and characters stand upright on the device, with the size that
+ * they have at angle 0, along the direction that the string angle gives in user coordinates. Errors: 183 an empty
+ * rectangle, or a picture off the drawing area. */
 void vSetViewport2D(const VLimits2D* user, const VLimits2D* picture);
 void vEnqViewport2D(VLimits2D* user, VLimits2D* picture);
 
@@ -1379,7 +1385,8 @@ void vEnqTextBlockAttribs(float* x, float* y, float* interline);
  * device's default size. */
 void vSetCharSize(float width, float height);
 
-/* Sets both character width and height in points of 1/72 inch, whatever the picture units. Warning 68 as for
+/* Sets both character width and height in points of 1/72 inch, whatever the picture units. The size is in user units
+ * on the scale of y, as a line width is, so that the characters stay square in a stretched viewport. Warning 68 as for
  * vSetCharSize. */
 void vSetCharSizePoint(float points);
 
@@ -1833,7 +1840,7 @@ void vIrcto3(float xc, float yc, float zc, float xe, float ye, float ze, float v
 void vIrcby3(float dxc, float dyc, float dzc, float dxe, float dye, float dze, float vx, float vy, float vz);
 
 /* Draw the Bezier curve of the control points, or of the current point and those that the offsets reach. Errors: 42 a
- * negative count. Warnings: 100 more than 200 offsets, of which 200 are used. */
+ * negative count, 43 a point that is not finite. Warnings: 100 more than 200 offsets, of which 200 are used. */
 void vDrawBezierTo3D(int count, const VPoint3D* points);
 void vDrawBezierBy3D(int count, const VPoint3D* offsets);
 
@@ -1844,7 +1851,8 @@ void vReduceBezier3D(int* count, VPoint3D* points);
 
 /* Draw a spline through the points, or the current point and those that the offsets reach, at the spline tension. An
  * end condition is 0 free, 1 the direction or -1 the point beyond from vSetCurveAttribs3D. With two free ends that meet
- * the curve is closed. Errors: 42 a negative count, 172 one or two points. */
+ * the curve is closed, as for vDrawAkimaTo2D. Errors: 42 a negative count, 43 a point that is not finite, 172 one or
+ * two points. */
 void vDrawSplineTo3D(int count, const VPoint3D* points, int start, int end);
 void vDrawSplineBy3D(int count, const VPoint3D* offsets, int start, int end);
 
@@ -2131,7 +2139,8 @@ void vDeleteSeg(int selector);
 void vRenameSeg(int segment, int newNumber);
 
 /* Draws the visible segments again, with their own attributes and transformations, under the viewport, window, mask and
- * view now in force. -1 draws them in the order of their creation, any other selector by number. */
+ * view now in force; widths, dashes and hatches keep their size on the device, as when a viewport changes. -1 draws
+ * them in the order of their creation, any other selector by number. */
 void vDrawSeg(int selector);
 
 /* Draws other segments as part of the open one, with the attributes and transformation now in force. Only the number is

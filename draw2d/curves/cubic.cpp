@@ -1,5 +1,6 @@
 #include "draw2d/curves/cubic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,8 +11,8 @@ EndCondition endCondition(int32_t code) {
   return code == -1 || code == 1 ? static_cast<EndCondition>(code) : EndCondition::Free;
 }
 
-bool negligible(Point3 v) {
-  return std::abs(v.x) < kCurveEpsilon && std::abs(v.y) < kCurveEpsilon && std::abs(v.z) < kCurveEpsilon;
+bool negligible(Point3 v, float within = kCurveEpsilon) {
+  return std::abs(v.x) < within && std::abs(v.y) < within && std::abs(v.z) < within;
 }
 
 }  // namespace
@@ -26,11 +27,23 @@ CurvePoints pointsFromOffsets(Point3 origin, std::vector<Point3> offsets) {
   return {std::move(points), std::move(offsets)};
 }
 
+float extentOf(std::span<const Point3> points) {
+  if (points.empty()) return 0;
+  Point3 low = points.front();
+  Point3 high = low;
+  for (const Point3 p : points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+}
+
 bool abscissacheck_(const CurvePoints& curve) {
+  const float least = kCurveShare * extentOf(curve.points);
   for (size_t i = 1; i < curve.points.size(); ++i) {
     const float before = curve.points[i - 1].x;
     const float x = curve.points[i].x;
-    const bool wideEnough = curve.relative() ? curve.offsets[i - 1].x >= kCurveEpsilon : x - kCurveEpsilon >= before;
+    const bool wideEnough = curve.relative() ? curve.offsets[i - 1].x >= least : x - least >= before;
     // Far from the origin the margin is lost in rounding, so the step is tested as well.
     if (!wideEnough || x <= before) return false;
   }
@@ -39,7 +52,7 @@ bool abscissacheck_(const CurvePoints& curve) {
 
 bool isClosed(std::span<const Point3> points, EndConditions conditions) {
   return conditions.start == EndCondition::Free && conditions.end == EndCondition::Free &&
-         negligible(points.back() - points.front());
+         negligible(points.back() - points.front(), kCurveShare * extentOf(points));
 }
 
 CubicSection functionSection(Point3 from, Point3 to, float leaveSlope, float arriveSlope) {

@@ -11,8 +11,14 @@
 
 namespace vexo {
 
-/// Coordinates, direction components and slope differences below this count as nothing.
+/// Direction components, slope differences and tensions below this count as nothing.
 inline constexpr float kCurveEpsilon = 0.005f;
+
+/// Distances below this share of the curve's extent count as nothing, so that a curve keeps its shape in any units.
+inline constexpr float kCurveShare = 5e-5f;
+
+/// The longest side of the box round the points.
+float extentOf(std::span<const Point3> points);
 
 /// A long curve is drawn in blocks of this many given points, each begun with a move.
 inline constexpr size_t kCurveBlock = 200;

@@ -1,5 +1,6 @@
 #include "draw2d/curves/curve_output.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d/curves/akima.h"
@@ -32,6 +33,14 @@ CurvePoints pointsOf(const CurveRequest& request) {
   std::vector<Point3> given = readPoints(request.arrays, request.count);
   if (request.addressing == Addressing::Absolute) return {std::move(given)};
   return pointsFromOffsets(isSpatial(request) ? vexo10_.ucur : withZ(vexo10_.ucur.xy(), 0), std::move(given));
+}
+
+/// A point that is not finite would spoil every section, and the directions handed back as well.
+bool allFinite(std::span<const Point3> points) {
+  const auto finite = [](Point3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+  if (std::ranges::all_of(points, finite)) return true;
+  vexoer_(Message::NoCurveDirection);
+  return false;
 }
 
 /// A 2D curve is worked out at z = 0 and drawn at the current z.
@@ -68,12 +77,15 @@ float curvetolerance_() {
   return static_cast<float>(vexo10_.circletol * std::sqrt(3 / squares));
 }
 
+/// A point is a repeat when it lies no farther from the one kept before than a negligible share of the curve's size.
 std::vector<Point3> withoutRepeats(const CurvePoints& curve) {
+  const float near = kRelativeTolerance * extentOf(curve.points);
+  const auto negligible = [near](Point2 step) { return magnitude(step.x) <= near && magnitude(step.y) <= near; };
   std::vector<Point3> kept{curve.points.front()};
   for (size_t i = 1; i < curve.points.size(); ++i) {
     const Point3 point = curve.points[i];
-    const bool repeated = curve.relative() ? coincide(curve.offsets[i - 1].xy(), {}) || point == kept.back()
-                                           : coincide(point.xy(), kept.back().xy());
+    const Point2 step = curve.relative() ? curve.offsets[i - 1].xy() : point.xy() - kept.back().xy();
+    const bool repeated = negligible(step) || point == kept.back();
     if (!repeated) kept.push_back(point);
   }
   return kept;
@@ -129,6 +141,7 @@ bool checkCurveCount(int32_t count) {
 void drawSpline(const CurveRequest& request, EndConditions conditions) {
   if (!checkCurveCount(request.count)) return;
   const CurvePoints curve = pointsOf(request);
+  if (!allFinite(curve.points)) return;
   const float tension = curveattributes_.tension;
   CurveEnds& ends = isSpatial(request) ? curveattributes_.ends3d : curveattributes_.ends2d;
   const bool asFunction = !isSpatial(request) && magnitude(tension) <= kCurveEpsilon && abscissacheck_(curve);
@@ -138,7 +151,8 @@ void drawSpline(const CurveRequest& request, EndConditions conditions) {
 
 void drawAkima(const CurveRequest& request, EndConditions conditions) {
   if (!checkCurveCount(request.count)) return;
-  drawSections(request, akimaSections(pointsOf(request), conditions, curveattributes_.ends2d));
+  const CurvePoints curve = pointsOf(request);
+  if (allFinite(curve.points)) drawSections(request, akimaSections(curve, conditions, curveattributes_.ends2d));
 }
 
 void drawBezier(CurveRequest request) {
@@ -148,7 +162,7 @@ void drawBezier(CurveRequest request) {
     request.count = kMostControlPoints;
   }
   const std::vector<Point3> control = pointsOf(request).points;
-  if (control.size() < 2) return;
+  if (control.size() < 2 || !allFinite(control)) return;
 
   const int64_t steps = int64_t{stepsPerPoint()} * request.count;
   output(request, control.front(), Pen::Up);

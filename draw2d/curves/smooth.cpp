@@ -28,9 +28,11 @@ Point3 curvedirection_(Point3 incoming, Point3 outgoing, ParabolaPoint where) {
 }
 
 /// The radius of curvature where half the second derivative is `bend`; for a place that is all but
-/// straight, the radius that divides the section into ten.
+/// straight, the radius that divides the section into ten. Straightness is judged against the section's length.
 float curvestepradius_(Point3 bend, float length, float tolerance) {
-  if (nearlyequal_(static_cast<float>(planeDot(bend, bend)), 0)) return length * length / (800 * tolerance);
+  if (nearlyequal_(static_cast<float>(planeDot(bend, bend) * length * length), 0)) {
+    return length * length / (800 * tolerance);
+  }
   return 0.5f / planeLength(bend);
 }
 
@@ -74,7 +76,8 @@ float parameterStep(const SmoothSection& section, float tolerance) {
   // The coefficients per unit of length, for which the first derivative is a unit vector.
   const Point3 c2 = section.cubic.quadraticTerm() / length / length;
   const Point3 c3 = section.cubic.cubicTerm() / length / length / length;
-  if (nearlyZero(c2) && nearlyZero(c3)) return 1;
+  // Straight when the terms bend the section by a negligible share of its length.
+  if (nearlyZero(section.cubic.quadraticTerm() / length) && nearlyZero(section.cubic.cubicTerm() / length)) return 1;
 
   // The second derivative is linear, so it is largest at the end that lies farther from its minimum.
   const double flattest = planeDot(c3, c3) > 0 ? -planeDot(c2, c3) / (3 * planeDot(c3, c3)) : length;

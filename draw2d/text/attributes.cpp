@@ -10,6 +10,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/geometry/angle.h"
 #include "kernel/io/strings.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/font_state.h"
 #include "kernel/state/string_style.h"
@@ -61,7 +62,8 @@ void chasiz_(const float* width, const float* height) {
 void chapnt_(const float* points) {
   vexosc_(RoutineClass::Picture, "vSetCharSizePoint");
   const float size = *points / kPointsPerInch * kMillimetresPerInch * (vexo10_.resolution / vexo10_.setupresolution);
-  setCharSize({size, size});
+  // Taken on the scale of y, as widths are; a stretched viewport must not make the characters wide or narrow.
+  setCharSize({size / isotropicFactor(), size});
 }
 
 void chaang_(const float* angle) {

@@ -52,7 +52,8 @@ void rescaleStoredLengths(Point2 ratio) {
   multiply(ratio.y, charattribs_.defcharheight, charattribs_.charheight, chargeometry_.geoheight, devresolution_);
   charupdate_.charstate = CharState::Changed;
 
-  const float factor = undirected(ratio);
+  // They are measured on the scale of y in every direction, so they keep their size on the device with it.
+  const float factor = ratio.y;
   linestyles_.current.width *= factor;
   if (dashstate_.kind != 0) dashstate_.repeat *= factor;
   for (LineStyle& style : std::span(linestyles_.styles).subspan(1)) style.width *= factor;

@@ -107,8 +107,9 @@ void devpap_(const float* width, const float* height, const int* mode) {
   device.areatype = *mode;
   framecontrol_.newFramePending = true;
 
+  // The paper has no depth: the range of z stays as the device set it up.
   const Point2 corner = devicetouser_({device.paperwid, device.paperhgt});
-  viewport_.userBox = {{0, corner.x, 0, corner.y}, -device.paperwid, device.paperwid};
+  viewport_.userBox = {{0, corner.x, 0, corner.y}, viewport_.userBox.zmin, viewport_.userBox.zmax};
   viewport_.picture = {0, device.paperwid, 0, device.paperhgt};
   updateRasterSize();
 }

@@ -127,13 +127,14 @@ void hatchpiece_(const HatchPass& pass, double from, double to, double v) {
   vexo10_.movepending = pass.alignsDashes ? MovePending::KeepingDashes : MovePending::Yes;
   vexo10_.moveafter = false;
   if (pass.alignsDashes) alignDashes(from, (v - pass.offsetAcross) * pass.phaseSlope + pass.offsetAlong, to < from);
-  generateline_({withZ(pass.frame.point(from, v), vexo10_.tcur.z), withZ(pass.frame.point(to, v), vexo10_.tcur.z)});
+  const auto at = [&](double u) { return withZ(fromIsotropic(pass.frame.point(u, v)), filldepth_()); };
+  generateline_({at(from), at(to)});
 }
 
 /// Whether the line generator would pass on, unchanged, every piece that lies within the clip limits. A solid fill
 /// has a piece or two on each row of a raster, so it pays to know that in advance.
 bool linesGoStraightToDevice() {
-  const float z = vexo10_.tcur.z;
+  const float z = filldepth_();
   return dashstate_.kind == 0 && linestyles_.current.width == 0 && vexo10_.windowmode != WindowMode::Polygon &&
          !maskstate_.appliedByKernel() && !segstorestate_.active() && z >= clipstate_.limits.zmin &&
          z <= clipstate_.limits.zmax;
@@ -143,11 +144,11 @@ bool linesGoStraightToDevice() {
 class RowBatch {
  public:
   void add(double from, double to, float y) {
-    const Point2 start = usertodevice_({static_cast<float>(from), y});
-    rows_[count_++] = {start.x, usertodevice_({static_cast<float>(to), y}).x, start.y};
+    const Point2 start = usertodevice_(fromIsotropic(Point2{static_cast<float>(from), y}));
+    rows_[count_++] = {start.x, usertodevice_(fromIsotropic(Point2{static_cast<float>(to), y})).x, start.y};
     if (count_ == rows_.size()) flush();
   }
-  void flush() { sendRows({rows_.data(), std::exchange(count_, 0)}, vexo10_.tcur.z); }
+  void flush() { sendRows({rows_.data(), std::exchange(count_, 0)}, filldepth_()); }
 
  private:
   std::array<DeviceRow, 256> rows_;
@@ -244,7 +245,22 @@ HatchPass crossPassOf(const HatchPass& first, const SweepFrame& shear) {
   return pass;
 }
 
+/// Spacings and angles of hatches have their size on the device, so the lines are laid out where lengths measure alike
+/// in every direction.
+const PolygonSet& isotropic(const PolygonSet& polygons) {
+  if (isotropicFactor() == 1) return polygons;
+  static PolygonSet mapped;
+  mapped.clear();
+  for (const PolygonView polygon : polygons) {
+    mapped.start(toIsotropic(polygon.vertices.front()));
+    for (const Point2 vertex : polygon.vertices.subspan(1)) mapped.extend(toIsotropic(vertex));
+  }
+  return mapped;
+}
+
 }  // namespace
+
+float filldepth_() { return areadepth_.value_or(vexo10_.tcur.z); }
 
 bool vfagen_(int64_t capacity) {
   const HatchPass pass = hatchstate_.pass;
@@ -281,7 +297,9 @@ bool vfagen_(int64_t capacity) {
   return complete;
 }
 
-void softwarefill_(FillStyle style, const PolygonSet& polygons, const Box2& clip, int64_t room) {
+void softwarefill_(FillStyle style, const PolygonSet& given, const Box2& givenClip, int64_t room) {
+  const PolygonSet& polygons = isotropic(given);
+  const Box2 clip = Box2::spanning(toIsotropic(givenClip.low()), toIsotropic(givenClip.high()));
   const bool hatched = style.fill >= 1 && style.fill <= kHighestStyle;
   const HatchStyle hatch = hatched ? hatchstyles_.style(style.fill) : HatchStyle{};
   const bool solid =

@@ -2,10 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "kernel/fill/polygon_fill.h"
 
 namespace vexo {
+
+/// The depth (transformed z) at which the lines of a software fill are drawn while an area in space is filled. An area
+/// in the plane is drawn at the current point's depth.
+inline std::optional<float> areadepth_;
+
+/// The depth of the lines of the fill in hand.
+float filldepth_();
 
 /// Hatches the polygons (transformed coordinates) inside `clip` with the current line attributes; with `style.boundary`
 /// it hatches the rest of `clip` instead. `room` is the number of words that the edges and crossings may take.

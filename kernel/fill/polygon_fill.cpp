@@ -1,5 +1,8 @@
 #include "kernel/fill/polygon_fill.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kernel/clip/polygon_workspace.h"
 #include "kernel/clip/viewport.h"
 #include "kernel/device/driver.h"
@@ -9,6 +12,7 @@
 #include "kernel/fill/polygon_reader.h"
 #include "kernel/fill/projection.h"
 #include "kernel/frame/errors.h"
+#include "kernel/geometry/line_piece.h"
 #include "kernel/geometry/polygon.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
@@ -18,6 +22,7 @@
 #include "kernel/store/store_pages.h"
 #include "kernel/stroke/line.h"
 #include "kernel/stroke/pen.h"
+#include "kernel/transform/transform.h"
 #include "kernel/workspace/work_array.h"
 
 namespace vexo {
@@ -36,7 +41,7 @@ void recordfillextent_(const Box2& box) {
 }
 
 void outlinepolygons_(const PolygonSet& polygons) {
-  for (const PolygonView polygon : polygons) drawOutline(polygon.vertices, 0);
+  for (const PolygonView polygon : polygons) drawOutline(polygon.vertices, areadepth_.value_or(0));
 }
 
 void fillInSoftware(FillStyle style, const PolygonSet& polygons, int64_t room) {
@@ -103,10 +108,32 @@ bool offerUntransformed(FillStyle style, const BasicPolygonSet<Point>& polygons)
   return done;
 }
 
+/// An area in the plane is filled at the current point's depth.
+std::optional<float> depthOf(const PolygonSet&) { return std::nullopt; }
+
+/// An area in space is filled at its own mean depth, kept within the depth limits: a device that fills it shows all of
+/// it, and the lines of a software fill must not depend on where the last move left the pen.
+std::optional<float> depthOf(const PolygonSet3& polygons) {
+  double sum = 0;
+  int64_t count = 0;
+  for (const PolygonView3 polygon : polygons) {
+    for (const Point3 vertex : polygon.vertices) {
+      const Point4 p = transformPoint(vertex);
+      if (isBehindEye(p) || !std::isfinite(p.z / p.w)) continue;
+      sum += p.z / p.w;
+      ++count;
+    }
+  }
+  const auto depth = static_cast<float>(count > 0 ? sum / static_cast<double>(count) : 0);
+  const Box3& limits = clipstate_.limits;
+  return limits.zmin <= limits.zmax ? std::clamp(depth, limits.zmin, limits.zmax) : depth;
+}
+
 template <class Point>
 void fillUserPolygons(FillStyle style, const BasicPolygonSet<Point>& polygons) {
   static PolygonSet projected;
   if (nothingShows()) return;
+  const ScopedValue depth(areadepth_, depthOf(polygons));
   switchLightingOff();
   const FillAttributes attributes(style);
   const bool filled = offerUntransformed(style, polygons);

@@ -64,13 +64,16 @@ struct CharGeometry {
   float geoslant = 0;  ///< italic angle in degrees
   float geotan = 0;
   int32_t geohwsize = 0;  ///< hardware size number; 0 none
+  /// The x scale of a stretched viewport over its y scale, when the characters are built with their shape on the
+  /// device; the angle is then the one on the device, and the width is in units of x. 1 otherwise.
+  float geostretch = 1;
 
-  /// The unit vector along the string.
-  Point2 along() const { return {geocos, geosin}; }
+  /// The step along the string for a unit of width; a unit vector unless the frame is stretched.
+  Point2 along() const { return {geocos, geosin * geostretch}; }
   /// The step up the side of a character, slant included, for a unit of height.
-  Point2 up() const { return {geotan * geocos - geosin, geosin * geotan + geocos}; }
+  Point2 up() const { return {(geotan * geocos - geosin) / geostretch, geosin * geotan + geocos}; }
   /// An offset given along and up the characters, slanted and rotated as they are.
-  Point2 turn(Point2 p) const { return {p.x * geocos + up().x * p.y, p.x * geosin + up().y * p.y}; }
+  Point2 turn(Point2 p) const { return {p.x * along().x + up().x * p.y, p.x * along().y + up().y * p.y}; }
 };
 inline CharGeometry chargeometry_;
 

@@ -32,6 +32,15 @@ inline Point2 devicetouser_(Point2 p) {
 inline float lengthtodevice_(float length) { return viewport_.defined ? length * viewport_.scale.y : length; }
 inline float lengthtouser_(float length) { return viewport_.defined ? length / viewport_.scale.y : length; }
 
+/// A stretched viewport gives x and y different scales. Lengths that have a size on the device (widths, dashes,
+/// hatches, software characters) are built where x is rescaled to the scale of y, so that a length measures the same
+/// in every direction, in the units that lengthtodevice_ takes. With equal scales the factor is exactly 1.
+inline float isotropicFactor() { return viewport_.defined ? viewport_.scale.x / viewport_.scale.y : 1; }
+inline Point2 toIsotropic(Point2 p) { return {p.x * isotropicFactor(), p.y}; }
+inline Point2 fromIsotropic(Point2 p) { return {p.x / isotropicFactor(), p.y}; }
+inline Point3 toIsotropic(Point3 p) { return {p.x * isotropicFactor(), p.y, p.z}; }
+inline Point3 fromIsotropic(Point3 p) { return {p.x / isotropicFactor(), p.y, p.z}; }
+
 enum class ClippingMode : int32_t { Off = -1, Device = 0, Kernel = 1 };
 
 struct ClipState {

@@ -170,6 +170,7 @@ struct DeviceBlock {
   DashPhase dashphase = DashPhase::Restart;
   int32_t dashelement = 0;  ///< index into the pattern's fractions
   float dashrest = 0;       ///< length of that element still to run
+  bool onepath = false;     ///< the lines continue the chords of one arc, which a device that dashes keeps as one path
 
   // The window.
   WindowMode windowmode = WindowMode::Off;

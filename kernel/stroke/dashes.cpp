@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/line_state.h"
@@ -16,6 +17,9 @@ namespace vexo {
 namespace {
 
 constexpr bool isDash(int element) { return element % 2 == 0; }
+
+/// Dashes have their length on the device, whichever way the line runs.
+double deviceLength(const LinePiece& piece) { return planeLength({toIsotropic(piece.from), toIsotropic(piece.to)}); }
 
 /// One repeat, as the places where its elements end.
 class Pattern {
@@ -113,7 +117,7 @@ bool looksSolid(const Layout& layout) {
 
 /// Walks only the stretch that can show, however far away the ends are.
 Drawn walkWhatShows(const LinePiece& piece, const Layout& layout, const Pattern& pattern) {
-  const double unit = planeLength(piece) / layout.length;
+  const double unit = deviceLength(piece) / layout.length;
   const Box2 area = areaThatCanShow(2 * dashstate_.repeat);
   const bool inside = area.contains(piece.from.xy()) && area.contains(piece.to.xy());
   const std::optional<LinePiece> stretch = inside ? piece : clipsegmentxy_(piece, area);
@@ -126,8 +130,8 @@ Drawn walkWhatShows(const LinePiece& piece, const Layout& layout, const Pattern&
   }
   Drawn drawn = Drawn::Elsewhere;
   if (stretch) {
-    Layout part = startLeftOut ? advanced(layout, planeLength({piece.from, stretch->from}) / unit, pattern) : layout;
-    if (!inside) part.length = planeLength(*stretch) / unit;
+    Layout part = startLeftOut ? advanced(layout, deviceLength({piece.from, stretch->from}) / unit, pattern) : layout;
+    if (!inside) part.length = deviceLength(*stretch) / unit;
     // So far from the start the count of repeats has no precision left; the stretch itself bounds the walk.
     if (startLeftOut && part.repeats < part.length - 2) part.repeats = part.length;
     if (looksSolid(part)) {
@@ -145,7 +149,7 @@ Drawn walkWhatShows(const LinePiece& piece, const Layout& layout, const Pattern&
 }  // namespace
 
 Drawn drawDashes(const LinePiece& piece) {
-  const double length = planeLength(piece) / dashstate_.repeat;
+  const double length = deviceLength(piece) / dashstate_.repeat;
   if (length < kSmallestPositiveReal) {
     if (vexo10_.dashphase == DashPhase::InGap) return Drawn::Elsewhere;
     return widelineout_(piece, DriverOp::SolidLineTo, {.start = false, .end = true});

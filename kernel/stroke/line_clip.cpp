@@ -47,24 +47,23 @@ bool shorten(LinePiece& piece, const std::optional<LinePiece>& left) {
   return true;
 }
 
-bool withinZLimits(const LinePiece& piece) {
+bool uncutByZLimits(const LinePiece& piece) {
   const Box3& limits = clipstate_.limits;
-  if (vexo10_.windowmode != WindowMode::Off && vexo10_.windowdim != 3) return true;
-  return withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z);
+  return !zLimitsCut() || (withinZ(limits, piece.from.z) && withinZ(limits, piece.to.z));
 }
 
-bool withinRectangle(const LinePiece& piece) {
+bool uncutByRectangle(const LinePiece& piece) {
   const Box2& limits = clipstate_.limits;
   return clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()));
 }
 
 bool cutToZLimits(LinePiece& piece) {
   const Box3& limits = clipstate_.limits;
-  return withinZLimits(piece) || shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
+  return uncutByZLimits(piece) || shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
 }
 
 bool cutToRectangle(LinePiece& piece) {
-  return withinRectangle(piece) || shorten(piece, clipsegmentxy_(piece, clipstate_.limits));
+  return uncutByRectangle(piece) || shorten(piece, clipsegmentxy_(piece, clipstate_.limits));
 }
 
 /// A point of the piece's projection, with its depth.
@@ -105,6 +104,14 @@ Drawn sendWithinWindow(const LinePiece& piece, DriverOp op) {
 
 void armRangeWarnings() { rangeWarned = {}; }
 
+bool zLimitsCut() { return vexo10_.windowmode == WindowMode::Off || vexo10_.windowdim == 3; }
+
+std::optional<LinePiece> withinZLimits(const LinePiece& piece) {
+  if (uncutByZLimits(piece)) return piece;
+  const Box3& limits = clipstate_.limits;
+  return clipsegmentz_(piece, limits.zmin, limits.zmax);
+}
+
 void rangewarnings_(Point3 point) {
   if (vexo10_.windowmode != WindowMode::Off || segstorestate_.recordingSuppressed) return;
   const Point2 position = usertodevice_(point.xy());
@@ -114,7 +121,8 @@ void rangewarnings_(Point3 point) {
 
 Box2 visibleArea(float margin) {
   const Box2 area = clipstate_.mode == ClippingMode::Off ? drawingLimits() : Box2(clipstate_.limits);
-  return {area.xmin - margin, area.xmax + margin, area.ymin - margin, area.ymax + margin};
+  const float across = margin / isotropicFactor();  // the margin has its size on the device
+  return {area.xmin - across, area.xmax + across, area.ymin - margin, area.ymax + margin};
 }
 
 Box2 areaThatCanShow(float margin) {
@@ -126,7 +134,7 @@ Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
   rangewarnings_(piece.to);
   // Most pieces lose nothing, and go on uncopied: reading back a fresh copy stalls the processor.
   const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
-  if (withinZLimits(piece) && (polygonWindow || withinRectangle(piece))) return sendWithinWindow(piece, op);
+  if (uncutByZLimits(piece) && (polygonWindow || uncutByRectangle(piece))) return sendWithinWindow(piece, op);
   LinePiece left = piece;
   if (!cutToZLimits(left)) return Drawn::Elsewhere;
   return polygonWindow || cutToRectangle(left) ? sendWithinWindow(left, op) : Drawn::Elsewhere;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "kernel/device/driver_op.h"
 #include "kernel/geometry/line_piece.h"
@@ -38,6 +39,12 @@ Drawn widelineout_(const LinePiece& piece, DriverOp op, CappedEnds caps);
 
 /// Sends what shows of a thin piece. Sets vexo10_.moveafter when the window cut its end.
 Drawn clipsegment_(const LinePiece& piece, DriverOp op);
+
+/// Whether the depth limits cut lines: they do unless a window in the plane is in force.
+bool zLimitsCut();
+
+/// The part of a piece within the depth limits; an end that is not cut comes back exactly.
+std::optional<LinePiece> withinZLimits(const LinePiece& piece);
 
 /// The area outside which nothing shows, widened by a margin.
 Box2 visibleArea(float margin);

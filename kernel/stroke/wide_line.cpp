@@ -9,6 +9,7 @@
 
 #include "kernel/fill/polygon_fill.h"
 #include "kernel/geometry/polygon.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/line_state.h"
@@ -23,9 +24,11 @@ constexpr int32_t kMostSteps = 50;
 float penWidth() { return linestyles_.penWidth > 0 ? linestyles_.penWidth : nominalPenWidth(); }
 float scaledWidth() { return linestyles_.widthScaling * linestyles_.current.width; }
 
-/// A piece of some length with what is needed to widen it.
+/// A piece of some length with what is needed to widen it. The width is built where lengths measure alike in every
+/// direction, and what is sent goes back to transformed coordinates.
 struct WideLine {
-  LinePiece piece;
+  LinePiece piece;  ///< isotropic
+  Point3 end;       ///< of the piece as it was given
   DriverOp op;
   Point2 along;      ///< unit vector
   Point2 across;     ///< unit vector, to the left
@@ -35,12 +38,14 @@ struct WideLine {
   int32_t finalEnd;
 };
 
-WideLine describe(const LinePiece& piece, DriverOp op, CappedEnds caps) {
+WideLine describe(const LinePiece& given, DriverOp op, CappedEnds caps) {
+  const LinePiece piece = {toIsotropic(given.from), toIsotropic(given.to)};
   const double length = planeLength(piece);
   const Point2 along = {static_cast<float>((double{piece.to.x} - piece.from.x) / length),
                         static_cast<float>((double{piece.to.y} - piece.from.y) / length)};
   const auto endIf = [](bool capped) { return capped ? linestyles_.current.lineEnd : kButtEnd; };
-  return {piece, op, along, {-along.y, along.x}, penWidth(), halfWidthInPens(), endIf(caps.start), endIf(caps.end)};
+  return {piece,          given.to, op, along, {-along.y, along.x}, penWidth(), halfWidthInPens(), endIf(caps.start),
+          endIf(caps.end)};
 }
 
 /// How far an end of this radius reaches beyond the end point, at `offset` from the centre line.
@@ -58,24 +63,25 @@ Drawn drawNestedOutlines(const WideLine& line) {
                      line.piece.to + withZ(line.along * reachOf(line.finalEnd, radius, offset), 0)};
   };
   const LinePiece centre = lengthenedAt(0);
-  Point3 pen = centre.from;
+  Point3 pen = fromIsotropic(centre.from);
   Drawn drawn = Drawn::Elsewhere;
   const auto strokeTo = [&](Point3 next) {
     const LinePiece stroke = {pen, next};
     if (drawn != Drawn::Declined) drawn = isFinite(stroke) ? clipsegment_(stroke, line.op) : Drawn::Elsewhere;
     pen = next;
   };
+  const auto outlineTo = [&](Point3 next) { strokeTo(fromIsotropic(next)); };
 
   vexo10_.movepending = MovePending::Yes;
-  strokeTo(centre.to);
+  outlineTo(centre.to);
   if (drawn == Drawn::ToEnd && !vexo10_.moveafter) vexo10_.movepending = MovePending::No;
   for (int32_t step = 1; step <= line.steps; ++step) {
     const float offset = static_cast<float>(step) * line.pen;
     const Point3 side = withZ(line.across * offset, 0);
     const auto [back, front] = lengthenedAt(offset);
-    for (const Point3 corner : {front + side, back + side, back - side, front - side}) strokeTo(corner);
+    for (const Point3 corner : {front + side, back + side, back - side, front - side}) outlineTo(corner);
   }
-  strokeTo(line.piece.to);
+  strokeTo(line.end);
   return drawn;
 }
 
@@ -151,11 +157,12 @@ std::optional<LinePiece> strokeAt(std::span<const Point2> outline, StrokeFrame f
 Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
   const StrokeFrame frame{strokesRunVertically(line)};
   const auto [lowest, highest] = std::ranges::minmax(outline, {}, [frame](Point2 p) { return frame(p).y; });
-  const Box2 area = visibleArea(line.pen);  // the outline has the width already
+  const Box2 visible = visibleArea(line.pen);  // the outline has the width already
+  const Box2 area = Box2::spanning(toIsotropic(visible.low()), toIsotropic(visible.high()));
   const double bottom = std::max(frame(lowest).y, frame(area.low()).y);
   const double top = std::min(frame(highest).y, frame(area.high()).y);
-  if (bottom > frame(lowest).y) rangewarnings_(withZ(lowest, line.piece.to.z));
-  if (top < frame(highest).y) rangewarnings_(withZ(highest, line.piece.to.z));
+  if (bottom > frame(lowest).y) rangewarnings_(withZ(fromIsotropic(lowest), line.piece.to.z));
+  if (top < frame(highest).y) rangewarnings_(withZ(fromIsotropic(highest), line.piece.to.z));
 
   const double spacing = std::max(double{line.pen}, (top - bottom) / kMostStrokes);
   const double first = bottom - std::fmod(bottom - frame(lowest).y, spacing);
@@ -163,8 +170,8 @@ Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
   for (int32_t i = 0; i < count; ++i) {
     std::optional<LinePiece> stroke = strokeAt(outline, frame, first + i * spacing);
     if (!stroke) continue;
-    stroke->from.z = line.piece.from.z;
-    stroke->to.z = line.piece.to.z;
+    stroke->from = withZ(fromIsotropic(stroke->from.xy()), line.piece.from.z);
+    stroke->to = withZ(fromIsotropic(stroke->to.xy()), line.piece.to.z);
     vexo10_.movepending = MovePending::Yes;
     if (clipsegment_(*stroke, line.op) == Drawn::Declined) return Drawn::Declined;
   }
@@ -175,14 +182,23 @@ Drawn drawFilledOutline(const WideLine& line) {
   const Outline outline(line);
   Drawn drawn = Drawn::Elsewhere;
   if (!std::ranges::all_of(outline.points(), [](Point2 p) { return isFinite(p); })) return drawn;
-  if (vexv40_.widelines == WideLines::ParallelStrokes || !widelinefill_(outline.points())) {
+  std::array<Point2, 4 * kMostSteps> transformed;
+  const std::span<Point2> given = std::span(transformed).first(outline.points().size());
+  std::ranges::transform(outline.points(), given.begin(), [](Point2 p) { return fromIsotropic(p); });
+  if (vexv40_.widelines == WideLines::ParallelStrokes || !widelinefill_(given)) {
     drawn = widelinestrokes_(line, outline.points());
   }
   vexo10_.moveafter = false;
   return drawn;
 }
 
-Drawn drawWide(const LinePiece& piece, DriverOp op, CappedEnds caps) {
+Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
+  // The depth limits cut the centre line, for every stroke of the width would carry the whole piece's depths.
+  const std::optional<LinePiece> inDepth = withinZLimits(given);
+  if (!inDepth) return Drawn::Elsewhere;
+  const LinePiece& piece = *inDepth;
+  if (piece.from != given.from) caps.start = false;
+  if (piece.to != given.to) caps.end = false;
   // Far enough away a float cannot hold the width, so distant ends are brought closer first.
   const Box2 area = areaThatCanShow(0);
   const std::optional<LinePiece> near = clipsegmentxy_(piece, areaThatCanShow(area.width() + area.height()));
@@ -193,7 +209,7 @@ Drawn drawWide(const LinePiece& piece, DriverOp op, CappedEnds caps) {
   const WideLine line = describe(*near, op, caps);
   const bool nested = vexv40_.widelines == WideLines::NestedOutlines;
   const Drawn drawn = nested ? drawNestedOutlines(line) : drawFilledOutline(line);
-  return drawn == Drawn::ToEnd && !reachesEnd ? Drawn::Elsewhere : drawn;
+  return drawn == Drawn::ToEnd && !(reachesEnd && piece.to == given.to) ? Drawn::Elsewhere : drawn;
 }
 
 }  // namespace

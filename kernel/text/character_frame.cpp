@@ -18,9 +18,15 @@ constexpr float kTurnedSine = 0.966f;  // within 15 degrees of the vertical
 
 float onCircle(float degrees) { return std::fmod(degrees + 360, 360.0f); }
 
+/// Device units to a transformed unit of a character's width and height at this angle. In a stretched viewport the
+/// characters have at every angle the size that they have at angle 0, as those that the library draws.
+Point2 characterScales(float degrees) {
+  return isotropicFactor() == 1 ? blendedScales(viewport_.scale, degrees) : viewport_.scale;
+}
+
 /// The width (x) and height (y) of the device's characters in transformed coordinates.
 Point2 hardwareSize() {
-  const Point2 scales = blendedScales(viewport_.scale, hardchar_.hcangle);
+  const Point2 scales = characterScales(hardchar_.hcangle);
   return {vexo10_.charwid / scales.x, vexo10_.charhgt / scales.y};
 }
 
@@ -45,7 +51,10 @@ void takeRequestedFrame() {
   }
 }
 
+/// In a stretched viewport the frame keeps the direction on the device, as a software frame does.
 void takeDeviceFrame(Point2 size, float degrees, Point2 direction) {
+  const float stretch = isotropicFactor();
+  if (stretch != 1) direction = {hardchar_.hccos, hardchar_.hcsin};
   chargeometry_ = {.geowidth = size.x,
                    .geoheight = size.y,
                    .geocase = hardchar_.hccase,
@@ -54,13 +63,14 @@ void takeDeviceFrame(Point2 size, float degrees, Point2 direction) {
                    .geosin = direction.y,
                    .geoslant = hardchar_.hcslant,
                    .geotan = hardchar_.hctan,
-                   .geohwsize = chargeometry_.geohwsize};
+                   .geohwsize = chargeometry_.geohwsize,
+                   .geostretch = stretch};
 }
 
 bool offerExactFrame() {
   CharGeometry& frame = chargeometry_;
   frame.geoangle = onCircle(frame.geoangle);
-  const Point2 scales = blendedScales(viewport_.scale, frame.geoangle);
+  const Point2 scales = characterScales(frame.geoangle);
   vexo10_.charwid = scales.x * frame.geowidth;
   vexo10_.charhgt = scales.y * frame.geoheight;
   const float angle = std::atan2(frame.geosin * viewport_.scale.y, frame.geocos * viewport_.scale.x);
@@ -85,6 +95,19 @@ bool offerUnslantedFrame() {
   charupdate_.charstate = CharState::Unslanted;
   charupdate_.hwoffset = frame.along() * (hardwareSize().y * frame.geotan / 2);
   return true;
+}
+
+/// Characters that the library draws keep their shape on the device in a stretched viewport: the string runs in the
+/// direction that the angle gives in user coordinates, and the characters stand upright on it, at the size they
+/// have at angle 0.
+void stretchSoftwareFrame() {
+  CharGeometry& frame = chargeometry_;
+  const float stretch = isotropicFactor();
+  if (stretch == 1) return;
+  const float angle = std::atan2(frame.geosin, frame.geocos * stretch);
+  frame.geocos = std::cos(angle);
+  frame.geosin = std::sin(angle);
+  frame.geostretch = stretch;
 }
 
 void setHardwareDirection(bool turned) {
@@ -176,6 +199,8 @@ void updatecharattributes_() {
   const RequestedCharMode mode = selectfont_();
   takeRequestedFrame();
   vexo10_.hardchars = settleWithDevice(mode);
+  const CharacterMode drawn = vexo10_.hardchars;
+  if (drawn == CharacterMode::SoftwareByDevice || drawn == CharacterMode::SoftwareByRequest) stretchSoftwareFrame();
   loadfont_();
 }
 

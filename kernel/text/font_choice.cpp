@@ -80,8 +80,8 @@ void placeHardwareCharactersSingly() {
   CharUpdate& update = charupdate_;
   update.hwoffset = {};
   if (update.charstate == CharState::FixedSize) {
-    update.hwoffset = {(frame.geowidth - update.hwcharwidth) * frame.geocos / 2,
-                       (frame.geowidth - update.hwcharheight) * frame.geosin / 2};
+    update.hwoffset = {(frame.geowidth - update.hwcharwidth) * frame.along().x / 2,
+                       (frame.geowidth - update.hwcharheight) * frame.along().y / 2};
   }
   update.charstate = CharState::FixedSize;
 }

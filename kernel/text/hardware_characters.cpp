@@ -15,7 +15,7 @@ constexpr float kDescent = 0.4f;  // of the height; a device does not tell its o
 
 void textboxextent_(const TextRun& run) {
   const CharGeometry& frame = chargeometry_;
-  const Point2 up = frame.geoheight * Point2{-frame.geosin, frame.geocos};
+  const Point2 up = frame.geoheight * Point2{-frame.geosin / frame.geostretch, frame.geocos};
   const std::array corners = {run.at(0), run.at(run.length), run.at(run.length) + up, run.at(0) + up};
   widensegmentextent_(corners);
 }

@@ -160,7 +160,8 @@ void underline(const TextRun& run) {
   if (!isTransformed() && fontstate_.fontform == 0) pen.takeUnderscoreWeight();
   flushpen_();
   const CharGeometry& frame = chargeometry_;
-  const Point3 down = Point3{frame.geosin, -frame.geocos, 0} * (fontstate_.underdepth * glyphUnit().y);
+  const Point3 down =
+      Point3{frame.geosin / frame.geostretch, -frame.geocos, 0} * (fontstate_.underdepth * glyphUnit().y);
   const Point3 end = withZ(run.at(run.length), run.start.z);
   movedraw_(run.start + down, Pen::Up);
   movedraw_(end + down, Pen::Down);

@@ -5,6 +5,7 @@
 #include "draw3d/render/materials.h"
 #include "kernel/fill/fill_record.h"
 #include "kernel/frame/errors.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/colour_state.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/stroke/pen.h"
@@ -177,6 +178,7 @@ void startRecording(int32_t segment, Opening opening) {
   RecordBuffer& out = recorder().buffer;
   out.clear();
   opening == Opening::Begins ? encodeSwitch(out) : recordLiveState(out);
+  out.start(RecordType::Width, kWidthUnit).add(viewport_.scale.y);
   segmentrecordwrite_(out);
 }
 

@@ -23,7 +23,7 @@ enum class RecordType : int32_t {
   Marker = 7,         ///< marker; x, y, z
   BrokenLine = 8,     ///< style
   Colour = 9,         ///< colour
-  Width = 10,         ///< 0 for the width, 1 for its scaling factor; the value
+  Width = 10,         ///< 0 for the width, 1 for its scaling factor, kWidthUnit; the value
   PenOrStyle = 11,    ///< 2 * pen type, or 2 * line style + 1
   Characters = 12,    ///< CharacterItem + 8 * mode; see fieldsOf
   EndOrVisible = 13,  ///< 2 * line end, or 2 * visibility + 1
@@ -47,6 +47,11 @@ enum class RecordType : int32_t {
 
 inline constexpr int kRecordTypeBits = 5;
 inline constexpr int32_t kLargestCount = (1 << 26) - 1;
+
+/// The count of a Width record that gives the scale of y (device units to a user unit) of the widths after it, which a
+/// redraw under another viewport converts so that they keep their size on the device. A segment without one is
+/// redrawn with its widths unchanged.
+inline constexpr int32_t kWidthUnit = 2;
 
 /// The count of a Matrix record that is multiplied into the segment matrix.
 inline constexpr int32_t kSegmentMatrixUse = 0;

@@ -1,5 +1,7 @@
 #include "segments/store/replay.h"
 
+#include <cmath>
+
 #include "draw2d/arcs.h"
 #include "draw2d/markers.h"
 #include "draw2d/text/string_pen.h"
@@ -21,6 +23,26 @@
 
 namespace vexo {
 namespace {
+
+/// How the widths of the records being drawn become widths under the present viewport. Widths keep their size on the
+/// device when the viewport changes, in a redraw as in a live drawing.
+struct WidthUnits {
+  float factor = 1;
+  bool ownsWidthInForce = true;  ///< false while a referenced segment draws with the referrer's width
+};
+WidthUnits widthunits_;
+
+float presentWidth(float width) { return width * widthunits_.factor; }
+
+/// The width in force came from records, or from the header, in the units that end here.
+void takeWidthUnit(float recordedScale) {
+  const float factor = recordedScale / viewport_.scale.y;
+  const float next = std::isnormal(factor) ? factor : 1;  // a damaged archive keeps its widths as they are
+  if (widthunits_.ownsWidthInForce && next != widthunits_.factor) {
+    applyLineWidth(linestyles_.current.width / widthunits_.factor * next);
+  }
+  widthunits_.factor = next;
+}
 
 Pen penOf(const Record& record) { return (record.count & kArcDrawn) != 0 ? Pen::Down : Pen::Up; }
 
@@ -151,13 +173,14 @@ void replayLineAttribute(const Record& record) {
     case RecordType::PenOrStyle: return second ? linestyleout_(count / 2) : applyPenType(count / 2);
     case RecordType::EndOrVisible: flushpen_(); return second ? linevisout_(count / 2 != 0) : lineendout_(count / 2);
     case RecordType::Width:
-      if (count == 0) return applyLineWidth(usableWidth(data.take<float>()));
+      if (count == kWidthUnit) return takeWidthUnit(data.take<float>());
+      if (count == 0) return applyLineWidth(presentWidth(usableWidth(data.take<float>())));
       linestyles_.widthScaling = usableFactor(data.take<float>());
       return resendLineWidth();
     case RecordType::Line: {
       const auto line = data.take<StoredLine>();
-      return apply(LineSnapshot{count, line.brokenStyle, line.colour, line.width, line.penType, line.lineEnd, line.pen,
-                                line.widthScaling});
+      return apply(LineSnapshot{count, line.brokenStyle, line.colour, presentWidth(line.width), line.penType,
+                                line.lineEnd, line.pen, line.widthScaling});
     }
     default: return;
   }
@@ -213,6 +236,7 @@ void segmentreplay_(int32_t segment, const SegmentHeader& header, SegmentDrawMod
   const KeptTextureMode programs;
   SegmentWalk walk(SegmentWalk::Purpose::Draw);
   walk.enter(segment, header);
+  const ScopedValue units(widthunits_, {});
   apply(header.attributes.line);
   apply(header.attributes.materials);
   drawRecords(walk);
@@ -252,6 +276,7 @@ void drawReference(int32_t selector) {
   const KeptTextureMode programs;
   SegmentWalk walk(SegmentWalk::Purpose::Draw);
   walk.enterReference(selector);
+  const ScopedValue units(widthunits_, {.ownsWidthInForce = false});
   drawRecords(walk);
 }
 

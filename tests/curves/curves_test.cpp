@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <climits>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 #include "draw2d/curves/spline.h"
 #include "tests/curves/capture_fixture.h"
+#include "tests/support/image.h"
 
 namespace vexo::test {
 namespace {
@@ -401,6 +403,84 @@ TEST_F(Curves, BadCountsDrawNothing) {
   vDrawBezierTo2D(1, kRising.data());
   EXPECT_EQ(messages.take(), Reports(4, 42));
   EXPECT_TRUE(take().empty());
+}
+
+/// Every family of curves through points, 2D and 3D alike, as one call on a polyline.
+struct Family {
+  const char* name;
+  void (*draw)(const Polyline& points);
+};
+
+std::vector<VPoint3D> inSpace(const Polyline& points) {
+  std::vector<VPoint3D> spatial;
+  for (const VPoint2D p : points) spatial.push_back({p.x, p.y, 0});
+  return spatial;
+}
+
+const Family kFamilies[] = {
+    {"Akima", [](const Polyline& p) { draw(vDrawAkimaTo2D, p); }},
+    {"spline", [](const Polyline& p) { draw(vDrawSplineTo2D, p); }},
+    {"smooth curve", [](const Polyline& p) { draw(vDrawCurveTo2D, p); }},
+    {"Bezier", [](const Polyline& p) { vDrawBezierTo2D(countOf(p), p.data()); }},
+    {"Akima by offsets", [](const Polyline& p) { draw(vDrawAkimaBy2D, offsetsOf(p)); }},
+    {"spline by offsets", [](const Polyline& p) { draw(vDrawSplineBy2D, offsetsOf(p)); }},
+    {"smooth curve by offsets", [](const Polyline& p) { draw(vDrawCurveBy2D, offsetsOf(p)); }},
+    {"Bezier by offsets", [](const Polyline& p) { vDrawBezierBy2D(countOf(p) - 1, offsetsOf(p).data()); }},
+    {"spline in space", [](const Polyline& p) { vDrawSplineTo3D(countOf(p), inSpace(p).data(), 0, 0); }},
+    {"Bezier in space", [](const Polyline& p) { vDrawBezierTo3D(countOf(p), inSpace(p).data()); }},
+};
+
+Image pictureAtScale(const Family& family, const Polyline& shape, float scale) {
+  const VPoint2D paper = {200, 150};
+  const VLimits2D user = {-1 * scale, 13 * scale, -6 * scale, 19 * scale};  // room for every overshoot
+  const VLimits2D picture = {10, 190, 10, 140};
+  Polyline points = shape;
+  for (VPoint2D& p : points) p = {p.x * scale, p.y * scale};
+  vPng();
+  vSetDeviceFilename("curve.png", 0);
+  vSetDrawingLimits(&paper, 0);
+  vSetViewport2D(&user, &picture);
+  vMoveTo2D(points[0].x, points[0].y);
+  family.draw(points);
+  vCloseDevice();
+  return loadImage("curve.png");
+}
+
+TEST(CurveScale, EveryFamilyDrawsTheSamePictureAtAnyScale) {
+  MessageCatcher messages;
+  for (const Family& family : kFamilies) {
+    for (const Polyline& shape : {kRising, kWinding}) {
+      const Image unit = pictureAtScale(family, shape, 1);
+      EXPECT_LT(unit.count(kWhitePixel), unit.width * unit.height) << family.name;
+      for (const float scale : {1e-6f, 1e9f}) {
+        const Image scaled = pictureAtScale(family, shape, scale);
+        EXPECT_EQ(messages.take(), Reports{}) << family.name << " at " << scale;
+        EXPECT_EQ(strayPixels(scaled, unit), 0) << family.name << " at " << scale;
+        EXPECT_EQ(strayPixels(unit, scaled), 0) << family.name << " at " << scale;
+      }
+    }
+  }
+  vCloseVexo();
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
+TEST_F(Curves, APointThatIsNotFiniteIsReportedByEveryFamily) {
+  vSetCurveAttribs2D(1, 0, 1, 0, 0, 0, 0, 0);
+  vSetCurveAttribs3D(1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (const Family& family : kFamilies) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+      Polyline points = kWinding;
+      points[2].y = bad;
+      vMoveTo2D(points[0].x, points[0].y);
+      family.draw(points);
+      EXPECT_EQ(messages.take(), Reports{error(Message::NoCurveDirection)}) << family.name;
+      for (const Polyline& drawn : take()) EXPECT_LE(drawn.size(), 1U) << family.name;
+      const Attributes after;
+      for (const float value : {after.start.x, after.start.y, after.end.x, after.end.y}) {
+        EXPECT_TRUE(std::isfinite(value)) << family.name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "kernel/state/clip_state.h"
 #include "kernel/state/colour_state.h"
 #include "kernel/state/font_state.h"
 #include "kernel/state/library_state.h"
@@ -92,7 +93,8 @@ TEST_P(Store, RandomOperationsAgreeWithAModel) {
 
 TEST_P(Store, TheArchiveHasItsFixedLayout) {
   Stage s(GetParam());
-  segment(9, [] { zigzag(41), vSetLineEnd(1); });  // 127 words and 1: the first page is just full
+  // 2, 124, 1 and 1 words: the first page is just full.
+  segment(9, [] { zigzag(40), vSetLineEnd(1), vSetLineColour(3); });
   segment(4, [] { vInsertSegTag(77); });
   vExtendSeg(9);
   archive("a");
@@ -104,11 +106,15 @@ TEST_P(Store, TheArchiveHasItsFixedLayout) {
   using Words = std::vector<int32_t>;
   EXPECT_EQ(at(-255, 2), (Words{257, codeOf(GetParam())}));
   EXPECT_EQ(at(-251, 5), (Words{0, 513, 1, 257, 0}));
-  EXPECT_EQ(at(257 + 115, 7), (Words{4, 1, 0, 1, 383, 257, 385}));
-  EXPECT_EQ(at(257 + 126, 4), (Words{INT32_MIN + 21, 77, INT32_MIN + 30, 0}));
+  EXPECT_EQ(at(257 + 115, 7), (Words{4, 1, 0, 1, 383, 257, 387}));
+  // Each segment begins with the scale of y that its widths are measured on.
+  const Words widthUnit = {INT32_MIN + 2 * 32 + 10, std::bit_cast<int32_t>(viewport_.scale.y)};
+  EXPECT_EQ(at(257 + 126, 2), widthUnit);
+  EXPECT_EQ(at(257 + 128, 4), (Words{INT32_MIN + 21, 77, INT32_MIN + 30, 0}));
   EXPECT_EQ(at(1 + 36, 3), Words(3, std::bit_cast<int32_t>(1.0f)));
-  EXPECT_EQ(at(1 + 126, 1), Words{INT32_MIN + 42 * 32 + 2});
-  EXPECT_EQ(at(254, 3), (Words{INT32_MIN + 2 * 32 + 13, INT32_MIN + 29, 513}));
+  EXPECT_EQ(at(1 + 126, 2), widthUnit);
+  EXPECT_EQ(at(1 + 128, 1), Words{INT32_MIN + 41 * 32 + 2});
+  EXPECT_EQ(at(253, 4), (Words{INT32_MIN + 2 * 32 + 13, INT32_MIN + 3 * 32 + 9, INT32_MIN + 29, 513}));
 }
 
 void drawForArchive() {

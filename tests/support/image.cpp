@@ -53,4 +53,17 @@ int largestDifference(const Image& a, const Image& b) {
   return largest;
 }
 
+int strayPixels(const Image& a, const Image& b) {
+  if (a.width != b.width || a.height != b.height) return a.width * a.height;
+  int count = 0;
+  for (int y = 1; y + 1 < a.height; ++y) {
+    for (int x = 1; x + 1 < a.width; ++x) {
+      bool found = false;
+      for (int i = 0; i < 9 && !found; ++i) found = a.at(x, y) == b.at(x - 1 + i % 3, y - 1 + i / 3);
+      count += found ? 0 : 1;
+    }
+  }
+  return count;
+}
+
 }  // namespace vexo::test

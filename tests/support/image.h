@@ -29,4 +29,8 @@ void savePpm(const std::string& name, const Image& image);
 /// The largest difference in any channel of any pixel; 256 for images of different sizes.
 int largestDifference(const Image& a, const Image& b);
 
+/// The pixels of `a`, but for its edges, whose colour `b` has nowhere within one pixel; all of them for images of
+/// different sizes.
+int strayPixels(const Image& a, const Image& b);
+
 }  // namespace vexo::test

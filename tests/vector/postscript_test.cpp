@@ -1,6 +1,7 @@
 /// The PostScript devices, judged by Ghostscript.
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -441,6 +442,32 @@ TEST_F(PostScript, SurvivesDegenerateDashesAndCharacters) {
   vSetCharSize(1e-6f, 1e-6f);
   vDisplayStr("speck");
   EXPECT_EQ(render().size(), 1u);
+}
+
+TEST_F(PostScript, AWideArcKeepsItsFittedDashesRoundTheCircle) {
+  nominateFigure();
+  vSetBrokenLine(3);  // a dash of 6 mm and a dot of 1 mm every 10 mm
+  vSetLineWidth(0.5f);
+  vMoveTo2D(70, 25);
+  vDrawArcTo2D(50, 25, 70, 25, 1);
+  const Page page = render().at(0);
+
+  // Round the middle of the line: about two runs of ink for each of the 12.6 repeats, as much ink as the pattern.
+  constexpr int kSamples = 2000;
+  int runs = 0;
+  int inked = 0;
+  bool before = page.at(70, 25) != kWhitePixel;
+  for (int i = 1; i <= kSamples; ++i) {
+    const double angle = 2 * std::numbers::pi * i / kSamples;
+    const bool ink = page.at(static_cast<float>(50 + 20 * std::cos(angle)),
+                             static_cast<float>(25 + 20 * std::sin(angle))) != kWhitePixel;
+    runs += ink && !before;
+    inked += ink;
+    before = ink;
+  }
+  EXPECT_GE(runs, 22);
+  EXPECT_LE(runs, 27);
+  EXPECT_NEAR(static_cast<double>(inked) / kSamples, 0.75, 0.1);
 }
 
 TEST_F(PostScript, KeepsTheTitleInsideItsComment) {

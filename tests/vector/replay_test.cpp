@@ -76,7 +76,7 @@ struct PixelBox {
 
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a
 /// grid, so edges may come back one pixel away. Within `loose` the reach is `looseReach`.
-int strayPixels(const Image& a, const Image& b, int reach = 1, PixelBox loose = {}, int looseReach = 0) {
+int unmatchedPixels(const Image& a, const Image& b, int reach = 1, PixelBox loose = {}, int looseReach = 0) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
   const auto oneWay = [&](const Image& from, const Image& to) {
     int count = 0;
@@ -143,9 +143,10 @@ TEST_F(SavedReplay, PensSetOutsideSegmentsReachEveryReader) {
   for (const char* name : {"frames.sav", "frames.pic"}) {
     const std::vector<Image> replayed = eps("replayed.eps", [name] { replayDrawing(name); });
     ASSERT_EQ(replayed.size(), live.size()) << name;
-    for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(strayPixels(live[page], replayed[page]), 0) << name;
+    for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(unmatchedPixels(live[page], replayed[page]), 0) << name;
     // A picture starts no frame, so its three frames meet in one.
-    EXPECT_EQ(strayPixels(png("together.png", frames(false)), png("included.png", [name] { replayPicture(name); })), 0)
+    EXPECT_EQ(unmatchedPixels(png("together.png", frames(false)), png("included.png", [name] { replayPicture(name); })),
+              0)
         << name;
   }
   messages.take();  // the segments that a PNG or an EPS page keeps in the library
@@ -161,7 +162,7 @@ TEST_F(SavedReplay, APictureThatSetsNoPenTakesTheCallersPen) {
     };
   };
   const Image live = png("live.png", inBlue([] { fillQuad(10, 10, 40, 30); }));
-  EXPECT_EQ(strayPixels(live, png("replayed.png", inBlue([] { replayPicture("plain.pic"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("replayed.png", inBlue([] { replayPicture("plain.pic"); }))), 0);
   EXPECT_GT(live.count(0x0000FF), 1000);
 }
 
@@ -182,7 +183,7 @@ TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
   vEnqColourInfo(&count, &mode);
   EXPECT_EQ(count, 1023);
   const Image live = png("live.png", draw);
-  EXPECT_EQ(strayPixels(live, png("replayed.png", [] { replayDrawing("colours.sav"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("colours.sav"); })), 0);
   EXPECT_GT(inked(live), 2000);
   messages.take();
 }
@@ -229,7 +230,8 @@ TEST_F(SavedReplay, StringsInPiecesStayWholeUnderATransformation) {
         {"numbers", [] { replayDrawing("text.pic", 3); }},
     };
     for (const auto& [name, replay] : replays) {
-      EXPECT_EQ(strayPixels(live, png("replayed.png", placed(placement, replay))), 0) << placement.name << ' ' << name;
+      EXPECT_EQ(unmatchedPixels(live, png("replayed.png", placed(placement, replay))), 0)
+          << placement.name << ' ' << name;
     }
   }
   messages.take();  // a picture read as a drawing
@@ -249,8 +251,8 @@ TEST_F(SavedReplay, CellArraysFollowTheTransformation) {
     const Image live = png("live.png", placed(placement, draw));
     const Image picture = png("picture.png", placed(placement, [] { replayPicture("cells.pic"); }));
     const Image drawing = png("drawing.png", placed(placement, [] { replayDrawing("cells.pic"); }));
-    EXPECT_EQ(strayPixels(live, picture, kMillimetre), 0) << placement.name;
-    EXPECT_EQ(strayPixels(live, drawing, kMillimetre), 0) << placement.name;
+    EXPECT_EQ(unmatchedPixels(live, picture, kMillimetre), 0) << placement.name;
+    EXPECT_EQ(unmatchedPixels(live, drawing, kMillimetre), 0) << placement.name;
   }
   messages.take();
 }
@@ -274,7 +276,7 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
     EXPECT_EQ(pictures, 1);
     EXPECT_EQ(replayedPictures, 1) << encoding;
     EXPECT_GT(inked(live), 1000) << encoding;
-    EXPECT_EQ(strayPixels(live, replayed), 0) << encoding;
+    EXPECT_EQ(unmatchedPixels(live, replayed), 0) << encoding;
   }
   const Image live = png("live.png", draw);
   EXPECT_EQ(live.width, 426);  // 150 mm at 72 pixels an inch
@@ -302,7 +304,7 @@ TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
   };
   for (const auto& [picture, body] : cases) {
     writeFile("in.cgm", binaryMetafile({.picture = picture, .body = body}));
-    EXPECT_EQ(strayPixels(live, png("replayed.png", [] { interpretMetafile("in.cgm", kBinary); })), 0)
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { interpretMetafile("in.cgm", kBinary); })), 0)
         << picture.size();
   }
   EXPECT_GT(inked(live), 50);
@@ -334,7 +336,7 @@ TEST_F(SavedReplay, AMetafileReplayedIntoAnOpenSegmentStaysInIt) {
   EXPECT_EQ(messages.take(), liveMessages);
   ASSERT_EQ(live.size(), 2u);
   ASSERT_EQ(replayed.size(), live.size());
-  for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(strayPixels(live[page], replayed[page]), 0) << page;
+  for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(unmatchedPixels(live[page], replayed[page]), 0) << page;
   EXPECT_GT(inked(live[1]), 100);
 }
 
@@ -456,7 +458,7 @@ TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
         placement.place();
         reader.replay();
       });
-      EXPECT_EQ(strayPixels(judge.image, replayed, 1, judge.cells, kMillimetre), 0)
+      EXPECT_EQ(unmatchedPixels(judge.image, replayed, 1, judge.cells, kMillimetre), 0)
           << placement.name << ", " << reader.name;
     }
   }
@@ -475,7 +477,7 @@ TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
                               cells = cellsOnDevice();
                             }));
   const Image halfFitted = png("replayed.png", aboutTheCentre([] { replayDrawing("scene.sav", 4); }));
-  EXPECT_EQ(strayPixels(centred, halfFitted, 1, cells, kMillimetre), 0) << "drawing fitted about its origin";
+  EXPECT_EQ(unmatchedPixels(centred, halfFitted, 1, cells, kMillimetre), 0) << "drawing fitted about its origin";
   EXPECT_GT(inked(centred), 10000);
 
   // A metafile's text turns and scales with a transformation that it keeps, where a live string keeps its own size
@@ -494,7 +496,7 @@ TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
         setPaper({200, 200});
         interpret();
       });
-      EXPECT_EQ(strayPixels(judge->image, replayed, 1, judge->cells, kMillimetre), 0)
+      EXPECT_EQ(unmatchedPixels(judge->image, replayed, 1, judge->cells, kMillimetre), 0)
           << device.name << (judge == &shifted ? ", shifted" : "");
     }
   }
@@ -510,7 +512,7 @@ TEST_F(SavedReplay, FilesWrittenBeforeReplayAsTheyDid) {
   for (const auto& [file, replay] : fixtures) {
     const std::string name = std::string(VEXO_REPLAY_FIXTURES) + "/" + file;
     const Image then = loadImage(name + ".png");
-    EXPECT_EQ(strayPixels(then, png("now.png", [&] { replay(name); })), 0) << file;
+    EXPECT_EQ(unmatchedPixels(then, png("now.png", [&] { replay(name); })), 0) << file;
     EXPECT_GT(inked(then), 10000) << file;
   }
   messages.take();

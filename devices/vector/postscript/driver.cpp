@@ -15,7 +15,7 @@ bool strokeIsDue(DriverOp op) {
   const Path& path = psstate_.path;
   if (path.pointCount == 0) return false;
   return (op > DriverOp::MoveTo && addsPoint(path.previousOp)) || path.pointCount > kLongestPath ||
-         psstate_.pen.wanted.width > kThinnestLine;
+         (psstate_.pen.wanted.width > kThinnestLine && !vexo10_.onepath);
 }
 
 void flush() {
