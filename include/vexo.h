@@ -252,11 +252,13 @@ void vSuspendDevice(void);
 
 /* Sends the device's output to a file, which is replaced. With a negative mode the output is not sent but listed there
  * as text. Like the next four routines it must follow the nomination and precede all drawing (error 9).
- * Warning 2: the file cannot be opened, and the output goes where it would have gone. */
+ * Warning 2: the file cannot be opened, is open already as a stream or the error file, or the device is the null device
+ * (as it is before any nomination), which writes nothing; the output goes where it would have gone. */
 void vSetDeviceFilename(const char* name, int mode);
 
 /* Sends the device's output to a stream; null is the console, and the integers 1 to 8 cast to VStream are the four
- * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile. */
+ * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile.
+ * Error 133: the stream is closed or unknown, or is no port; the output goes where it would have gone. */
 void vDevice(VStream stream, int mode);
 
 /* Sets the line speed in baud, 1200 by default. Messages call it vSetDeviceSpeed. */
@@ -469,7 +471,8 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
  * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.
- * Error 103 when the file cannot be created, 227 when it cannot be written. */
+ * Error 103 when the file cannot be created, 227 when it cannot be written, and 101 when the device opens on the
+ * console (vDevice with null), which cannot take an image. */
 void vPng(void);
 
 /* Nominates the JPEG device, which is like vPng; its default file is JPEG.OUT. The mode of vSetDrawingLimits is the
@@ -2235,7 +2238,8 @@ void vEnqCursorType(int* type, int* foreground, int* background);
 
 /* Selects what follows the cursor: 0 nothing, a rubber band (1 line, 2 rectangle, 3 square, 4 ellipse, 5 circle), or
  * -1 a shape through n anchor points, which are offsets. The other actions ignore n and the anchors.
- * Warnings: 180 any other action, which changes nothing; 181 n is outside 1 to 200, and at most 200 are used. */
+ * Warnings: 180 any other action, which changes nothing; 181 n is outside 1 to 200, and at most 200 are used, or the
+ * anchors are null, when none are kept. */
 void vSetCursorAction(int action, int n, const VPoint2D* anchors);
 
 /* Enquires the action and, for action -1, its anchors, of which there may be 200. For the others n is 0. */
@@ -2255,7 +2259,9 @@ void vKeystr(const char* keys);
 
 /* Enables a type of event: 1 a key, 2 a picked segment, 3 a segment and a key, 4 a position and a key, 5 a line of
  * text, 6 reals, 7 integers; 8 to 13 are the device's own. For a device without events the library produces types 1 to
- * 5 from its cursor or its console, but only the one enabled last. Error 82: a negative type. */
+ * 5 from its cursor or its console, but only the one enabled last. On the console Enter is key 13, a line ends at any
+ * line end or at the end of the input, and nothing is read ahead of what is asked for; a device that only lists its
+ * output there has no events. Error 82: a negative type. */
 void vAddEventType(int type);
 
 /* Disables a type of event, or all of them for -1. Error 82: a type below -1. */
@@ -2276,7 +2282,8 @@ typedef struct VEventRecord {
 } VEventRecord;
 
 /* Reads the last event, or the outcome of the last drag, as one of the given type. The fields that the type does not
- * have are 0 or -1, and only `count` values of each array are written. Error 82: a type outside 0 to 13. */
+ * have are 0 or -1, and only `count` values of the array that the type uses are written; the other is left alone.
+ * After no event the position is (0, 0). Error 82: a type outside 0 to 13. */
 void vGetEventRecord(int type, VEventRecord* record);
 
 /* Enquires how many events are waiting; 0 on a device without a queue. */
@@ -2308,7 +2315,8 @@ int vEnqKeyState(int key);
  * string of at most 255 characters instead, which the caller releases with free. */
 
 /* Opens a text file on a free unit. Modes "r" and "r+" need an existing file; "w" and "w+" create one or write over
- * it from the start. Returns null on failure, and for the append and binary modes. */
+ * it from the start. A stream opened with "r" is only read: writing to it fails and leaves the file as it was. Returns
+ * null on failure, and for the append and binary modes. */
 VStream vFopen(const char* name, const char* mode);
 
 /* Closes a stream, after which its handle is no longer valid. Returns 0, or -1 on failure. */
@@ -2326,9 +2334,9 @@ int vFprintf(VStream stream, const char* format, ...);
 void vPrintf(const char* format, ...);
 
 /* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit.
- * status: 0 unknown, 1 or 4 old, 2 new, 3 scratch. access: 0 sequential, 1 direct. form: 0 formatted, 1 unformatted.
- * recordLength, for direct access, counts characters when formatted and 32-bit words when not.
- * *result: 0 opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */
+ * status: 0 unknown, 1 old, 2 new, 3 scratch, 4 old and only read. access: 0 sequential, 1 direct. form: 0 formatted, 1
+ * unformatted. recordLength, for direct access, counts characters when formatted and 32-bit words when not. *result: 0
+ * opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */
 void vGfopnf(int* unit, const char* name, int status, int access, int form, int recordLength, int* result);
 
 /* Returns the length of a string without its trailing blanks. */

@@ -5,7 +5,8 @@
 
 namespace vexo {
 
-/// Opens the file on a free unit and makes that the channel. On failure the channel stays as it was.
+/// Opens the file on a free unit and makes that the channel. On failure, or when another unit has the file open, the
+/// channel stays as it was.
 [[nodiscard]] bool connectDeviceFile(std::string_view name);
 
 /// Frees that unit if the device has left it connected, as one that writes no file does.

@@ -7,6 +7,7 @@
 
 #include "kernel/io/strings.h"
 #include "platform/files.h"
+#include "platform/units.h"
 
 namespace vexo {
 namespace {
@@ -72,6 +73,7 @@ int streamopen_(int unit, std::string_view name, StreamAccess access) {
     path = platform::portDevice(-unit);
     access = StreamAccess::Update;
   }
+  platform::keepStandardStreams();
   stream->file = std::fopen(path.c_str(), modeOf(access));
   if (!stream->file) return errno;
   stream->updating = access == StreamAccess::Update;

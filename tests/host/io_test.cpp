@@ -190,6 +190,21 @@ TEST(CStreams, RefuseWhatTheyCannotDo) {
   EXPECT_EQ(messages.take(), Reports{133});
 }
 
+TEST(CStreams, OneOpenedForReadingTakesNoWriteAndOneForUpdateDoes) {
+  writeFile("notes.txt", "kept\n");
+  const VStream notes = vFopen("notes.txt", "r");
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(vFputs("WRITTEN", notes), -1);
+  EXPECT_EQ(vFprintf(notes, "%s", "WRITTEN"), -1);
+  EXPECT_EQ(vFclose(notes), 0);
+  EXPECT_EQ(readFile("notes.txt"), "kept\n");
+
+  const VStream update = vFopen("notes.txt", "r+");
+  EXPECT_EQ(vFputs("new", update), 0);
+  EXPECT_EQ(vFclose(update), 0);
+  EXPECT_EQ(readFile("notes.txt"), "new\n");
+}
+
 TEST(CStreams, TakeMessages) {
   const VStream log = vFopen("log", "w");
   vSetErrorFile(log);
