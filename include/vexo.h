@@ -1097,8 +1097,8 @@ void vGetTransform3D(VMatrix3D matrix);
  * by itself. Errors: 67 another code. */
 void vSetTransform(int code);
 
-/* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode, which
- * is V_POSTMULTIPLY while transformation is off. */
+/* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode of
+ * vSetTransformMode, which holds while transformation is off too. */
 void vEnqTransformState(int* on, int* dimension, int* mode);
 
 /* Keep the current transformation on a stack of ten, and take it back, which switches it on. Errors: 61 the stack is
