@@ -18,7 +18,7 @@ bool readFailed = false;
 bool haveBytes() {
   if (unread.empty() && cgmInterpreterUnit != 0) {
     const StreamRead read = streamread_(cgmInterpreterUnit, block);
-    readFailed = read.status == kStreamError;
+    readFailed = read.status > 0;
     unread = std::span(block).first(read.count);
   }
   return !unread.empty();

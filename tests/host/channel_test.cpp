@@ -150,7 +150,7 @@ TEST_F(Channel, AFullDeviceIsReportedOnce) {
     size_t bytes;
     int mode;
     const char* code;
-  } cases[] = {{10, 0, "32"}, {1'000'000, 0, "32"}, {500, -1, "28"}};
+  } cases[] = {{10, 0, "28"}, {1'000'000, 0, "28"}, {500, -1, "28"}};
   for (const auto& [bytes, mode, code] : cases) {
     EXPECT_EQ(send(connect("/dev/full"), std::string(bytes, 'x'), mode),
               std::string(" VEXO System error - Error (    ") + code + ") writing to output file\n");

@@ -159,7 +159,7 @@ TEST(ByteStreams, BadUnitsAndFullDevicesFail) {
   EXPECT_NE(streamflush_(7), 0);
   ASSERT_EQ(streamopen_(7, "/dev/full", StreamAccess::Write), 0);
   streamwrite_(7, "x");
-  EXPECT_EQ(streamclose_(7), kStreamError);
+  EXPECT_EQ(streamclose_(7), ENOSPC) << "the system's own number";
 }
 
 TEST(CStreams, WriteOneRecordForEachLine) {
