@@ -526,7 +526,9 @@ void vCgmchr(void);
  * is good only for vFclose afterwards. `reserved` is not used. The result is always 0, as is that of the routines below
  * other than vGetCGMElement: failures are reported as errors.
  *
- * encoding     1 character, 2 binary. It is not detected.
+ * encoding     1 character, 2 binary. It is not detected: a file that does not begin with BEGIN METAFILE in this
+ *              encoding is error 2713 and is not read. Ten elements in a row that cannot be decoded end the reading
+ *              with error 2714.
  * mapOption    1 (and any value not listed): true size, with the picture's lower left corner at the origin. A metafile
  *                that declares no scale is drawn at a millimetre a unit.
  *              2: as large as fits the window, in its lower left corner.
