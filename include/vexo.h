@@ -1465,7 +1465,8 @@ void vSetFontWeight(int weight);
 /* Returns the font and the values of vSetFontFillStyle, vSetFontWeight, vSetFontSpacing and vSetFontForm. */
 void vEnqFontStyle(int* font, int fillStyle[5], int* weight, int* spacing, int* form);
 
-/* Returns how many fonts the device has, and the numbers of up to `max` of them. Error 141 if max is negative. */
+/* Returns how many fonts the device has, and the numbers of up to `max` of them; the rest of the `max` entries are -1.
+ * Error 141 if max is negative. */
 void vEnqHardFontList(int* fonts, int max, int* count);
 
 /* Displays an integer, as vDisplayStr would, in a field of |width| characters: adjusted to the right, or to the left if
