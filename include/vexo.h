@@ -330,7 +330,8 @@ typedef struct VDeviceState {
 /* Enquires the name and the abilities of the current device. */
 void vEnqDeviceState(VDeviceState* state);
 
-/* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept. */
+/* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept, but every
+ * one of them is made invisible: vSetSegVis shows them again. */
 void vNewDrawing(void);
 
 /* As vNewDrawing, but deletes all segments too. Messages call it vClearPicture. */
@@ -577,9 +578,10 @@ void vGuiwin(void);
  * vFlushGraphics and whenever input is asked for. Its title is that of vSetDeviceTitle, else the environment variable
  * or VEXO.CON key MWINTITLE (WOGLTITLE for OpenGL), else the library's banner.
  *
- * When no window can be had, its opening reports one error and the output is discarded: 290 the window module is not
- * installed, 291 there is no display, 292 the display lacks OpenGL. The arguments instance, parent, option and list
- * concern other window systems and are not used. */
+ * When no window can be had, the first output after the nomination reports why, and the output is discarded: 290 the
+ * window module is not installed, 291 there is no display, 292 the display lacks OpenGL. Each later cursor request is
+ * then error 10, and vWaitForEvent gives 0 at once. The arguments instance, parent, option and list concern other
+ * window systems and are not used. */
 
 /* Nominates the graphics window. Returns 0. */
 int vMwin(int instance, int parent);
@@ -765,7 +767,8 @@ void vSetLineColour(int colour);
 void vEnqLineColour(int* colour);
 
 /* Width 0 is the thinnest line of the device. A width that is not finite is taken as 0. The enquiry returns the width
- * that was asked for; vEnqSelectedPen returns the one in effect. Warnings: 47. */
+ * that was last asked for, which after a nomination is the device's thinnest line in picture units; vEnqSelectedPen
+ * returns the one in effect. Warnings: 47. */
 void vSetLineWidth(float width);
 void vEnqLineWidth(float* width);
 
@@ -1035,7 +1038,8 @@ void vDefinePointWorkspace(int words);
 /* Starts capturing every point that is moved or drawn to: V_POINTS_BEFORE_TRANSFORM (or 1) in user coordinates,
  * V_POINTS_AFTER_TRANSFORM (or 2) transformed but not clipped. Starting or changing the mode discards the points held.
  * 0 stops, keeping them, and -1 only discards them. All but -1 also do vSetArcMode(1). Error 224: any other mode. A
- * point that does not fit is error 38, and stops the capture. */
+ * point that does not fit is error 38, and stops the capture. Nothing is captured until vSetWorkspaceLimit and
+ * vDefinePointWorkspace have given the points room. */
 void vSetPointMode(int mode);
 
 /* Returns one of the two named modes, 0 while capture is off, or -1 after it ran out of room. */
@@ -1153,7 +1157,8 @@ void vSetViewportClipSwitch(int on);
 /* Returns the viewport's mode and clip switch, and xmin, xmax, ymin, ymax of its user rectangle in device units. */
 void vEnqViewportState(int* mode, int* clipSwitch, float corners[4]);
 
-/* Fills the viewport with colour 0, whatever the window. */
+/* Fills the viewport with colour 0, whatever the window. Unless it is redefined, colour 0 is white on PNG, JPEG and
+ * EPS, but light grey on WMF and grey on CGM. */
 void vClearViewport(void);
 
 /* Clips drawing to a rectangle. Warnings: 131 it misses the viewport; nothing is then drawn, and the current point does
@@ -2297,7 +2302,7 @@ void vDeleteEventQueue(void);
 
 /* Closes the open segment and lets the user move the selected segments with the cursor, until a key drops them.
  * vGetEventRecord then gives the key and the drop point as an event of type 4. Unless the device can drag segments
- * itself, they must be in the segment store. Errors: 80 a selector out of range. */
+ * itself, they must be in the segment store. */
 void vDragSeg(int selector);
 
 /* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. Frame 0 is the
