@@ -10,8 +10,10 @@ void vSetCursorType(int type, int foreground, int background) { curtyp_(&type, &
 void vEnqCursorType(int* type, int* foreground, int* background) { curtyq_(type, foreground, background); }
 
 void vSetCursorAction(int action, int n, const VPoint2D* anchors) {
-  const int used = action == kAnchoredCursorAction ? std::min(n, kMaxCursorAnchors) : 0;
-  if (Coordinates2D at(anchors, used); at) curact_(&action, &n, at.x(), at.y());
+  // Missing anchors are none, which the routine reports as a bad count.
+  int given = anchors ? n : 0;
+  const int used = action == kAnchoredCursorAction ? std::min(given, kMaxCursorAnchors) : 0;
+  if (Coordinates2D at(anchors, used); at) curact_(&action, &given, at.x(), at.y());
 }
 
 void vEnqCursorAction(int* action, int* n, VPoint2D* anchors) {
@@ -36,11 +38,9 @@ void vRemoveEventType(int type) { evedel_(&type); }
 void vWaitForEvent(int* type) { event_(type); }
 
 void vGetEventRecord(int type, VEventRecord* record) {
-  VEventRecord values{};
+  // Only the array that the type uses is written, and only as far as the count.
   eveenq_(&type, &record->key, &record->keyImplement, &record->dataImplement, &record->segment, &record->x, &record->y,
-          &record->count, values.data1, values.data2);
-  std::copy_n(values.data1, record->count, record->data1);
-  std::copy_n(values.data2, record->count, record->data2);
+          &record->count, record->data1, record->data2);
 }
 
 void vEnqQueueLength(int* length) { queue_(length); }

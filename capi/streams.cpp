@@ -21,7 +21,8 @@ std::string_view withoutFinalNewline(std::string_view text) {
 /// A unit can neither append nor hold binary data.
 std::optional<FileStatus> statusOfMode(std::string_view mode) {
   if (mode.substr(0, 3).find('b') != std::string_view::npos) return std::nullopt;
-  if (mode.starts_with('r')) return FileStatus::Old;
+  if (mode.starts_with('r'))
+    return mode.substr(1, 2).find('+') == std::string_view::npos ? FileStatus::OldForReading : FileStatus::Old;
   if (mode.starts_with('w')) return FileStatus::Unknown;
   return std::nullopt;
 }
@@ -49,6 +50,7 @@ VStream vFopen(const char* name, const char* mode) {
 }
 
 int vFclose(VStream stream) {
+  vexosc_(RoutineClass::AnyState, "vFclose");
   if (!isOpenStream(stream)) return -1;
   const int unit = unitOf(stream);
   releasehandle_(stream);

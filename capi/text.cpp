@@ -91,9 +91,8 @@ void vEnqFontStyle(int* font, int fillStyle[5], int* weight, int* spacing, int* 
   fntenq_(font, &fillStyle[0], &fillStyle[1], &fillStyle[2], &fillStyle[3], &fillStyle[4], weight, spacing, form);
 }
 
-void vEnqHardFontList(int* fonts, int max, int* count) {
-  listResult(fonts, max, count, [&](int* list, int* found) { fntlis_(list, &max, found); });
-}
+// The routine writes the whole list, -1 past the fonts that there are.
+void vEnqHardFontList(int* fonts, int max, int* count) { fntlis_(fonts, &max, count); }
 
 void vDisplayInteger(int value, int width) { chaint_(&value, &width); }
 void vDisplayRealFixed(float value, int width, int decimals) { chafix_(&value, &width, &decimals); }

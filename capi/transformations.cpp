@@ -28,8 +28,10 @@ void vSetTransformMode(int mode) {
 }
 
 void vEnqTransformState(int* on, int* dimension, int* mode) {
-  traenq_(on, dimension, mode);
-  *mode = *mode == 0 ? V_POSTMULTIPLY : V_PREMULTIPLY;
+  int order = -1;
+  traenq_(on, dimension, &order);
+  if (order == 0) *mode = V_POSTMULTIPLY;
+  if (order == 1) *mode = V_PREMULTIPLY;
 }
 
 void vGetTransform2D(VMatrix2D matrix) {

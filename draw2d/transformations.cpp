@@ -128,7 +128,8 @@ void traenq_(int* on, int* dimension, int* mode) {
   constexpr int kPerspectiveDimension = -3;
   *on = vexo10_.transon;
   *dimension = vexo10_.transon && vexo10_.perspective ? kPerspectiveDimension : codeOf(vexo10_.transdim);
-  *mode = vexo10_.transon && vexo10_.transorder == TransformOrder::NewLast;
+  // The mode holds while transformation is off too, and applies when it comes on.
+  *mode = vexo10_.transorder == TransformOrder::NewLast;
 }
 
 void trabeg_() {

@@ -254,11 +254,13 @@ void vSuspendDevice(void);
  * as text; a positive one sends it, and 0 keeps the form that the device chose (for PostScript, a listing when
  * VEXO.CON says POSTFORMAT=YES). Like the next four routines it must follow the nomination and precede all drawing
  * (error 9).
- * Warning 2: the file cannot be opened, and the output goes where it would have gone. */
+ * Warning 2: the file cannot be opened, is open already as a stream or the error file, or the device is the null device
+ * (as it is before any nomination), which writes nothing; the output goes where it would have gone. */
 void vSetDeviceFilename(const char* name, int mode);
 
 /* Sends the device's output to a stream; null is the console, and the integers 1 to 8 cast to VStream are the four
- * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile. */
+ * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile.
+ * Error 133: the stream is closed or unknown, or is no port; the output goes where it would have gone. */
 void vDevice(VStream stream, int mode);
 
 /* Sets the line speed in baud, 1200 by default. Messages call it vSetDeviceSpeed. */
@@ -331,7 +333,8 @@ typedef struct VDeviceState {
 /* Enquires the name and the abilities of the current device. */
 void vEnqDeviceState(VDeviceState* state);
 
-/* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept. */
+/* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept, but every
+ * one of them is made invisible: vSetSegVis shows them again. */
 void vNewDrawing(void);
 
 /* As vNewDrawing, but deletes all segments too. Messages call it vClearPicture. */
@@ -475,7 +478,8 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
  * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.
- * Error 103 when the file cannot be created, 227 when it cannot be written. */
+ * Error 103 when the file cannot be created, 227 when it cannot be written, and 101 when the device opens on the
+ * console (vDevice with null), which cannot take an image. */
 void vPng(void);
 
 /* Nominates the JPEG device, which is like vPng; its default file is JPEG.OUT. The mode of vSetDrawingLimits is the
@@ -530,7 +534,9 @@ void vCgmchr(void);
  * the file is read from its start and the stream is good only for vFclose afterwards. `reserved` is not used. The
  * result is always 0, as is that of the routines below other than vGetCGMElement: failures are reported as errors.
  *
- * encoding     1 character, 2 binary. It is not detected.
+ * encoding     1 character, 2 binary. It is not detected: a file that does not begin with BEGIN METAFILE in this
+ *              encoding is error 2713 and is not read. Ten elements in a row that cannot be decoded end the reading
+ *              with error 2714.
  * mapOption    1 (and any value not listed): true size, with the picture's lower left corner at the origin. A metafile
  *                that declares no scale is drawn at a millimetre a unit.
  *              2: as large as fits the window, in its lower left corner.
@@ -579,9 +585,10 @@ void vGuiwin(void);
  * vFlushGraphics and whenever input is asked for. Its title is that of vSetDeviceTitle, else the environment variable
  * or VEXO.CON key MWINTITLE (WOGLTITLE for OpenGL), else the library's banner.
  *
- * When no window can be had, its opening reports one error and the output is discarded: 290 the window module is not
- * installed, 291 there is no display, 292 the display lacks OpenGL. The arguments instance, parent, option and list
- * concern other window systems and are not used. */
+ * When no window can be had, the first output after the nomination reports why, and the output is discarded: 290 the
+ * window module is not installed, 291 there is no display, 292 the display lacks OpenGL. Each later cursor request is
+ * then error 10, and vWaitForEvent gives 0 at once. The arguments instance, parent, option and list concern other
+ * window systems and are not used. */
 
 /* Nominates the graphics window. Returns 0. */
 int vMwin(int instance, int parent);
@@ -767,7 +774,8 @@ void vSetLineColour(int colour);
 void vEnqLineColour(int* colour);
 
 /* Width 0 is the thinnest line of the device. A width that is not finite is taken as 0. The enquiry returns the width
- * that was asked for; vEnqSelectedPen returns the one in effect. Warnings: 47. */
+ * that was last asked for, which after a nomination is the device's thinnest line in picture units; vEnqSelectedPen
+ * returns the one in effect. Warnings: 47. */
 void vSetLineWidth(float width);
 void vEnqLineWidth(float* width);
 
@@ -1039,7 +1047,8 @@ void vDefinePointWorkspace(int words);
 /* Starts capturing every point that is moved or drawn to: V_POINTS_BEFORE_TRANSFORM (or 1) in user coordinates,
  * V_POINTS_AFTER_TRANSFORM (or 2) transformed but not clipped. Starting or changing the mode discards the points held.
  * 0 stops, keeping them, and -1 only discards them. All but -1 also do vSetArcMode(1). Error 224: any other mode. A
- * point that does not fit is error 38, and stops the capture. */
+ * point that does not fit is error 38, and stops the capture. Nothing is captured until vSetWorkspaceLimit and
+ * vDefinePointWorkspace have given the points room. */
 void vSetPointMode(int mode);
 
 /* Returns one of the two named modes, 0 while capture is off, or -1 after it ran out of room. */
@@ -1103,8 +1112,8 @@ void vGetTransform3D(VMatrix3D matrix);
  * by itself. Errors: 67 another code. */
 void vSetTransform(int code);
 
-/* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode, which
- * is V_POSTMULTIPLY while transformation is off. */
+/* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode of
+ * vSetTransformMode, which holds while transformation is off too. */
 void vEnqTransformState(int* on, int* dimension, int* mode);
 
 /* Keep the current transformation on a stack of ten, and take it back, which switches it on. Errors: 61 the stack is
@@ -1160,7 +1169,8 @@ void vSetViewportClipSwitch(int on);
 /* Returns the viewport's mode and clip switch, and xmin, xmax, ymin, ymax of its user rectangle in device units. */
 void vEnqViewportState(int* mode, int* clipSwitch, float corners[4]);
 
-/* Fills the viewport with colour 0, whatever the window. */
+/* Fills the viewport with colour 0, whatever the window. Unless it is redefined, colour 0 is white on PNG, JPEG and
+ * EPS, but light grey on WMF and grey on CGM. */
 void vClearViewport(void);
 
 /* Clips drawing to a rectangle. Warnings: 131 it misses the viewport; nothing is then drawn, and the current point does
@@ -1473,7 +1483,8 @@ void vSetFontWeight(int weight);
 /* Returns the font and the values of vSetFontFillStyle, vSetFontWeight, vSetFontSpacing and vSetFontForm. */
 void vEnqFontStyle(int* font, int fillStyle[5], int* weight, int* spacing, int* form);
 
-/* Returns how many fonts the device has, and the numbers of up to `max` of them. Error 141 if max is negative. */
+/* Returns how many fonts the device has, and the numbers of up to `max` of them; the rest of the `max` entries are -1.
+ * Error 141 if max is negative. */
 void vEnqHardFontList(int* fonts, int max, int* count);
 
 /* Displays an integer, as vDisplayStr would, in a field of |width| characters: adjusted to the right, or to the left if
@@ -2266,7 +2277,8 @@ void vEnqCursorType(int* type, int* foreground, int* background);
 
 /* Selects what follows the cursor: 0 nothing, a rubber band (1 line, 2 rectangle, 3 square, 4 ellipse, 5 circle), or
  * -1 a shape through n anchor points, which are offsets. The other actions ignore n and the anchors.
- * Warnings: 180 any other action, which changes nothing; 181 n is outside 1 to 200, and at most 200 are used. */
+ * Warnings: 180 any other action, which changes nothing; 181 n is outside 1 to 200, and at most 200 are used, or the
+ * anchors are null, when none are kept. */
 void vSetCursorAction(int action, int n, const VPoint2D* anchors);
 
 /* Enquires the action and, for action -1, its anchors, of which there may be 200. For the others n is 0. */
@@ -2286,7 +2298,9 @@ void vKeystr(const char* keys);
 
 /* Enables a type of event: 1 a key, 2 a picked segment, 3 a segment and a key, 4 a position and a key, 5 a line of
  * text, 6 reals, 7 integers; 8 to 13 are the device's own. For a device without events the library produces types 1 to
- * 5 from its cursor or its console, but only the one enabled last. Error 82: a negative type. */
+ * 5 from its cursor or its console, but only the one enabled last. On the console Enter is key 13, a line ends at any
+ * line end or at the end of the input, and nothing is read ahead of what is asked for; a device that only lists its
+ * output there has no events. Error 82: a negative type. */
 void vAddEventType(int type);
 
 /* Disables a type of event, or all of them for -1. Error 82: a type below -1. */
@@ -2307,7 +2321,8 @@ typedef struct VEventRecord {
 } VEventRecord;
 
 /* Reads the last event, or the outcome of the last drag, as one of the given type. The fields that the type does not
- * have are 0 or -1, and only `count` values of each array are written. Error 82: a type outside 0 to 13. */
+ * have are 0 or -1, and only `count` values of the array that the type uses are written; the other is left alone.
+ * After no event the position is (0, 0). Error 82: a type outside 0 to 13. */
 void vGetEventRecord(int type, VEventRecord* record);
 
 /* Enquires how many events are waiting; 0 on a device without a queue. */
@@ -2318,7 +2333,7 @@ void vDeleteEventQueue(void);
 
 /* Closes the open segment and lets the user move the selected segments with the cursor, until a key drops them.
  * vGetEventRecord then gives the key and the drop point as an event of type 4. Unless the device can drag segments
- * itself, they must be in the segment store. Errors: 80 a selector out of range. */
+ * itself, they must be in the segment store. */
 void vDragSeg(int selector);
 
 /* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. Frame 0 is the
@@ -2339,7 +2354,8 @@ int vEnqKeyState(int key);
  * string of at most 255 characters instead, which the caller releases with free. */
 
 /* Opens a text file on a free unit. Modes "r" and "r+" need an existing file; "w" and "w+" create one or write over
- * it from the start. Returns null on failure, and for the append and binary modes. */
+ * it from the start. A stream opened with "r" is only read: writing to it fails and leaves the file as it was. Returns
+ * null on failure, and for the append and binary modes. */
 VStream vFopen(const char* name, const char* mode);
 
 /* Closes a stream, after which its handle is no longer valid. Returns 0, or -1 on failure. */
@@ -2357,9 +2373,9 @@ int vFprintf(VStream stream, const char* format, ...);
 void vPrintf(const char* format, ...);
 
 /* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit.
- * status: 0 unknown, 1 or 4 old, 2 new, 3 scratch. access: 0 sequential, 1 direct. form: 0 formatted, 1 unformatted.
- * recordLength, for direct access, counts characters when formatted and 32-bit words when not.
- * *result: 0 opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */
+ * status: 0 unknown, 1 old, 2 new, 3 scratch, 4 old and only read. access: 0 sequential, 1 direct. form: 0 formatted, 1
+ * unformatted. recordLength, for direct access, counts characters when formatted and 32-bit words when not. *result: 0
+ * opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */
 void vGfopnf(int* unit, const char* name, int status, int access, int form, int recordLength, int* result);
 
 /* Returns the length of a string without its trailing blanks. */

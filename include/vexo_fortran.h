@@ -1096,7 +1096,7 @@ void keysta_(const int* key, int* state);
  * ================================================================================================================== */
 
 /* Opens a text file on a free unit of the library, and gives the unit, or 0 on failure.
- * status: 0 unknown, 1 or 4 old, 2 new, 3 scratch. */
+ * status: 0 unknown, 1 old, 2 new, 3 scratch, 4 old and only read. */
 void filopn_(const char* name, const int* status, int* unit, int nameLength);
 /* vFclose; status is the I/O status, 0 for success */
 void filcls_(const int* unit, int* status);

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -29,5 +31,10 @@ void errormessage_(std::string_view routine, std::string_view text, int number) 
 }
 
 void destroyconsole_() { consoleUnit = 0; }
+
+int readConsoleByte() {
+  unsigned char byte = 0;
+  return TEMP_FAILURE_RETRY(read(STDIN_FILENO, &byte, 1)) == 1 ? byte : -1;
+}
 
 }  // namespace vexo::platform

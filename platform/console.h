@@ -13,4 +13,8 @@ void errormessage_(std::string_view routine, std::string_view text, int number);
 
 void destroyconsole_();
 
+/// The next byte of standard input, or -1 when there is none. It is read unbuffered, so that a program that reads
+/// standard input itself finds the rest there, and each call tries again after the input ended.
+int readConsoleByte();
+
 }  // namespace vexo::platform

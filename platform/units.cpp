@@ -1,6 +1,7 @@
 #include "platform/units.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +68,12 @@ constexpr int kBadUnitNumber = 101;  // libf2c's own codes
 constexpr int kUnitNotConnected = 114;
 constexpr int kNewFileExists = 128;
 constexpr size_t kLongestName = 255;  ///< f_open copies a name into a buffer of this size, unchecked
+constexpr flag kReadOnly = 1;         ///< libf2c's access bits: 1 read, 2 write
+
+/// Units opened for reading only. libf2c would open them for writing on the first write, so we refuse it first.
+bool readOnlyUnits[kUnitCount] = {};
+
+bool isReadOnly(int unit) { return unit >= 0 && unit < kUnitCount && readOnlyUnits[unit]; }
 
 /// Null for a number that is no unit.
 UnitEntry* entryOf(int unit) {
@@ -101,7 +108,7 @@ int openNamed(olist& request, const std::string& name) {
 
 /// Opens the file here and gives libf2c the short name that the system has for a descriptor.
 int openLongNamed(olist& request, const std::string& name, FileStatus status) {
-  const int create = status == FileStatus::Old ? 0 : O_CREAT;
+  const int create = status == FileStatus::Old || status == FileStatus::OldForReading ? 0 : O_CREAT;
   int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC | create, 0666);
   if (descriptor < 0) descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return errno;
@@ -135,6 +142,24 @@ std::string_view bytesOf(const Number& number) {
   return {reinterpret_cast<const char*>(&number), sizeof number};
 }
 
+/// libf2c opens an old file for update when it may; this puts a read-only descriptor of the same file behind the unit.
+int makeReadOnly(int unit, const std::string& path) {
+  UnitEntry& entry = *entryOf(unit);
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, "rb");
+  if (!stream) {
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    closeUnit(unit, CloseMode::Keep);
+    return error;
+  }
+  std::fclose(entry.stream);
+  entry.stream = stream;
+  entry.access = kReadOnly;
+  readOnlyUnits[unit] = true;
+  return 0;
+}
+
 /// A Fortran main program would do this; it cuts rewritten files off after their last record.
 [[gnu::destructor]] void closeUnitsAtExit() { f_exit(); }
 
@@ -142,8 +167,17 @@ std::string_view bytesOf(const Number& number) {
 
 std::string defaultFileName(int unit) { return "fort." + std::to_string(unit); }
 
+void keepStandardStreams() {
+  for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is this one, as those below it are open.
+    const int null = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (null >= 0 && null != descriptor) close(null);
+  }
+}
+
 int openUnit(int unit, std::string_view name, FileStatus status, FileAccess access, FileForm form, int recordBytes) {
-  constexpr const char* kStatusWords[] = {"UNKNOWN", "OLD", "NEW", "SCRATCH"};
+  constexpr const char* kStatusWords[] = {"UNKNOWN", "OLD", "NEW", "SCRATCH", "OLD"};
   const bool direct = access == FileAccess::Direct;
   if (!entryOf(unit)) return kBadUnitNumber;
   if (direct && recordBytes < 1) return EINVAL;
@@ -160,10 +194,13 @@ int openUnit(int unit, std::string_view name, FileStatus status, FileAccess acce
   if (status != FileStatus::Scratch && isDirectory(path)) return EISDIR;
   if (status == FileStatus::New && fileExists(path)) return kNewFileExists;
   if (const int closed = closeUnit(unit, CloseMode::Keep)) return closed;
+  keepStandardStreams();
   if (status == FileStatus::Scratch) return f_open(&request);
   // A file that UNKNOWN creates counts as written, and closing the unit would empty it of what others wrote by name.
   if (status == FileStatus::Unknown && !fileExists(path)) request.osta = input("NEW");
-  return path.size() > kLongestName ? openLongNamed(request, path, status) : openNamed(request, path);
+  const int opened = path.size() > kLongestName ? openLongNamed(request, path, status) : openNamed(request, path);
+  if (opened != 0 || status != FileStatus::OldForReading) return opened;
+  return makeReadOnly(unit, path);
 }
 
 int closeUnit(int unit, CloseMode mode) {
@@ -175,6 +212,7 @@ int closeUnit(int unit, CloseMode mode) {
   const bool failed = std::fflush(entry->stream) != 0 && !remove;
   const int flushError = errno;
   cllist request{kReturnStatus, unit, input(remove ? "DELETE" : "KEEP")};
+  readOnlyUnits[unit] = false;
   const int status = f_clos(&request);
   return failed ? flushError : status;
 }
@@ -190,10 +228,24 @@ bool isUnitConnected(int unit) {
   return entry && entry->stream;
 }
 
+bool isFileConnected(const std::string& path, int except) {
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return false;
+  for (int unit = 0; unit < kUnitCount; ++unit) {
+    const UnitEntry& entry = *entryOf(unit);
+    struct stat connected {};
+    // The standard streams have no name, and are no file that a program names.
+    if (unit == except || !entry.stream || !entry.name || fstat(fileno(entry.stream), &connected) != 0) continue;
+    if (connected.st_ino == file.st_ino && connected.st_dev == file.st_dev) return true;
+  }
+  return false;
+}
+
 std::string unitFileName(int unit) { return isUnitConnected(unit) && entryOf(unit)->name ? entryOf(unit)->name : ""; }
 
 int writeLine(int unit, std::string_view text) {
   if (!entryOf(unit)) return kBadUnitNumber;
+  if (isReadOnly(unit)) return EBADF;
   const int status = statement(transfer(unit, "(A)", 0), s_wsfe, do_fio, e_wsfe, text.data(), text.size());
   return status != 0 ? status : flushStatus(entryOf(unit)->stream);
 }
@@ -213,6 +265,7 @@ int flushUnit(int unit) { return isUnitConnected(unit) ? flushStatus(entryOf(uni
 
 int writeFormatted(int unit, const char* format, std::span<const FormatValue> values) {
   if (!entryOf(unit)) return kBadUnitNumber;
+  if (isReadOnly(unit)) return EBADF;
   cilist control = transfer(unit, format, 0);
   int status = s_wsfe(&control);
   for (size_t i = 0; i < values.size() && status == 0; ++i) {
@@ -244,6 +297,7 @@ int readRecord(int unit, int record, std::span<std::byte> bytes) {
 
 int writeRecord(int unit, int record, std::span<const std::byte> bytes) {
   if (!isUnitConnected(unit)) return kUnitNotConnected;
+  if (isReadOnly(unit)) return EBADF;
   const int status = statement(transfer(unit, nullptr, record), s_wdue, do_uio, e_wdue, bytes.data(), bytes.size());
   return status != 0 ? status : flushStatus(entryOf(unit)->stream);
 }

@@ -13,7 +13,8 @@ namespace vexo::platform {
 
 inline constexpr int kEndOfFile = -1;
 
-enum class FileStatus { Unknown = 0, Old = 1, New = 2, Scratch = 3 };
+/// OldForReading is an old file that the unit only reads: a write to it fails, and leaves the file as it was.
+enum class FileStatus { Unknown = 0, Old = 1, New = 2, Scratch = 3, OldForReading = 4 };
 enum class FileAccess { Sequential = 0, Direct = 1 };
 enum class FileForm { Formatted = 0, Unformatted = 1 };
 enum class CloseMode { Keep = 0, Delete = 1 };
@@ -25,11 +26,18 @@ std::string defaultFileName(int unit);
 /// the record length.
 int openUnit(int unit, std::string_view name, FileStatus status, FileAccess access, FileForm form, int recordBytes);
 
+/// Opens /dev/null on each of descriptors 0 to 2 that is closed, so that no file of the library takes the place of a
+/// standard stream and receives what is written to it.
+void keepStandardStreams();
+
 /// Closing a unit that is not connected succeeds. The standard streams themselves stay open.
 int closeUnit(int unit, CloseMode mode);
 int rewindUnit(int unit);
 
 bool isUnitConnected(int unit);
+
+/// Whether a unit other than `except` is connected to this file, under this name or another.
+bool isFileConnected(const std::string& path, int except);
 
 /// The whole name of the unit's file; empty for a scratch file, a standard stream or no file.
 std::string unitFileName(int unit);

@@ -42,6 +42,7 @@ void cgmreset_() {
 
 Code cgmreadelement_() {
   cgmcontrol_.severity = Severity::None;
+  cgmcontrol_.malformed = false;
   const Code code = cgmdescriptors_.binary() ? cgmbinelement_() : readOpcode();
   checkElement(code);
   if (cgmcontrol_.failed()) cgmskip_();

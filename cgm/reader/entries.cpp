@@ -1,6 +1,8 @@
 /// The exported routines of the interpreter. They make no entry check: the routines that the replay calls do.
 #include <algorithm>
 
+#include "cgm/catalogue.h"
+#include "cgm/codes.h"
 #include "cgm/reader/element_reader.h"
 #include "cgm/reader/input.h"
 #include "cgm/reader/replay.h"
@@ -38,13 +40,30 @@ bool requireOpen() {
   return isOpen();
 }
 
+/// Whether the file begins with BEGIN METAFILE in the encoding asked for. One too short to tell is left for the reader
+/// to report as cut short.
+bool beginsAsMetafile() {
+  const std::span<const uint8_t> start = upcomingBytes(2);
+  if (start.size() < 2) return true;
+  const uint32_t header = start[0] << 8 | start[1];
+  const Code code = cgmencoding_.interpreter == CgmEncoding::Binary
+                        ? cgmbincode_({static_cast<int32_t>(header >> 12), static_cast<int32_t>(header >> 5 & 0x7F)})
+                        : cgmcharcode_(start[0], start[1]);
+  return code == Code::BegMf;
+}
+
 bool openMetafile(const int* encoding, int unit, const int* mapOption, const int* checkOption) {
   cgmini_(encoding, mapOption, checkOption);
   cgmcontrol_.severity = Severity::None;
   if (!isOpen() || !cgmopenstream_(unit)) return false;
   cgmreset_();
-  return true;
+  // Anything else would be read as thousands of elements, each of them reported.
+  if (!beginsAsMetafile()) cgmerror_(Message::CgmNotAMetafile);
+  return isOpen();
 }
+
+/// Elements in a row that cannot be decoded, after which the file is taken to hold no more of a metafile.
+constexpr int kMostUndecodable = 10;
 
 }  // namespace
 
@@ -90,9 +109,13 @@ void cgmint_(const int* encoding, const int* unit, const int*, const int* mapOpt
   const InterfaceCall call("vCGMInterpreter");
   if (!openMetafile(encoding, *unit, mapOption, checkOption)) return;
   // The replay itself closes the metafile if it has to nominate a device.
+  int undecodable = 0;
   for (Code code{}; code != Code::EndMf && cgmcontrol_.severity != Severity::Fatal && requireOpen();) {
     code = cgmreadelement_();
+    const bool known = cgmkwd_(code) != nullptr;
     cgminterpret_(code);
+    undecodable = known && !cgmcontrol_.malformed ? 0 : undecodable + 1;
+    if (undecodable == kMostUndecodable) cgmerror_(Message::CgmUndecodable);
   }
   cgmabandon_();
 }

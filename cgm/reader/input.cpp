@@ -18,7 +18,7 @@ bool readFailed = false;
 bool haveBytes() {
   if (unread.empty() && cgmInterpreterUnit != 0) {
     const StreamRead read = streamread_(cgmInterpreterUnit, block);
-    readFailed = read.status == kStreamError;
+    readFailed = read.status > 0;
     unread = std::span(block).first(read.count);
   }
   return !unread.empty();
@@ -52,6 +52,7 @@ Severity cgmerror_(Message finding) {
 }
 
 void reportMalformed() {
+  cgmcontrol_.malformed = true;
   if (!cgmcontrol_.failed()) cgmerror_(Message::CgmMalformedElement);
 }
 
@@ -75,6 +76,11 @@ int32_t nextByte() {
   const uint8_t byte = unread.front();
   unread = unread.subspan(1);
   return byte;
+}
+
+std::span<const uint8_t> upcomingBytes(size_t count) {
+  haveBytes();
+  return unread.first(std::min(count, unread.size()));
 }
 
 bool nextBytes(std::span<uint8_t> bytes) {

@@ -17,6 +17,7 @@ struct Control {
   bool checking = false;               ///< parameters are checked as they are decoded
   bool stopAtError = false;            ///< an element's first error ends its decoding
   Severity severity = Severity::None;  ///< the worst finding about the current element
+  bool malformed = false;              ///< the current element could not be decoded
 
   bool failed() const { return severity >= Severity::Error; }
   bool givenUp() const { return severity == Severity::Fatal || (stopAtError && failed()); }
@@ -44,6 +45,9 @@ inline constexpr int32_t kNoByte = -1;
 
 /// The next byte, or kNoByte when there is none, which is left for the caller to report.
 int32_t nextByte();
+
+/// Up to `count` of the bytes still to be read, which are left to be read.
+std::span<const uint8_t> upcomingBytes(size_t count);
 
 /// Fills `bytes`; false when the file has too few.
 bool nextBytes(std::span<uint8_t> bytes);

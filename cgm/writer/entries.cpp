@@ -2,6 +2,7 @@
 #include "cgm/writer/driver.h"
 #include "cgm/writer/elements.h"
 #include "cgm/writer/output.h"
+#include "kernel/state/error_state.h"
 #include "vexo_fortran.h"
 
 using namespace vexo;
@@ -21,6 +22,8 @@ void cgmchi_() { nominate("CGMCHI", CgmEncoding::Character, VdcType::Integer); }
 void cgmchr_() { nominate("CGMCHR", CgmEncoding::Character, VdcType::Real); }
 
 void masf_(const int* count, const int* types, const int* values) {
+  // Only the name: the routine needs no state of the library, and writes nothing without a metafile.
+  currentnames_.routine = "MASF";
   if (outputIsOpen()) {
     cgmoasf_(*count, types, values);
   } else if (cgmencoding_.writer != CgmEncoding::None) {

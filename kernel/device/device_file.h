@@ -6,7 +6,8 @@
 
 namespace vexo {
 
-/// Opens the file on a free unit and makes that the channel. On failure the channel stays as it was.
+/// Opens the file on a free unit and makes that the channel. On failure, or when another unit has the file open, the
+/// channel stays as it was.
 [[nodiscard]] bool connectDeviceFile(std::string_view name);
 
 /// Whether the device writes through this unit now, or has been given it by name. A unit that it has let go may be

@@ -3,12 +3,15 @@
 #include "kernel/device/device_file.h"
 #include "kernel/device/device_setup.h"
 #include "kernel/device/driver.h"
+#include "kernel/device/null_device.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
+#include "kernel/io/channel.h"
 #include "kernel/io/strings.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
+#include "kernel/state/error_state.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/line_state.h"
 #include "kernel/state/segment_state.h"
@@ -66,6 +69,8 @@ void askForChannelForm(int32_t mode) {
 
 void device_(const int* unit, const int* mode) {
   if (!enterBeforeOpen("vSetDeviceFile")) return;
+  // Found now, and not when the device opens and its drawing is lost.
+  if (!isChannelNumber(*unit)) return vexoer_(Message::BadUnitNumber);
   if (*unit != vexo10_.channel) releaseDeviceFile();
   vexo10_.channel = *unit;
   askForChannelForm(*mode);
@@ -73,7 +78,9 @@ void device_(const int* unit, const int* mode) {
 
 void devfil_(const char* name, const int* mode, int nameLength) {
   if (!enterBeforeOpen("vSetDeviceFilename")) return;
-  if (!connectDeviceFile(fortranString(name, nameLength))) warn(Message::DeviceFileNotOpened);
+  // The null device writes nothing, and an empty file of the name would only mislead.
+  const bool writesFile = currentnames_.device != kNullDeviceName;
+  if (!writesFile || !connectDeviceFile(fortranString(name, nameLength))) warn(Message::DeviceFileNotOpened);
   askForChannelForm(*mode);
 }
 

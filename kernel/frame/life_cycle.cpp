@@ -26,6 +26,7 @@
 #include "kernel/text/font_file.h"
 #include "kernel/workspace/work_array.h"
 #include "platform/console.h"
+#include "platform/units.h"
 #include "vexo_fortran.h"
 
 namespace vexo {
@@ -101,6 +102,7 @@ void openLibrary() {
   closeScratchFiles();
   closeFontFile();
   opendefaults_();
+  platform::keepStandardStreams();
   locatesupportfiles_();
   installFrontDriver(forwarddriver_);
   vexoem_(0);

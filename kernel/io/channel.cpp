@@ -13,6 +13,7 @@
 #include "kernel/state/error_state.h"
 #include "kernel/state/event_record.h"
 #include "kernel/system/services.h"
+#include "platform/console.h"
 #include "platform/files.h"
 
 namespace vexo {
@@ -147,15 +148,6 @@ void sendRecord(std::string_view record) {
   if (channelstate_.kind == ChannelKind::Port) checkWrite(streamflush_(channelstate_.unit));
 }
 
-/// The next byte of a line, with every kind of line end as one carriage return.
-int readLineByte() {
-  int code = readchannelbyte_();
-  if (channelstate_.kind != ChannelKind::Console) return code;
-  if (code == kLineFeed && channelstate_.afterCarriageReturn) code = readchannelbyte_();
-  channelstate_.afterCarriageReturn = code == kCarriageReturn;
-  return code == kLineFeed ? kCarriageReturn : code;
-}
-
 }  // namespace
 
 int32_t channelConstant(int item) {
@@ -166,6 +158,8 @@ int32_t channelConstant(int item) {
                            wasOpened,      wasOpened,      c.inputTerminator, c.outputTerminator, codeOf(c.status)};
   return item >= kFirstItem && item - kFirstItem < std::ssize(items) ? items[item - kFirstItem] : 0;
 }
+
+bool isChannelNumber(int channel) { return channel >= -kPortCount && channel <= kHighestUnit; }
 
 void openchannel_() {
   const int channel = vexo10_.channel;
@@ -181,7 +175,7 @@ void openchannel_() {
                              .inputTerminator = kCarriageReturn,
                              .outputTerminator = kCarriageReturn};
   if (kind == ChannelKind::Console) return;
-  if (channel < -kPortCount || channel > kHighestUnit) {
+  if (!isChannelNumber(channel)) {
     fail(ChannelStatus::UnitOutOfRange,
          "VEXO System error - File Unit number out of range (NDEVIC =" + field(channel, 4) + ")");
   } else if (const int status = openFileOrPort(channel)) {
@@ -240,9 +234,13 @@ void sendFullRecords() {
   outputbuffer_.count = static_cast<int>(held.size());
 }
 
+bool channelReadsConsole() {
+  return isUsable() && channelstate_.kind == ChannelKind::Console && channelstate_.listing == Listing::None;
+}
+
 int readchannelbyte_() {
   if (!isUsable() || channelstate_.listing != Listing::None) return kEndOfStream;
-  if (channelstate_.kind == ChannelKind::Console) return streamreadbyte_(kConsoleStream).value;
+  if (channelstate_.kind == ChannelKind::Console) return platform::readConsoleByte();
   if (channelstate_.kind == ChannelKind::File) {
     fail(ChannelStatus::InputFromFile, " VEXO System error - Cannot input from output only file");
     return kEndOfStream;
@@ -254,12 +252,21 @@ int readchannelbyte_() {
   return value;
 }
 
+int readchannelkey_() {
+  int code = readchannelbyte_();
+  if (channelstate_.kind != ChannelKind::Console) return code;
+  if (code == kLineFeed && channelstate_.afterCarriageReturn) code = readchannelbyte_();
+  channelstate_.afterCarriageReturn = code == kCarriageReturn;
+  return code == kLineFeed ? kCarriageReturn : code;
+}
+
 void readchannelline_() {
   if (channelstate_.listing != Listing::None) return;
   vfeven_.count = 0;
-  for (int code = readLineByte(); code != kCarriageReturn; code = readLineByte()) {
+  for (int code = readchannelkey_(); code != kCarriageReturn; code = readchannelkey_()) {
     if (code == kEndOfStream) {
-      vfeven_.count = -1;
+      // A last line with no line end is still a line.
+      if (vfeven_.count == 0) vfeven_.count = -1;
       return;
     }
     if (vfeven_.count < std::ssize(vfeven_.data)) vfeven_.data[static_cast<size_t>(vfeven_.count++)] = code;

@@ -39,6 +39,9 @@ int32_t channelConstant(int item);
 /// The file of the last file channel; it outlasts the close. Empty for a nameless listing unit.
 inline std::string channelfilename_;
 
+/// 0 the console, 1 to 99 a unit, -1 to -8 a port.
+bool isChannelNumber(int channel);
+
 /// Opens the channel that `channel` and `chanlimit` of vexo10_ describe.
 void openchannel_();
 
@@ -96,8 +99,14 @@ inline void commitChannelSpace(const char* end) {
   if (outputbuffer_.count > kChannelRecordLength) sendFullRecords();
 }
 
+/// The channel is the console, and not a listing of what would be sent there: it can read what is typed.
+bool channelReadsConsole();
+
 /// A byte from the console or a port; -1 when there is none.
 int readchannelbyte_();
+
+/// As readchannelbyte_, with each kind of line end typed at the console as one carriage return (13).
+int readchannelkey_();
 
 /// Reads a line into the data of the event record; its count is -1 when the input ends first.
 void readchannelline_();

@@ -7,6 +7,7 @@
 
 #include "kernel/io/strings.h"
 #include "platform/files.h"
+#include "platform/units.h"
 
 namespace vexo {
 namespace {
@@ -21,6 +22,7 @@ struct Stream {
   char* buffer = nullptr;  ///< owned; the C library's own would be a sixteenth of the size
   bool updating = false;
   bool lastWasWrite = false;
+  int error = 0;  ///< the system's number for the first transfer that failed
 };
 
 /// Plain pointers, so that a stream left open is still whole when the C library flushes it at exit.
@@ -52,9 +54,23 @@ const char* modeOf(StreamAccess access) {
   return "wb";
 }
 
+int systemError() { return errno > 0 ? errno : EIO; }
+
+/// 0 unless a transfer of the unit's file has failed. Called right after each transfer, so that errno is still the
+/// failure's own.
+int statusOf(int unit, std::FILE* file) {
+  if (!std::ferror(file)) return 0;
+  const int error = systemError();
+  Stream* stream = slotOf(unit);
+  if (!stream) return error;
+  if (stream->error == 0) stream->error = error;
+  return stream->error;
+}
+
 int statusOfShortRead(int unit, std::FILE* file) {
   if (unit == 0) return 0;
-  return std::ferror(file) ? kStreamError : kEndOfStream;
+  const int status = statusOf(unit, file);
+  return status != 0 ? status : kEndOfStream;
 }
 
 }  // namespace
@@ -72,6 +88,7 @@ int streamopen_(int unit, std::string_view name, StreamAccess access) {
     path = platform::portDevice(-unit);
     access = StreamAccess::Update;
   }
+  platform::keepStandardStreams();
   stream->file = std::fopen(path.c_str(), modeOf(access));
   if (!stream->file) return errno;
   stream->updating = access == StreamAccess::Update;
@@ -84,7 +101,7 @@ int streamwrite_(int unit, std::string_view bytes) {
   std::FILE* file = fileFor(unit, true);
   if (!file) return kNoStream;
   if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-  return unit != 0 && std::ferror(file) ? kStreamError : 0;
+  return unit != 0 ? statusOf(unit, file) : 0;
 }
 
 int streamwrite_(int unit, std::span<const uint8_t> bytes) {
@@ -109,22 +126,26 @@ StreamByte streamreadbyte_(int unit) {
 int streamflush_(int unit) {
   std::FILE* file = fileFor(unit, true);
   if (!file) return kNoStream;
-  return std::fflush(file) == 0 ? 0 : kStreamError;
+  // The standard output keeps no failure: a later flush may succeed.
+  if (unit == 0) return std::fflush(file) == 0 ? 0 : systemError();
+  std::fflush(file);
+  return statusOf(unit, file);
 }
 
 int streamclose_(int unit) {
   if (!holdsStream(unit)) return 0;
   Stream& stream = *slotOf(unit);
-  const bool failedEarlier = std::ferror(stream.file) != 0;
-  const bool failed = std::fclose(stream.file) != 0;
+  std::fflush(stream.file);
+  int status = statusOf(unit, stream.file);
+  if (std::fclose(stream.file) != 0 && status == 0) status = systemError();
   delete[] stream.buffer;
   stream = {};
-  return failed || failedEarlier ? kStreamError : 0;
+  return status;
 }
 
 int seekStream(int unit, int64_t offset) {
   if (!holdsStream(unit)) return kNoStream;
-  return std::fseek(slotOf(unit)->file, offset, SEEK_SET) == 0 ? 0 : kStreamError;
+  return std::fseek(slotOf(unit)->file, offset, SEEK_SET) == 0 ? 0 : systemError();
 }
 
 std::optional<int64_t> streamSize(int unit) {

@@ -12,9 +12,9 @@ namespace vexo {
 
 enum class StreamAccess { Write = 1, Read = 2, Update = 3, Append = 4 };
 
+/// A transfer that failed, now or earlier, gives the system's error number of the first failure, which is positive.
 inline constexpr int kNoStream = -1;     ///< status: the unit holds no stream, or is no unit
 inline constexpr int kEndOfStream = -1;  ///< status, and the value of a byte that was not read
-inline constexpr int kStreamError = 32;  ///< status: a transfer failed, now or earlier
 
 /// A blank name means "vexo_out.<unit>". A failed open gives the system's error number.
 int streamopen_(int unit, std::string_view name, StreamAccess access);

@@ -122,7 +122,7 @@ int openSupportFile(const std::string& name, int unit, FileAccess access = FileA
                     FileForm form = FileForm::Formatted, int recordLength = kRecordLength) {
   for (const std::string& directory : {std::string("."), getenvstring_("VEXO"), platform::dataDirectory()}) {
     if (directory.empty()) continue;
-    const int result = vfopnf_(unit, directory + '/' + name, FileStatus::Old, access, form, recordLength);
+    const int result = vfopnf_(unit, directory + '/' + name, FileStatus::OldForReading, access, form, recordLength);
     if (result != kFileMissingOrPresent) return result == 0 ? unit : kNoUnit;
   }
   return kNoUnit;

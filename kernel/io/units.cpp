@@ -33,7 +33,8 @@ int vfopnf_(int& unit, std::string_view name, FileStatus status, FileAccess acce
     if (unit < 0) return ENOENT;  // nobody could tell which default file was meant
     path = platform::defaultFileName(unit);
   }
-  if (status == FileStatus::Old && !platform::fileExists(path)) return kFileMissingOrPresent;
+  const bool mustExist = status == FileStatus::Old || status == FileStatus::OldForReading;
+  if (mustExist && !platform::fileExists(path)) return kFileMissingOrPresent;
   if (status == FileStatus::New && platform::fileExists(path)) return kFileMissingOrPresent;
   if (unit < 0) {
     const std::optional<int> free = findFreeUnit();
@@ -46,9 +47,8 @@ int vfopnf_(int& unit, std::string_view name, FileStatus status, FileAccess acce
 int vfclf_(int unit, CloseMode mode) { return platform::closeUnit(unit, mode); }
 
 std::optional<FileStatus> fileStatusOfCode(int code) {
-  constexpr int kOldForReading = 4;
-  if (code < 0 || code > kOldForReading) return std::nullopt;
-  return code == kOldForReading ? FileStatus::Old : static_cast<FileStatus>(code);
+  if (code < 0 || code > static_cast<int>(FileStatus::OldForReading)) return std::nullopt;
+  return static_cast<FileStatus>(code);
 }
 
 }  // namespace vexo

@@ -30,7 +30,7 @@ int vfopnf_(int& unit, std::string_view name, FileStatus status, FileAccess acce
 /// Returns the I/O status.
 int vfclf_(int unit, CloseMode mode = CloseMode::Keep);
 
-/// The file status for a code given by a program: 0 unknown, 1 or 4 old, 2 new, 3 scratch.
+/// The file status for a code given by a program: 0 unknown, 1 old, 2 new, 3 scratch, 4 old and only read.
 std::optional<FileStatus> fileStatusOfCode(int code);
 
 }  // namespace vexo

@@ -31,6 +31,7 @@ struct EventRecord {
   Point2 position;                 ///< device units
   int32_t count = 0;               ///< of data; -1 when nothing could be read
   std::array<int32_t, 80> data{};  ///< character codes, integers or the bits of reals
+  bool operator==(const EventRecord&) const = default;
 };
 inline EventRecord vfeven_;
 

@@ -69,7 +69,7 @@ void showAllOutput() {
 
 void readConsoleKey() {
   showAllOutput();
-  vfeven_.key = readchannelbyte_();
+  vfeven_.key = readchannelkey_();
   if (vfeven_.key != kNoKey) vfeven_.keyImplement = kKeyboardImplement;
 }
 
@@ -105,17 +105,19 @@ bool pickSegment() {
 /// Fills the event record; false when no event of this type can be had.
 bool emulate(EventType type) {
   const bool onConsole = channelcharacteristics_.interactive;
+  // A listing of the console's output reads nothing.
+  const bool readsConsole = channelReadsConsole();
   switch (type) {
     case EventType::Key:
       if (!onConsole) return readCursor();
-      readConsoleKey();
-      return true;
+      if (readsConsole) readConsoleKey();
+      return readsConsole;
     case EventType::Segment:
     case EventType::SegmentAndKey: return pickSegment();
     case EventType::PositionAndKey: return readCursor();
     case EventType::Characters:
-      if (onConsole) readConsoleLine();
-      return onConsole;
+      if (readsConsole) readConsoleLine();
+      return readsConsole;
     default: return false;
   }
 }
@@ -139,7 +141,8 @@ EventRecord eventAs(EventLayout layout) {
   if (layout.has(kKeyImplement)) event.keyImplement = vfeven_.keyImplement;
   if (layout.has(kDataImplement)) event.dataImplement = vfeven_.dataImplement;
   if (layout.has(kSegment)) event.segment = vfeven_.segment;
-  if (layout.has(kPosition)) event.position = devicetouser_(vfeven_.position);
+  // An empty record, as after no event, has no position to convert: (0, 0), as the cursor gives.
+  if (layout.has(kPosition) && vfeven_ != EventRecord{}) event.position = devicetouser_(vfeven_.position);
   if (layout.has(kReals) || layout.has(kIntegers)) {
     event.count = layout.fixedCount ? layout.fixedCount : std::min<int32_t>(vfeven_.count, event.data.size());
   }

@@ -266,6 +266,28 @@ TEST(CgmFaults, CharacterElementsAreReportedAndLeftOut) {
                             });
 }
 
+TEST(CgmFaults, AFileThatHoldsNoMetafileIsOneError) {
+  using enum cgm::Code;
+  RecordingDevice device;
+  MessageCatcher messages;
+  const std::string postscript = "%!PS-Adobe-3.0 EPSF-3.0\n" + repeated("0 0 moveto 100 100 lineto stroke\n", 4000);
+  const std::pair<std::string, int> others[] = {{postscript, kBinary},
+                                                {postscript, kCharacter},
+                                                {binaryMetafile({}), kCharacter},
+                                                {characterMetafile({}), kBinary}};
+  for (const auto& [file, encoding] : others) {
+    interpret(file, encoding);
+    EXPECT_EQ(messages.take(), Reports{error(Message::CgmNotAMetafile)}) << encoding;
+  }
+
+  const std::string unknownElement = words({0xFFE0});
+  interpret(element(BegMf, counted("m")) + element(MfElemList, {1, -1, 1}) + repeated(unknownElement, 5000), kBinary);
+  Reports expected(10, error(Message::CgmUnknownElement));
+  expected.push_back(error(Message::CgmUndecodable));
+  EXPECT_EQ(messages.take(), expected);
+  EXPECT_EQ(cgmInterpreterUnit, 0);
+}
+
 TEST(CgmBinary, PartitionsPaddingAndDefaultsAreTakenApart) {
   RecordingDevice device;
   MessageCatcher messages;

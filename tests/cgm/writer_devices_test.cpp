@@ -360,6 +360,14 @@ TEST(CgmAspectSourceFlags, NeedAnOpenMetafile) {
   masf_(&count, types, values);
   EXPECT_EQ(messages.take(), (Reports{2006, 2006}));
   EXPECT_EQ(BinaryMetafile("CGMBI.OUT").all(Asf), (All{{0, 1, 511, 0}}));
+
+  vCgmchi();
+  vDrawLineTo2D(1, 1);
+  const int bad[] = {99, 7};
+  testing::internal::CaptureStderr();
+  masf_(&count, bad, values);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Detected in call to MASF"));
+  EXPECT_EQ(messages.take(), (Reports{-2360}));
 }
 
 void drawInto(const char* name, int lines) {

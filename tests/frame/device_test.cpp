@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "kernel/io/units.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/line_state.h"
+#include "tests/support/files.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/recording_device.h"
 #include "vexo.h"
@@ -145,7 +147,7 @@ TEST(DeviceSettings, ComeTooLateOnceTheDeviceIsOpen) {
 
 TEST(DeviceSettings, AFileThatCannotBeOpenedLeavesTheChannel) {
   MessageCatcher messages;
-  vDummy();
+  RecordingDevice device;
   vSetDeviceFilename("first.out", 0);
   const int32_t first = vexo10_.channel;
   vSetDeviceFilename("no/such/folder.out", 0);
@@ -157,6 +159,53 @@ TEST(DeviceSettings, AFileThatCannotBeOpenedLeavesTheChannel) {
   vCloseDevice();
   EXPECT_FALSE(platform::isUnitConnected(first));
   EXPECT_FALSE(platform::isUnitConnected(second));
+}
+
+TEST(DeviceSettings, AFileThatIsOpenOnAnotherUnitIsRefused) {
+  MessageCatcher messages;
+  const VStream notes = vFopen("notes.txt", "w");
+  const VStream log = vFopen("log.txt", "w");
+  vSetErrorFile(log);
+  RecordingDevice device;
+  vSetDeviceFilename("mine.out", 0);
+  vSetDeviceFilename("mine.out ", 0);
+  EXPECT_EQ(messages.take(), Reports{}) << "the device's own file may be named again";
+  const int32_t channel = vexo10_.channel;
+  for (const char* name : {"notes.txt", "./log.txt"}) {
+    vSetDeviceFilename(name, 0);
+    EXPECT_EQ(messages.take(), Reports{warning(Message::DeviceFileNotOpened)}) << name;
+    EXPECT_EQ(platform::unitFileName(vexo10_.channel), "mine.out");
+  }
+  EXPECT_EQ(vexo10_.channel, channel);
+  EXPECT_EQ(vFputs("the program's", notes), 0);
+  EXPECT_EQ(vFclose(notes), 0);
+  EXPECT_EQ(readFile("notes.txt"), "the program's\n");
+}
+
+TEST(DeviceSettings, ABadStreamIsReportedWhenItIsGiven) {
+  MessageCatcher messages;
+  RecordingDevice device;
+  const VStream closed = vFopen("closed.txt", "w");
+  vFclose(closed);
+  const int32_t before = vexo10_.channel;
+  for (const VStream stream : {closed, reinterpret_cast<VStream>(&messages), reinterpret_cast<VStream>(9)}) {
+    vDevice(stream, 0);
+    EXPECT_EQ(messages.take(), Reports{error(Message::BadUnitNumber)});
+    EXPECT_EQ(vexo10_.channel, before);
+  }
+  vDevice(reinterpret_cast<VStream>(8), 0);
+  EXPECT_EQ(vexo10_.channel, -8);
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
+TEST(DeviceSettings, TheNullDeviceOpensNoFile) {
+  MessageCatcher messages;
+  vSetDeviceFilename("first.png", 0);
+  EXPECT_EQ(messages.take(), (Reports{error(Message::NoDeviceNominated), warning(Message::DeviceFileNotOpened)}));
+  vDummy();
+  vSetDeviceFilename("second.png", 0);
+  EXPECT_EQ(messages.take(), Reports{warning(Message::DeviceFileNotOpened)});
+  EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 
 TEST(DeviceControl, BatchesFlushesAndSuspension) {

@@ -159,5 +159,13 @@ TEST(RoutineTrace, ModesChooseBetweenInnerAndOuterRoutines) {
   }
 }
 
+TEST(RoutineTrace, ClosingAStreamIsARoutineOfTheLibrary) {
+  vFclose(nullptr);
+  EXPECT_EQ(vexo10_.libstate, LibraryState::Open) << "the first call opens the library";
+  const VStream notes = vFopen("notes", "w");
+  vSetTracerMode(1);
+  EXPECT_EQ(shownBy([notes] { EXPECT_EQ(vFclose(notes), 0); }), "Call to vFclose\n");
+}
+
 }  // namespace
 }  // namespace vexo::test

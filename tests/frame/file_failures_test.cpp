@@ -18,10 +18,11 @@ struct FileDevice {
   const char* notCreated = "Cannot open file";
   const char* notWritten = "writing to output file";
   bool stops = false;
+  const char* full = "Error \\(    28\\) writing to output file";  ///< names the system's code for a full device
 };
 
 constexpr FileDevice metafile(const char* name, void (*nominate)()) {
-  return {name, nominate, "VEXOMET error 709", "VEXOMET error 710", true};
+  return {name, nominate, "VEXOMET error 709", "VEXOMET error 710", true, "VEXOMET error 710"};
 }
 
 constexpr FileDevice kDevices[] = {
@@ -39,8 +40,8 @@ constexpr FileDevice kDevices[] = {
     {"BMP", vBmp},
     {"XWD", vXwd},
     {"SUNRAS", vSunras},
-    {"PNG", vPng, "Cannot open file", "error 227"},
-    {"JPEG", vJpeg, "Cannot open file", "error 227"},
+    {"PNG", vPng, "Cannot open file", "error 227", false, "error 227"},
+    {"JPEG", vJpeg, "Cannot open file", "error 227", false, "error 227"},
     metafile("CGMBI", vCgmbi),
     metafile("CGMBR", vCgmbr),
     metafile("CGMCHI", vCgmchi),
@@ -86,8 +87,8 @@ TEST_P(FileFailuresDeathTest, AreReportedAndLeaveNothingBehind) {
   fs::remove(defaultFile);
 
   // The short drawing is written only when the file is closed.
-  EXPECT_EXIT(drawInto(device, "/dev/full", 1), asUsual, device.notWritten);
-  EXPECT_EXIT(drawInto(device, "/dev/full", 20000), asUsual, device.notWritten);
+  EXPECT_EXIT(drawInto(device, "/dev/full", 1), asUsual, device.full);
+  EXPECT_EXIT(drawInto(device, "/dev/full", 20000), asUsual, device.full);
   EXPECT_EXIT((fillTheDisk(), drawInto(device, "drawing", 500)), withoutScratch, device.notWritten);
   fs::remove("drawing");
 

@@ -1,6 +1,7 @@
 #include "kernel/io/channel.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -87,6 +88,29 @@ TEST_F(Channel, DoesNotOverwriteTheFontFile) {
   EXPECT_TRUE(readFile("VEXO.FON") == fonts);
 }
 
+TEST_F(Channel, TheFontFileTakesNoPlaceOfAClosedStandardStream) {
+  fs::copy_file(platform::unitFileName(unitnumbers_.nffont), "VEXO.FON");
+  const std::string fonts = readFile("VEXO.FON");
+  writeFile("typed", "");
+  ASSERT_NE(std::freopen("typed", "r", stdin), nullptr);
+  for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    const int saved = dup(descriptor);
+    close(descriptor);
+    vOpenVexo();
+    open(0);
+    outBytes("console output");
+    flushChannel();
+    const int key = readchannelbyte_();
+    vSetWorkspaceLimit(-1);  // an error message
+    closechannel_();
+    vCloseVexo();
+    dup2(saved, descriptor);
+    close(saved);
+    EXPECT_EQ(key, -1) << "nothing was typed on " << descriptor;
+    EXPECT_TRUE(readFile("VEXO.FON") == fonts) << "written through " << descriptor;
+  }
+}
+
 TEST_F(Channel, EveryWayOfAppendingGivesTheSameRecords) {
   std::mt19937 random(1);
   std::string all;
@@ -126,7 +150,7 @@ TEST_F(Channel, AFullDeviceIsReportedOnce) {
     size_t bytes;
     int mode;
     const char* code;
-  } cases[] = {{10, 0, "32"}, {1'000'000, 0, "32"}, {500, -1, "28"}};
+  } cases[] = {{10, 0, "28"}, {1'000'000, 0, "28"}, {500, -1, "28"}};
   for (const auto& [bytes, mode, code] : cases) {
     EXPECT_EQ(send(connect("/dev/full"), std::string(bytes, 'x'), mode),
               std::string(" VEXO System error - Error (    ") + code + ") writing to output file\n");
@@ -182,11 +206,18 @@ TEST_F(Channel, TheConsoleWritesRecordsAndReadsLines) {
   writeFile("typed", "ab\nc\r\n" + std::string(100, 'z') + "\nunfinished");
   ASSERT_NE(std::freopen("typed", "r", stdin), nullptr);
   open(0);
-  for (const auto& [count, first] : {std::pair{2, 'a'}, {1, 'c'}, {80, 'z'}, {-1, 'u'}}) {
+  for (const auto& [count, first] : {std::pair{2, 'a'}, {1, 'c'}, {80, 'z'}, {10, 'u'}, {-1, 'u'}}) {
     readchannelline_();
     EXPECT_EQ(vfeven_.count, count);
     EXPECT_EQ(vfeven_.data[0], first);
   }
+
+  // An end of input is not kept, and a line takes no more of the input than itself.
+  writeFile("typed", "ab\nc\r\n" + std::string(100, 'z') + "\nunfinished" + "next\nfor the program\n");
+  readchannelline_();
+  EXPECT_EQ(std::string(vfeven_.data.begin(), vfeven_.data.begin() + vfeven_.count), "next");
+  std::array<char, 32> rest{};
+  EXPECT_EQ(std::string(rest.data(), std::fread(rest.data(), 1, rest.size(), stdin)), "for the program\n");
 }
 
 TEST_F(Channel, AFileGivesNoInputAndThenTakesNoOutput) {

@@ -159,7 +159,7 @@ TEST(ByteStreams, BadUnitsAndFullDevicesFail) {
   EXPECT_NE(streamflush_(7), 0);
   ASSERT_EQ(streamopen_(7, "/dev/full", StreamAccess::Write), 0);
   streamwrite_(7, "x");
-  EXPECT_EQ(streamclose_(7), kStreamError);
+  EXPECT_EQ(streamclose_(7), ENOSPC) << "the system's own number";
 }
 
 TEST(CStreams, WriteOneRecordForEachLine) {
@@ -188,6 +188,21 @@ TEST(CStreams, RefuseWhatTheyCannotDo) {
   }
   vSetErrorFile(full);
   EXPECT_EQ(messages.take(), Reports{133});
+}
+
+TEST(CStreams, OneOpenedForReadingTakesNoWriteAndOneForUpdateDoes) {
+  writeFile("notes.txt", "kept\n");
+  const VStream notes = vFopen("notes.txt", "r");
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(vFputs("WRITTEN", notes), -1);
+  EXPECT_EQ(vFprintf(notes, "%s", "WRITTEN"), -1);
+  EXPECT_EQ(vFclose(notes), 0);
+  EXPECT_EQ(readFile("notes.txt"), "kept\n");
+
+  const VStream update = vFopen("notes.txt", "r+");
+  EXPECT_EQ(vFputs("new", update), 0);
+  EXPECT_EQ(vFclose(update), 0);
+  EXPECT_EQ(readFile("notes.txt"), "new\n");
 }
 
 TEST(CStreams, TakeMessages) {

@@ -109,14 +109,12 @@ TEST_F(Input, CursorTypeAndAnchorsReachTheDeviceAndComeBack) {
   const struct {
     int action, count, keptAction, keptCount;
     Reports reports;
-  } cases[] = {{-1, 3, -1, 3, {}},
-               {6, 1, -1, 3, {-180}},
-               {2, 9, 2, 0, {}},
-               {-1, INT_MIN, -1, 0, {-181}},
-               {-1, 250, -1, 200, {-181}}};
+    bool missing = false;  ///< no anchors are given
+  } cases[] = {{-1, 3, -1, 3, {}},           {6, 1, -1, 3, {-180}},        {2, 9, 2, 0, {}},
+               {-1, INT_MIN, -1, 0, {-181}}, {-1, 3, -1, 0, {-181}, true}, {-1, 250, -1, 200, {-181}}};
   std::vector<VPoint2D> kept(200);
   for (const auto& c : cases) {
-    vSetCursorAction(c.action, c.count, anchors.data());
+    vSetCursorAction(c.action, c.count, c.missing ? nullptr : anchors.data());
     EXPECT_EQ(messages.take(), c.reports);
     int action = 0, count = 0;
     vEnqCursorAction(&action, &count, kept.data());
@@ -240,7 +238,7 @@ TEST_F(Input, OnlyTheLastTypeThatTheDeviceDeclinedIsEmulated) {
 }
 
 TEST_F(Input, KeysAndLinesAreReadFromTheConsole) {
-  writeFile("typed", "yhi\n");
+  writeFile("typed", "yhi\n\n");
   ASSERT_NE(std::freopen("typed", "r", stdin), nullptr);
   openchannel_();
   vKeystr("n,y");
@@ -254,9 +252,44 @@ TEST_F(Input, KeysAndLinesAreReadFromTheConsole) {
   const VEventRecord line = recordOf(5);
   EXPECT_EQ(std::string(line.data2, line.data2 + line.count), "hi");
   EXPECT_EQ(line.dataImplement, 100);
+
+  vKeystr("13");
+  vAddEventType(1);
+  EXPECT_EQ(nextEvent(), 1);
+  EXPECT_EQ(recordOf(1).key, 1) << "Enter is key 13, as in a line";
+  vAddEventType(5);
   EXPECT_EQ(nextEvent(), 5);
   const VEventRecord failed = recordOf(5);
   EXPECT_EQ(std::pair(failed.count, failed.dataImplement), std::pair(-1, -1));
+}
+
+TEST_F(Input, AListingOfTheConsoleReadsNoEvent) {
+  writeFile("typed", "k\nline\n");
+  ASSERT_NE(std::freopen("typed", "r", stdin), nullptr);
+  vexo10_.chanlimit = -1;
+  openchannel_();
+  for (const int type : {1, 5}) {
+    vAddEventType(type);
+    EXPECT_EQ(nextEvent(), 0) << type;
+    EXPECT_EQ(recordOf(type).dataImplement, -1) << type;
+  }
+  closechannel_();
+}
+
+TEST_F(Input, AnEmptyRecordHasNoPositionAndTheUnusedArrayIsLeftAlone) {
+  EXPECT_EQ(nextEvent(), 0);
+  for (const int type : {4, 8, 9, 13}) {
+    const VEventRecord record = recordOf(type);
+    EXPECT_EQ(std::pair(record.x, record.y), std::pair(0.0f, 0.0f)) << type;
+  }
+  vfeven_.count = 1;
+  vfeven_.data[0] = 5;
+  for (const int type : {6, 7}) {
+    VEventRecord record{.data1 = {7}, .data2 = {7}};
+    vGetEventRecord(type, &record);
+    EXPECT_EQ(type == 6 ? record.data2[0] : record.data1[0], 7) << type;
+    EXPECT_NE(type == 6 ? record.data1[0] : record.data2[0], 7) << type;
+  }
 }
 
 TEST_F(Input, APickAsksTheDeviceAndThenTheStore) {

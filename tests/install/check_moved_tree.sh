@@ -44,6 +44,14 @@ for program in c_user fortran_user translated_user project/cmake_user; do
   [[ $(cat empty/note.txt) == "written by the library" ]] || fail "$program wrote no note"
 done
 
+# With a standard stream closed, the library's own files must not take its place and be written or read as it.
+fonts=$(find moved -name VEXO.FON)
+before=$(cksum <"$fonts")
+(cd empty && "$work/c_user" <&-) >/dev/null 2>&1 || fail "c_user failed without standard input"
+(cd empty && "$work/c_user" >&-) 2>/dev/null || fail "c_user failed without standard output"
+(cd empty && "$work/c_user" 2>&-) >/dev/null || fail "c_user failed without standard error"
+[[ $(cksum <"$fonts") == "$before" ]] || fail "a program with a closed standard stream changed the font file"
+
 # Only the window module can tell that there is no display, and only it needs the desktop's libraries.
 "$CC" "$@" "$sources/window_user.c" "${vexo[@]}" -Wl,-rpath,"$lib" -o window_user
 expect_window_error() {

@@ -35,6 +35,22 @@ std::pair<int, int> transformState() {
 
 void setViewport(VLimits2D user, VLimits2D picture) { vSetViewport2D(&user, &picture); }
 
+TEST(Transformations, TheModeIsEnquiredAsSetWhetherOrNotTransformationIsOn) {
+  RecordingDevice device;
+  const auto modeNow = [] {
+    int on = -1, dimension = -1, mode = -1;
+    vEnqTransformState(&on, &dimension, &mode);
+    return std::pair(on, mode);
+  };
+  EXPECT_EQ(modeNow(), std::pair(0, int{V_POSTMULTIPLY}));
+  vSetTransformMode(V_PREMULTIPLY);
+  EXPECT_EQ(modeNow(), std::pair(0, int{V_PREMULTIPLY}));
+  vShift2D(1, 2);
+  EXPECT_EQ(modeNow(), std::pair(1, int{V_PREMULTIPLY}));
+  vSetTransformMode(V_POSTMULTIPLY);
+  EXPECT_EQ(modeNow(), std::pair(1, int{V_POSTMULTIPLY}));
+}
+
 TEST(Matrices, TheInverseUndoesAnyRegularMatrix) {
   std::mt19937 random(3);
   for (int trial = 0; trial < 100; ++trial) {

@@ -311,6 +311,17 @@ TEST_F(ImageDevices, TheModeOfTheDrawingLimitsIsTheJpegQuality) {
   EXPECT_EQ(sizeAt(INT32_MIN), sizeAt(1));
 }
 
+TEST_F(ImageDevices, AnImageForTheConsoleIsRefusedWhenTheDeviceOpens) {
+  for (const auto nominate : {vPng, vJpeg}) {
+    nominate();
+    vDevice(nullptr, 0);
+    drawLine(0, 0, 1, 1);
+    EXPECT_EQ(messages.take(), Reports{error(Message::ImageOnConsole)});
+    vCloseDevice();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
 TEST_F(ImageDevices, FailuresAreReportedByNumber) {
   const auto reportsOfDrawing = [&] {
     drawLine(0, 0, 1, 1);

@@ -23,7 +23,8 @@
 #include "tests/sweep/sweep.h"
 
 #if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// The header comes with the compiler, but the runtime behind it only with a sanitized build.
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define VEXO_SWEEP_SANITIZER_CALLBACK 1
 #endif

@@ -133,6 +133,9 @@ TEST_F(TextAttributes, TheFontListIsCutOrPadded) {
   vEnqHardFontList(list.data(), 2, &count);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(list, (std::array{100, 101, 0, 0, 0}));
+  vEnqHardFontList(list.data(), 5, &count);
+  EXPECT_EQ(list, (std::array{100, 101, 150, -1, -1}));
+  list = {};
   count = 5;
   fntlis_(list.data(), &count, &count);
   EXPECT_EQ(list, (std::array{100, 101, 150, -1, -1}));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "devices/vector/savedrawing/lzw.h"
 #include "kernel/device/driver.h"
@@ -94,6 +95,8 @@ class SavedDrawing : public VectorDeviceTest {
 
   template <class Draw>
   std::string save(Draw draw, void (*nominate)() = vSavdra) {
+    // A file that the program still reads cannot also be the device's.
+    if (stream_) vFclose(std::exchange(stream_, nullptr));
     nominate();
     vSetDeviceFilename(kFile, 0);
     draw();
