@@ -17,7 +17,8 @@ namespace {
 constexpr int32_t kSelfErasingPenType = 10;
 
 bool isLineStyle(int32_t style) { return style >= 0 && style <= kHighestStyle; }
-bool isNewWidth(float width) { return magnitude(width - linestyles_.current.width) >= kRelativeTolerance; }
+/// Widths are in user units, which may be of any scale, so they are compared by their share of each other.
+bool isNewWidth(float width) { return notnearlyequal_(width, linestyles_.current.width); }
 bool attributesForced() { return segdrawmode_.mode != SegmentDrawMode::Normal; }
 
 /// Erasing or marking a segment overrides the colours it was drawn in.
@@ -175,7 +176,7 @@ float nominalPenWidth() {
 }
 
 float storedWidth(float width) {
-  const bool devicePen = magnitude(width - linestyles_.penWidth) < kRelativeTolerance;
+  const bool devicePen = nearlyequal_(width, linestyles_.penWidth);
   return devicePen ? std::numeric_limits<float>::quiet_NaN() : width;
 }
 

@@ -215,8 +215,11 @@ Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
 }  // namespace
 
 int32_t halfWidthInPens() {
-  constexpr float kLeastPen = 0.00001f;
-  return std::min(nint(scaledWidth() * 0.5f / (penWidth() + kLeastPen)), kMostSteps);
+  // A pen a little wider than it is rounds a width of a whole number of pens down, so the device's own pen stays one
+  // stroke. The margin is a share of the pen, as widths are in user units of any scale.
+  constexpr float kPenMargin = 1e-4f;
+  const float pen = std::max(penWidth() * (1 + kPenMargin), kSmallestPositiveReal);
+  return std::min(nint(scaledWidth() * 0.5f / pen), kMostSteps);
 }
 
 bool kernelMakesWidth(bool wholeLine) {

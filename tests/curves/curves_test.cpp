@@ -457,6 +457,8 @@ TEST(CurveScale, EveryFamilyDrawsTheSamePictureAtAnyScale) {
         EXPECT_EQ(messages.take(), Reports{}) << family.name << " at " << scale;
         EXPECT_EQ(strayPixels(scaled, unit), 0) << family.name << " at " << scale;
         EXPECT_EQ(strayPixels(unit, scaled), 0) << family.name << " at " << scale;
+        // Nor does the thinnest pen turn into a wider one.
+        EXPECT_EQ(scaled.count(kWhitePixel), unit.count(kWhitePixel)) << family.name << " at " << scale;
       }
     }
   }

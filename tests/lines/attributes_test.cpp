@@ -74,6 +74,21 @@ TEST(Pens, WidthScalingSendsTheWidthAgain) {
   }
 }
 
+// Widths are in user units, so a viewport onto tiny or huge data gives them any size: a change is judged by its share
+// of the width, not by an absolute step.
+TEST(Pens, WidthsOfAnyScaleReachTheDevice) {
+  for (const float scale : {1e-8f, 1.0f, 1e9f}) {
+    RecordingDevice device(DeviceKind::Capable, [] { kernelflags_.separateAttributes = true; });
+    device.start();
+    for (const float width : {scale, 2 * scale, 2 * scale * (1 + 1e-7f)}) vSetLineWidth(width);
+    EXPECT_EQ(device.ops(), (Ops{LineWidth, LineWidth})) << scale;
+    EXPECT_NEAR(device.last(LineWidth).rval, 2 * scale, 1e-4f * scale) << scale;  // as the device realises it
+    float asked = 0;
+    vEnqLineWidth(&asked);
+    EXPECT_NEAR(asked, 2 * scale, 1e-5f * scale) << scale;
+  }
+}
+
 TEST(Pens, ErasingAndMarkingOverrideTheColour) {
   RecordingDevice device(DeviceKind::Capable, [] { kernelflags_.separateAttributes = true; });
   device.start();
