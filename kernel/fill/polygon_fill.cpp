@@ -138,11 +138,11 @@ void fillUserPolygons(FillStyle style, const BasicPolygonSet<Point>& polygons) {
   const FillAttributes attributes(style);
   const bool filled = offerUntransformed(style, polygons);
   if (filled && !segstorestate_.active()) return;
-  projectPolygons(polygons, kVertexBufferWords, projected);
+  const PolygonSet& seen = seenPolygons(polygons, kVertexBufferWords, projected);
   if (!filled) {
-    devicefill_(style, projected);
-  } else if (!projected.empty()) {
-    recordfillextent_(projected.box());
+    devicefill_(style, seen);
+  } else if (!seen.empty()) {
+    recordfillextent_(seen.box());
   }
 }
 

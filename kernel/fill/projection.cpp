@@ -1,5 +1,7 @@
 #include "kernel/fill/projection.h"
 
+#include <algorithm>
+
 #include "kernel/frame/errors.h"
 #include "kernel/geometry/line_piece.h"
 #include "kernel/geometry/polygon.h"
@@ -57,6 +59,13 @@ bool project(const BasicPolygonSet<Point>& polygons, int64_t room, PolygonSet& r
   return true;
 }
 
+bool allFinite(const PolygonSet& polygons) {
+  for (const PolygonView polygon : polygons) {
+    if (!std::ranges::all_of(polygon.vertices, [](Point2 p) { return isFinite(p); })) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool projectPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& result) {
@@ -65,6 +74,17 @@ bool projectPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& resul
 
 bool projectPolygons(const PolygonSet3& polygons, int64_t room, PolygonSet& result) {
   return project(polygons, room, result);
+}
+
+const PolygonSet& seenPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& result) {
+  if (!transformInForce() && polygons.words() <= room && allFinite(polygons)) return polygons;
+  projectPolygons(polygons, room, result);
+  return result;
+}
+
+const PolygonSet& seenPolygons(const PolygonSet3& polygons, int64_t room, PolygonSet& result) {
+  projectPolygons(polygons, room, result);
+  return result;
 }
 
 }  // namespace vexo

@@ -13,4 +13,9 @@ namespace vexo {
 bool projectPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& result);
 bool projectPolygons(const PolygonSet3& polygons, int64_t room, PolygonSet& result);
 
+/// The polygons as they are seen, as projectPolygons gives them. A flat set that no transformation changes, with every
+/// vertex finite and within `room`, is seen as it is and comes back itself; any other is projected into `result`.
+const PolygonSet& seenPolygons(const PolygonSet& polygons, int64_t room, PolygonSet& result);
+const PolygonSet& seenPolygons(const PolygonSet3& polygons, int64_t room, PolygonSet& result);
+
 }  // namespace vexo

@@ -69,16 +69,22 @@ inline std::span<const double> EdgeSweep::crossingsAt(double v) {
 
   size_t count = 0;
   for (size_t i = 0; i < activeCount; ++i) {
-    const Edge edge = active[i];
+    const Edge& edge = active[i];
     if (edge.v.high < v) continue;
     const double u = edge.uLow + (v - edge.v.low) * edge.slope;
     size_t place = count++;
+    // Mostly an edge keeps its place, and need not be copied out of the way of the others.
+    if (place == i && (place == 0 || crossings[place - 1] <= u)) {
+      crossings[place] = u;
+      continue;
+    }
+    const Edge moved = edge;
     for (; place > 0 && crossings[place - 1] > u; --place) {
       crossings[place] = crossings[place - 1];
       active[place] = active[place - 1];
     }
     crossings[place] = u;
-    if (place != i) active[place] = edge;
+    active[place] = moved;
   }
   activeCount = count;
   return {crossings.data(), count};

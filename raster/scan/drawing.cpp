@@ -87,13 +87,20 @@ void rastersetpixel_(Pixel at, int32_t colour) {
   callWriter({at.x, std::min(at.y, raster.bandHeight - 1), pixelValueOf(colour), RasterOp::SetPixel});
 }
 
+/// Fills from four to four times `kBlock` pixels with four blocks, the last ones overlapping as the count requires.
+template <int32_t kBlock>
+void fillFourBlocks(int32_t* first, int32_t count, int32_t value) {
+  for (int32_t i = 0; i < 4; ++i) std::fill_n(first + std::min(i * kBlock, count - kBlock), kBlock, value);
+}
+
 /// Most spans of a fill are short, and of a length that no processor can predict, so those are filled without a loop.
 inline void fillSpan(int32_t* first, int32_t count, int32_t value) {
-  constexpr int32_t kBlock = 4;
-  if (count < kBlock) {
+  if (count < 4) {
     first[0] = first[count / 2] = first[count - 1] = value;
-  } else if (count <= 4 * kBlock) {
-    for (int32_t i = 0; i < 4; ++i) std::fill_n(first + std::min(i * kBlock, count - kBlock), kBlock, value);
+  } else if (count <= 16) {
+    fillFourBlocks<4>(first, count, value);
+  } else if (count <= 64) {
+    fillFourBlocks<16>(first, count, value);
   } else {
     std::fill_n(first, count, value);
   }
