@@ -450,6 +450,37 @@ TEST_P(Window, WildCoordinatesNeitherCrashNorBendLines) {
   EXPECT_EQ(look().count(kGreenPixel), 401 * 301);
 }
 
+/// A floor in red, seen in perspective from above, that runs from ahead of the eye to `near`, past the page's bottom
+/// edge and, from 380 on, behind the eye.
+void drawFloor(float near) {
+  const VPoint2D paper = {300, 200};
+  vSetDrawingLimits(&paper, 0);
+  vDefinePerspView(0, 150, 300, 0, -150, -300, 335.4f);
+  vPosViewCentre(150, 100);
+  vUpdateView();
+  vSetLineColour(kRed);
+  const VPoint3D rest[] = {{-20, -10, -60}, {20, -10, -60}, {20, -10, near}};
+  vMoveTo3D(-20, -10, near);
+  vFillPolygonTo3D(0, 0, 0, 3, rest);
+}
+
+TEST_P(Window, AnAreaThatPassesBehindTheEyeCoversWhatItDoesOnPng) {
+  const auto share = [](const Image& image) {
+    return static_cast<double>(image.count(kRedPixel)) / (static_cast<double>(image.width) * image.height);
+  };
+  for (const float near : {200.0f, 379.0f, 400.0f, 600.0f}) {
+    vPng();
+    vSetDeviceFilename("floor.png", 0);
+    drawFloor(near);
+    GetParam().plain(0, 0);
+    drawFloor(near);
+    const double seen = share(look());
+    const double expected = share(loadImage("floor.png"));
+    EXPECT_GT(expected, 0.05) << near;
+    EXPECT_NEAR(seen, expected, 0.01 * expected) << near;
+  }
+}
+
 class NoDisplay : public testing::TestWithParam<Kind> {};
 INSTANTIATE_TEST_SUITE_P(Both, NoDisplay, kKinds, kKindName);
 
