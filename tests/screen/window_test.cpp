@@ -481,6 +481,46 @@ TEST_P(Window, AnAreaThatPassesBehindTheEyeCoversWhatItDoesOnPng) {
   }
 }
 
+TEST_P(Window, TheDrawingLimitsLeaveDepthUnbounded) {
+  const auto drawFarLine = [] {
+    const VPoint2D paper = {100, 50};
+    vSetDrawingLimits(&paper, 0);
+    vSetViewportClipSwitch(1);
+    vSetWindowMode(3);
+    vSetLineColour(kRed);
+    vMoveTo3D(10, 25, 500);
+    vDrawLineTo3D(90, 25, 500);
+    VLimits3D box;
+    VLimits2D picture;
+    vEnqViewport3D(&box, &picture);
+    return std::pair(box.zmin, box.zmax);
+  };
+  vPng();
+  vSetDeviceFilename("line.png", 0);
+  const auto onPaper = drawFarLine();
+  GetParam().plain(0, 0);
+  EXPECT_EQ(drawFarLine(), onPaper);
+  EXPECT_GT(onPaper.second, 1e30f);
+  EXPECT_EQ(look().count(kRedPixel), 321);
+  EXPECT_GT(loadImage("line.png").count(kRedPixel), 0);
+  if (std::string(GetParam().name) != "OpenGl") return;
+
+  // Depths still spread over a range that tells a nearer facet from a farther one, in either order.
+  vSetShadingMode(V_SHADING_FLAT, 0);
+  const auto square = [](int colour, float x, float z) {
+    const VPoint3D corners[] = {{x, 30, z}, {x + 20, 30, z}, {x + 20, 45, z}, {x, 45, z}};
+    vSetLineColour(colour);
+    vDrawFacet(4, corners, 0);
+  };
+  square(kGreen, 20, 50);
+  square(kRed, 20, 0);
+  square(kRed, 50, 0);
+  square(kGreen, 50, 50);
+  const Image seen = look();
+  EXPECT_GT(seen.count(kGreenPixel), 2 * 79 * 59);
+  EXPECT_EQ(seen.count(kRedPixel), 321);
+}
+
 class NoDisplay : public testing::TestWithParam<Kind> {};
 INSTANTIATE_TEST_SUITE_P(Both, NoDisplay, kKinds, kKindName);
 
