@@ -274,8 +274,9 @@ void vDevatt(int attributes);
 void vDefinePictureUnits(float millimetres);
 
 /* Sets the size of the paper in picture units; a value that is not positive leaves that side as it is. The mode is the
- * device's own. The range of z is left as it is. Call it before the first drawing or straight after vNewDrawing
- * (error 9). */
+ * device's own. The paper bounds no depth: the viewport's range of z becomes unbounded on every device, unless the
+ * program set a viewport itself, whose range it keeps. Call it before the first drawing or straight after
+ * vNewDrawing (error 9). */
 void vSetDrawingLimits(const VPoint2D* limits, int mode);
 
 /* Enquire the size of the paper with its mode, and the largest size that the device can have. */

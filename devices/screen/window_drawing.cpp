@@ -1,6 +1,7 @@
 #include "devices/screen/window_drawing.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "devices/screen/screen_driver.h"
 #include "kernel/colour/colour_table.h"
@@ -58,10 +59,50 @@ bool fillRectangle() {
   return true;
 }
 
+/// Keeps the part of a closed outline where `side` * (x or y - bound) is not negative.
+void keepSide(const std::vector<Point2>& outline, std::vector<Point2>& kept, bool alongY, double bound, double side) {
+  kept.clear();
+  const auto distance = [&](Point2 p) { return side * (double{alongY ? p.y : p.x} - bound); };
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Point2 a = outline[i];
+    const Point2 b = outline[(i + 1) % outline.size()];
+    const double from = distance(a);
+    const double to = distance(b);
+    if (from >= 0) kept.push_back(a);
+    if ((from >= 0) == (to >= 0)) continue;
+    const double t = from / (from - to);
+    kept.push_back(
+        {static_cast<float>(a.x + (double{b.x} - a.x) * t), static_cast<float>(a.y + (double{b.y} - a.y) * t)});
+  }
+}
+
+/// The window's rasterizer is not exact for outlines that reach far beyond it, as the projection of an area that
+/// passes behind the eye does, so each outline is cut to the window and a margin of its own size first. Cutting by a
+/// rectangle leaves the even-odd cover inside it as it was.
+const PolygonSet& cutNearWindow(const PolygonSet& polygons) {
+  static PolygonSet cut;
+  static std::vector<Point2> outline, kept;
+  const Box2 window = Box2::spanning(vexo10_.devicewindow.low(), vexo10_.devicewindow.high());
+  const Point2 margin = {window.width(), window.height()};
+  const Box2 near = Box2::spanning(window.low() - margin, window.high() + margin);
+  cut.clear();
+  for (const PolygonView polygon : polygons) {
+    outline.clear();
+    for (const Point2 vertex : polygon.vertices) outline.push_back(usertodevice_(vertex));
+    for (const auto& [alongY, bound, side] : {std::tuple{false, near.xmin, 1}, std::tuple{false, near.xmax, -1},
+                                              std::tuple{true, near.ymin, 1}, std::tuple{true, near.ymax, -1}}) {
+      keepSide(outline, kept, alongY, bound, side);
+      std::swap(outline, kept);
+    }
+    if (!outline.empty()) cut.add(outline, polygon.ident);
+  }
+  return cut;
+}
+
 bool fillPolygonSet() {
   static GatheredPolygons<Pixel> polygons;
   if (vexo10_.ival != kSolidFill) return false;
-  polygons.gather(fillPolygons(), [](Point2 vertex) { return pixelOf(usertodevice_(vertex)); });
+  polygons.gather(cutNearWindow(fillPolygons()), pixelOf);
   drawingEntries().vfillentry_(polygons.outlines(), windowPen());
   return true;
 }

@@ -1,5 +1,7 @@
 #include "devices/screen/wogl_view.h"
 
+#include <cmath>
+
 #include "devices/screen/window_drawing.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/transform/transform.h"
@@ -7,14 +9,21 @@
 namespace vexo {
 namespace {
 
+/// A z limit of the user box, but for an unbounded one, which stands for the paper's width: depths are spread over
+/// a finite range, and a parallel view's eye stands at a finite distance.
+float depthLimit(float z) {
+  const Box3& user = viewport_.userBox;
+  return std::abs(z) < kUnboundedDepth ? z : std::copysign(user.width(), z);
+}
+
 /// From transformed coordinates to pixels and depths. Other devices do not cut a scene at the viewport's z limits, so
 /// the depths reach well beyond them; what lies farther still is drawn at the end of the range.
 Matrix4 pixelMatrix() {
   constexpr float kViewportsDeep = 8;
   const Box3& user = viewport_.userBox;
   const float reach = kViewportsDeep * std::max(user.width(), user.height());
-  const float front = std::max(user.zmax, reach);
-  const float back = std::min(user.zmin, -reach);
+  const float front = std::max(depthLimit(user.zmax), reach);
+  const float back = std::min(depthLimit(user.zmin), -reach);
 
   const Point2 origin = usertodevice_({}) - vexo10_.devicewindow.low();
   const Point2 scale = viewport_.defined ? viewport_.scale : Point2{1, 1};
@@ -54,7 +63,7 @@ screen::View viewFrom(const Matrix4& toPixels, const Transforms& terms) {
   const auto [affine, perspective] = split(terms.viewing);
   // A parallel view has no eye: its distances count from the front of the viewport.
   const float convergence = -perspective(kAxisW, kAxisZ);
-  const float eyeDistance = convergence > kSmallestPositiveReal ? 1 / convergence : viewport_.userBox.zmax;
+  const float eyeDistance = convergence > kSmallestPositiveReal ? 1 / convergence : depthLimit(viewport_.userBox.zmax);
   const Matrix4 projection = toPixels * terms.segment * translationMatrix(withZ(terms.centringShift, 0)) * perspective;
   return {.model = terms.current.elements,
           .eye = (translationMatrix({0, 0, -eyeDistance}) * affine).elements,

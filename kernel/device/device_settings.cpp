@@ -114,9 +114,12 @@ void devpap_(const float* width, const float* height, const int* mode) {
   device.areatype = *mode;
   framecontrol_.newFramePending = true;
 
-  // The paper has no depth: the range of z stays as the device set it up.
+  // The paper has no depth: it leaves depth unbounded on every device, unless the program chose a range itself.
   const Point2 corner = devicetouser_({device.paperwid, device.paperhgt});
-  viewport_.userBox = {{0, corner.x, 0, corner.y}, viewport_.userBox.zmin, viewport_.userBox.zmax};
+  const Box3& user = viewport_.userBox;
+  viewport_.userBox = {{0, corner.x, 0, corner.y},
+                       viewport_.defined ? user.zmin : -kUnboundedDepth,
+                       viewport_.defined ? user.zmax : kUnboundedDepth};
   viewport_.picture = {0, device.paperwid, 0, device.paperhgt};
   updateRasterSize();
 }

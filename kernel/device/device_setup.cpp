@@ -37,7 +37,7 @@ void setUpSizes() {
   }
   updateRasterSize();
 
-  const float depth = vexv41_.renders3D() ? device.paperwid : kLargestReal / 1000;
+  const float depth = vexv41_.renders3D() ? device.paperwid : kUnboundedDepth;
   viewport_.picture = {0, device.paperwid, 0, device.paperhgt};
   viewport_.userBox = {viewport_.picture, -depth, depth};
 }

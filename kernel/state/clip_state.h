@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "kernel/geometry/numeric.h"
 #include "kernel/geometry/point.h"
 
 namespace vexo {
@@ -20,6 +21,9 @@ struct Viewport {
   bool clips = true;  ///< the user box bounds the clip limits
 };
 inline Viewport viewport_;
+
+/// The z limit of a user box that bounds no depth.
+inline constexpr float kUnboundedDepth = kLargestReal / 1000;
 
 inline Point2 usertodevice_(Point2 p) {
   const Viewport& v = viewport_;

@@ -450,6 +450,77 @@ TEST_P(Window, WildCoordinatesNeitherCrashNorBendLines) {
   EXPECT_EQ(look().count(kGreenPixel), 401 * 301);
 }
 
+/// A floor in red, seen in perspective from above, that runs from ahead of the eye to `near`, past the page's bottom
+/// edge and, from 380 on, behind the eye.
+void drawFloor(float near) {
+  const VPoint2D paper = {300, 200};
+  vSetDrawingLimits(&paper, 0);
+  vDefinePerspView(0, 150, 300, 0, -150, -300, 335.4f);
+  vPosViewCentre(150, 100);
+  vUpdateView();
+  vSetLineColour(kRed);
+  const VPoint3D rest[] = {{-20, -10, -60}, {20, -10, -60}, {20, -10, near}};
+  vMoveTo3D(-20, -10, near);
+  vFillPolygonTo3D(0, 0, 0, 3, rest);
+}
+
+TEST_P(Window, AnAreaThatPassesBehindTheEyeCoversWhatItDoesOnPng) {
+  const auto share = [](const Image& image) {
+    return static_cast<double>(image.count(kRedPixel)) / (static_cast<double>(image.width) * image.height);
+  };
+  for (const float near : {200.0f, 379.0f, 400.0f, 600.0f}) {
+    vPng();
+    vSetDeviceFilename("floor.png", 0);
+    drawFloor(near);
+    GetParam().plain(0, 0);
+    drawFloor(near);
+    const double seen = share(look());
+    const double expected = share(loadImage("floor.png"));
+    EXPECT_GT(expected, 0.05) << near;
+    EXPECT_NEAR(seen, expected, 0.01 * expected) << near;
+  }
+}
+
+TEST_P(Window, TheDrawingLimitsLeaveDepthUnbounded) {
+  const auto drawFarLine = [] {
+    const VPoint2D paper = {100, 50};
+    vSetDrawingLimits(&paper, 0);
+    vSetViewportClipSwitch(1);
+    vSetWindowMode(3);
+    vSetLineColour(kRed);
+    vMoveTo3D(10, 25, 500);
+    vDrawLineTo3D(90, 25, 500);
+    VLimits3D box;
+    VLimits2D picture;
+    vEnqViewport3D(&box, &picture);
+    return std::pair(box.zmin, box.zmax);
+  };
+  vPng();
+  vSetDeviceFilename("line.png", 0);
+  const auto onPaper = drawFarLine();
+  GetParam().plain(0, 0);
+  EXPECT_EQ(drawFarLine(), onPaper);
+  EXPECT_GT(onPaper.second, 1e30f);
+  EXPECT_EQ(look().count(kRedPixel), 321);
+  EXPECT_GT(loadImage("line.png").count(kRedPixel), 0);
+  if (std::string(GetParam().name) != "OpenGl") return;
+
+  // Depths still spread over a range that tells a nearer facet from a farther one, in either order.
+  vSetShadingMode(V_SHADING_FLAT, 0);
+  const auto square = [](int colour, float x, float z) {
+    const VPoint3D corners[] = {{x, 30, z}, {x + 20, 30, z}, {x + 20, 45, z}, {x, 45, z}};
+    vSetLineColour(colour);
+    vDrawFacet(4, corners, 0);
+  };
+  square(kGreen, 20, 50);
+  square(kRed, 20, 0);
+  square(kRed, 50, 0);
+  square(kGreen, 50, 50);
+  const Image seen = look();
+  EXPECT_GT(seen.count(kGreenPixel), 2 * 79 * 59);
+  EXPECT_EQ(seen.count(kRedPixel), 321);
+}
+
 class NoDisplay : public testing::TestWithParam<Kind> {};
 INSTANTIATE_TEST_SUITE_P(Both, NoDisplay, kKinds, kKindName);
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 #include <cmath>
 
@@ -99,22 +101,26 @@ TEST_F(Surfaces, CurvesSpanRuledSweptAndTabulatedSurfaces) {
   EXPECT_TRUE(hasVertex(tabulated, {2, 3, 7}));
 }
 
-TEST_F(Surfaces, APointThatIsNotFiniteIsAnErrorAndDrawsNothing) {
+TEST_F(Surfaces, APointThatIsNotFiniteIsAnErrorOfTheRoutineCalledAndDrawsNothing) {
   auto grid = gridOf(4, 4, saddle);
   grid[5].z = NAN;
   const VPoint3D* const p = grid.data();
   const VPoint3D shift{0, 3, INFINITY};
   const VPoint2D profile[] = {{1, 0}, {2, 1}, {NAN, 2}};
-  const std::function<void()> cases[] = {
-      [&] { vDrawSplineSurface(4, 4, p, 0); },
-      [&] { vDrawBezierSurface(4, 4, p, 0); },
-      [&] { vDrawRuledBezierSurface(4, p + 4, 3, p, 0); },
-      [&] { vDrawSweptBezierSurface(3, p, 4, p + 4, 0); },
-      [&] { vDrawTabulatedBezierSurface(3, p, &shift, 0); },
-      [&] { vDrawBezierVolume(0, 0, 0, 3, profile, 0); },
+  const std::pair<std::function<void()>, std::string_view> cases[] = {
+      {[&] { vDrawSplineSurface(4, 4, p, 0); }, "vDrawSplineSurface"},
+      {[&] { vDrawBezierSurface(4, 4, p, 0); }, "vDrawBezierSurface"},
+      {[&] { vDrawRuledBezierSurface(4, p + 4, 3, p, 0); }, "vDrawRuledBezierSurface"},
+      {[&] { vDrawSweptBezierSurface(3, p, 4, p + 4, 0); }, "vDrawSweptBezierSurface"},
+      {[&] { vDrawTabulatedBezierSurface(3, p, &shift, 0); }, "vDrawTabulatedBezierSurface"},
+      {[&] { vDrawBezierVolume(0, 0, 0, 3, profile, 0); }, "vDrawBezierVolume"},
+      {[&] { vDrawBezierSphere(0, NAN, 0, 1, 0); }, "vDrawBezierSphere"},
   };
-  for (const auto& draw : cases) {
+  for (const auto& [draw, routine] : cases) {
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(meshOf(draw).empty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Detected in call to " + std::string(routine)));
     EXPECT_EQ(messages.take(), Reports{13});
   }
 }
