@@ -58,9 +58,22 @@ void setAttribute(Code code) {
   }
 }
 
+bool isPrimitive(Code code) {
+  return (code >= Code::Line && code <= Code::Rect) || (code >= Code::Circle && code <= Code::EllipArcClose);
+}
+
+bool isDelimiter(Code code) { return code >= Code::BegMf && code <= Code::EndPic; }
+
+/// Attributes may change between the pieces of a string, and its underline follows them.
+bool continuesText(Code code) {
+  const bool piece = code == Code::Text || code == Code::RestrText || code == Code::Line;
+  return piece || !(isPrimitive(code) || isDelimiter(code));
+}
+
 }  // namespace
 
 bool replayElement(Code code) {
+  if (!continuesText(code)) endTextRun();
   switch (code) {
     case Code::BegMf: cgmsst_(); break;
     case Code::EndMf: cgmrst_(); break;

@@ -69,6 +69,26 @@ void beginPictureBody();
 void endPicture();
 void windowFromClipRectangle();
 
+/// A program's own text and markers go where its transformation takes their positions and keep their size and
+/// direction, unless its characters follow the transformation; its cell arrays are never turned. A picture's do the
+/// same under a transformation of the program that the replay keeps. While this lives, the picture's mapping alone
+/// is in force, and a point of the picture is drawn at the point that this gives for it.
+class UprightPlacement {
+ public:
+  enum Figure { kCharacters, kCells };
+
+  explicit UprightPlacement(Figure figure);
+  ~UprightPlacement();
+  UprightPlacement(const UprightPlacement&) = delete;
+  UprightPlacement& operator=(const UprightPlacement&) = delete;
+
+  Point2 operator()(Point2 p) const;
+  bool active() const { return active_; }
+
+ private:
+  bool active_;
+};
+
 // Colours.
 
 /// The library's index for a colour given in the selection mode in force.
@@ -105,5 +125,11 @@ void drawCentreArc(bool closed);
 
 /// The text shrinks to fit a side of `restriction` that is above 0.
 void cgmtext_(Point2 restriction, Point2 position);
+
+/// A string that a metafile gives in pieces ends at any other drawing and at the end of its picture.
+void endTextRun();
+/// Draws a line that underlines the string being drawn, with the string, and says whether it was one. Any other
+/// line ends the string.
+bool drawUnderline(const PointList& points);
 
 }  // namespace vexo::cgm::reader

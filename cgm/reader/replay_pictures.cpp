@@ -45,6 +45,8 @@ struct Mapping {
   Point2 shift;
 
   Point2 operator()(Point2 p) const { return Point2{scale.x * p.x, scale.y * p.y} + shift; }
+  Point2 inverse(Point2 p) const { return {(p.x - shift.x) / scale.x, (p.y - shift.y) / scale.y}; }
+  Matrix4 matrix() const { return translationMatrix(withZ(shift, 0)) * scalingMatrix(withZ(scale, 1)); }
 };
 
 struct Metafile {
@@ -118,14 +120,16 @@ Mapping mappingFor(Point2 first, Point2 sides, float scale) {
   return mapping;
 }
 
+bool keepsProgramTransform() {
+  return cgmcontrol_.mapOption == MapOption::KeepTransform && metafile.transform && metafile.transform->active;
+}
+
 /// The matrix is set whole, so that the order in which the program combines transformations does not matter.
 void installMapping() {
   vexosc_(RoutineClass::Picture, "vSetTransform2D");
   if (!metafile.transform) metafile.transform = SavedTransform{transforms_.current, vexo10_.transon};
-  const bool kept = cgmcontrol_.mapOption == MapOption::KeepTransform && metafile.transform->active;
-  const Matrix4 placed =
-      translationMatrix(withZ(metafile.mapping.shift, 0)) * scalingMatrix(withZ(metafile.mapping.scale, 1));
-  replaceTransform(kept ? metafile.transform->matrix * placed : placed);
+  const Matrix4 placed = metafile.mapping.matrix();
+  replaceTransform(keepsProgramTransform() ? metafile.transform->matrix * placed : placed);
 }
 
 /// What follows from the extent, which is settled only once the picture's body begins.
@@ -209,6 +213,26 @@ void windowFromClipRectangle() {
     return metafile.mapping({std::clamp(p.x, extent.xmin, extent.xmax), std::clamp(p.y, extent.ymin, extent.ymax)});
   };
   setWindow(Box2::spanning(placed(d.clipRectangle.first), placed(d.clipRectangle.second)));
+}
+
+UprightPlacement::UprightPlacement(Figure figure)
+    : active_(keepsProgramTransform() &&
+              (figure == kCells || CharacterMode{metafile.characters.mode} != CharacterMode::Transformed)) {
+  if (!active_) return;
+  vexosc_(RoutineClass::Picture, "vSetTransform2D");
+  replaceTransform(metafile.mapping.matrix());
+}
+
+UprightPlacement::~UprightPlacement() {
+  if (!active_) return;
+  vexosc_(RoutineClass::Picture, "vSetTransform2D");
+  replaceTransform(metafile.transform->matrix * metafile.mapping.matrix());
+}
+
+Point2 UprightPlacement::operator()(Point2 p) const {
+  if (!active_) return p;
+  const Mapping& mapping = metafile.mapping;
+  return mapping.inverse(transformInPlane(metafile.transform->matrix, mapping(p)));
 }
 
 }  // namespace vexo::cgm::reader

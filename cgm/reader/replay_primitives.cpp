@@ -82,7 +82,7 @@ void cgmpolyfill_(const PointList& points) {
 
 void drawPolyline() {
   const PointList& points = cgmpoints_;
-  if (points.count < 1) return;
+  if (points.count < 1 || drawUnderline(points)) return;
   const int others = points.count - 1;
   cgmlineattr_();
   moveTo(points[0]);
@@ -104,6 +104,12 @@ void drawMarkers() {
   const float size = now.size(now.markerSize);
   usePlainPen(now.markerColour);
   chasiz_(&size, &size);
+  const UprightPlacement upright(UprightPlacement::kCharacters);
+  for (int32_t i = 0; i < cgmpoints_.count; ++i) {
+    const Point2 p = upright(cgmpoints_[i]);
+    cgmpoints_.x[static_cast<size_t>(i)] = p.x;
+    cgmpoints_.y[static_cast<size_t>(i)] = p.y;
+  }
   symto2_(cgmpoints_.x.data(), cgmpoints_.y.data(), &cgmpoints_.count, &kSymbols[static_cast<size_t>(type - 1)]);
 }
 
@@ -136,7 +142,14 @@ void drawRectangle() {
 void drawCellArray() {
   const Cells& cells = cgmcells_;
   if (cells.columns == 0) return;
-  const Point2 first = cgmparams_.point(0), sides = cgmparams_.point(1) - first;
+  // Placed as a program's own array is, by its lower left and upper right corners, and never turned over: its
+  // first cell keeps its corner of the array.
+  const UprightPlacement upright(UprightPlacement::kCells);
+  const Point2 p = cgmparams_.point(0), q = cgmparams_.point(1);
+  const Box2 drawn = Box2::spanning(p, q);
+  const Box2 box = Box2::spanning(upright(drawn.low()), upright(drawn.high()));
+  const Point2 first{q.x < p.x ? box.xmax : box.xmin, q.y < p.y ? box.ymax : box.ymin};
+  const Point2 sides{q.x < p.x ? -box.width() : box.width(), q.y < p.y ? -box.height() : box.height()};
   const Point2 cell{sides.x / static_cast<float>(cells.columns), sides.y / static_cast<float>(cells.rows)};
   const auto columns = static_cast<size_t>(cells.columns);
   for (size_t row = 0; row < static_cast<size_t>(cells.rows); ++row) {

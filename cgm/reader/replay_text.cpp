@@ -1,5 +1,6 @@
 /// Text, which is laid out a character at a time so that it can take any path and spacing.
 #include <cmath>
+#include <optional>
 
 #include "cgm/reader/replay.h"
 #include "vexo_fortran.h"
@@ -37,7 +38,62 @@ Layout layOut(const TextStyle& style, float characters, Point2 restriction) {
   return {cell, {sense * pitch * height, 0}, {sense * along, cell.y}};
 }
 
+/// The pieces of one string, which a metafile gives as texts of their own, each from where the one before ended, and
+/// the line beneath them. When letters stay upright under the program's transformation, only the string's start
+/// goes where the transformation takes it; its pieces and underline keep their offsets from it, as when it was drawn.
+struct TextRun {
+  Point2 fileStart;    ///< of the first piece, in the picture
+  Point2 placedStart;  ///< where that is drawn, in the picture
+  Point2 baseline;     ///< a unit vector
+  Point2 end;          ///< where the last piece ended
+  float height = 0;    ///< of the tallest piece
+  float reach = 0;     ///< along the baseline from the start
+
+  Point2 placed(Point2 p) const { return placedStart + (p - fileStart); }
+
+  bool alongBaseline(Point2 direction) const {
+    constexpr float kParallel = 1e-2f;
+    return magnitude(cross(baseline, direction)) <= kParallel * length(direction);
+  }
+
+  /// Within half a height of the end along the baseline, and at most a height above or below it.
+  bool continuesAt(Point2 start, Point2 direction) const {
+    const Point2 gap = start - end;
+    return alongBaseline(direction) && magnitude(dot(gap, baseline)) <= height / 2 &&
+           magnitude(cross(baseline, gap)) <= height;
+  }
+
+  bool underlines(Point2 from, Point2 to) const {
+    const Point2 start = from - fileStart;
+    const float along = dot(start, baseline), otherEnd = dot(to - fileStart, baseline);
+    const auto within = [&](float a) { return a >= -height && a <= reach + height; };
+    return alongBaseline(to - from) && magnitude(cross(baseline, start)) <= height && within(along) && within(otherEnd);
+  }
+};
+std::optional<TextRun> textRun;
+
+/// Where the piece that starts at `start` in the picture is drawn, and the run that it then belongs to.
+Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline, float height) {
+  if (!textRun || !textRun->continuesAt(start, baseline)) {
+    textRun = TextRun{.fileStart = start, .placedStart = upright(start), .baseline = baseline, .end = start};
+  }
+  textRun->height = std::max(textRun->height, height);
+  return textRun->placed(start);
+}
+
 }  // namespace
+
+void endTextRun() { textRun.reset(); }
+
+bool drawUnderline(const PointList& points) {
+  if (!textRun) return false;
+  if (points.count != 2 || !textRun->underlines(points[0], points[1])) return endTextRun(), false;
+  const UprightPlacement upright(UprightPlacement::kCharacters);
+  cgmlineattr_();
+  moveTo(textRun->placed(points[0]));
+  lineTo(textRun->placed(points[1]));
+  return true;
+}
 
 void cgmtext_(Point2 restriction, Point2 position) {
   const TextStyle& style = cgmreplay_.text;
@@ -52,12 +108,22 @@ void cgmtext_(Point2 restriction, Point2 position) {
   const Point2 up{-baseline.y, baseline.x};
   Point2 offset{-style.alignment.x * layout.box.x, -style.alignment.y * layout.box.y};
   if (runsBackwards(style.path)) offset = offset + layout.step;
+  const auto inText = [&](Point2 origin, Point2 along) { return origin + along.x * baseline + along.y * up; };
+
+  const UprightPlacement upright(UprightPlacement::kCharacters);
+  if (!upright.active()) textRun.reset();
+  const Point2 origin =
+      upright.active() ? placePiece(upright, inText(position, offset), baseline, layout.cell.y) - inText({}, offset)
+                       : position;
   for (const char character : text) {
     const int code = static_cast<uint8_t>(character);
-    moveTo(position + offset.x * baseline + offset.y * up);
+    moveTo(inText(origin, offset));
     chaasc_(&code);
     offset = offset + layout.step;
   }
+  if (!textRun) return;
+  textRun->end = inText(position, offset);
+  textRun->reach = std::max(textRun->reach, dot(textRun->end - textRun->fileStart, baseline));
 }
 
 }  // namespace vexo::cgm::reader

@@ -74,22 +74,38 @@ struct PixelBox {
   bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
+/// Pixels where a colour may be found further away.
+struct Leeway {
+  PixelBox box;
+  int reach = 0;
+  /// An area whose edge may move by the reach, and cover what lies beside it or leave it bare: a pixel also matches
+  /// when the colour that the other image has there lies that near in its own.
+  bool edgesMove = false;
+};
+
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a
-/// grid, so edges may come back one pixel away. Within `loose` the reach is `looseReach`.
-int unmatchedPixels(const Image& a, const Image& b, int reach = 1, PixelBox loose = {}, int looseReach = 0) {
+/// grid, so edges may come back one pixel away.
+int unmatchedPixels(const Image& a, const Image& b, int reach = 1, std::initializer_list<Leeway> leeways = {}) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
+  const auto near = [](const Image& image, int x, int y, int r, int32_t colour) {
+    for (int v = std::max(y - r, 0); v <= std::min(y + r, image.height - 1); ++v) {
+      for (int u = std::max(x - r, 0); u <= std::min(x + r, image.width - 1); ++u)
+        if (image.at(u, v) == colour) return true;
+    }
+    return false;
+  };
   const auto oneWay = [&](const Image& from, const Image& to) {
     int count = 0;
     for (int y = 0; y < from.height; ++y) {
       for (int x = 0; x < from.width; ++x) {
-        const int32_t colour = from.at(x, y);
-        const int r = loose.contains(x, y) ? std::max(reach, looseReach) : reach;
-        bool found = to.at(x, y) == colour;
-        for (int v = std::max(y - r, 0); v <= std::min(y + r, to.height - 1) && !found; ++v) {
-          for (int u = std::max(x - r, 0); u <= std::min(x + r, to.width - 1) && !found; ++u)
-            found = to.at(u, v) == colour;
+        int r = reach;
+        bool edgesMove = false;
+        for (const Leeway& leeway : leeways) {
+          if (!leeway.box.contains(x, y)) continue;
+          r = std::max(r, leeway.reach);
+          edgesMove |= leeway.edgesMove;
         }
-        count += !found;
+        count += !near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y)));
       }
     }
     return count;
@@ -192,6 +208,7 @@ TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
 struct Placement {
   const char* name;
   void (*place)();
+  bool reshapes = false;  ///< turns or scales
 };
 constexpr Placement kPlacements[] = {
     {"none", [] {}},
@@ -200,8 +217,9 @@ constexpr Placement kPlacements[] = {
      [] {
        vShift2D(60, -40);
        vRotate2D(30);
-     }},
-    {"half", [] { vScale2D(0.5f, 0.5f); }},
+     },
+     true},
+    {"half", [] { vScale2D(0.5f, 0.5f); }, true},
 };
 
 Draw placed(const Placement& placement, const Draw& draw) {
@@ -399,33 +417,35 @@ void drawReplayScene(int highColour = 300) {
   vCloseSeg();
 }
 
-/// The pixels near the scene's cell array, whose millimetre pixels may come back that far away.
-PixelBox cellsOnDevice() {
-  constexpr int kMargin = 4;
+/// The pixels around two of the scene's points, as the transformation places them.
+PixelBox aroundOnDevice(VPoint2D from, VPoint2D to, int margin) {
   VPoint2D low, high;
-  vTransformPoint2D(130, 100, &low);
-  vTransformPoint2D(170, 130, &high);
+  vTransformPoint2D(from.x, from.y, &low);
+  vTransformPoint2D(to.x, to.y, &high);
   int a[2], b[2];
   vEnqPixelPos(low.x, low.y, a);
   vEnqPixelPos(high.x, high.y, b);
-  return {std::min(a[0], b[0]) - kMargin, std::min(a[1], b[1]) - kMargin, std::max(a[0], b[0]) + kMargin,
-          std::max(a[1], b[1]) + kMargin};
+  return {std::min(a[0], b[0]) - margin, std::min(a[1], b[1]) - margin, std::max(a[0], b[0]) + margin,
+          std::max(a[1], b[1]) + margin};
 }
 
 struct Judge {
   Image image;
-  PixelBox cells;
+  PixelBox cells;    ///< whose millimetre pixels may come back that far away
+  PixelBox markers;  ///< which a metafile holds as lines
 };
 
 Judge liveScene(const Placement& placement, int highColour = 300) {
-  PixelBox cells;
-  Image image = png("live.png", [&] {
+  constexpr int kCellMargin = 4, kMarkerMargin = 20;
+  Judge judge;
+  judge.image = png("live.png", [&] {
     setPaper({200, 200});
     placement.place();
     drawReplayScene(highColour);
-    cells = cellsOnDevice();
+    judge.cells = aroundOnDevice({130, 100}, {170, 130}, kCellMargin);
+    judge.markers = aroundOnDevice({20, 150}, {116, 150}, kMarkerMargin);
   });
-  return {std::move(image), cells};
+  return judge;
 }
 
 TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
@@ -458,7 +478,7 @@ TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
         placement.place();
         reader.replay();
       });
-      EXPECT_EQ(unmatchedPixels(judge.image, replayed, 1, judge.cells, kMillimetre), 0)
+      EXPECT_EQ(unmatchedPixels(judge.image, replayed, 1, {{judge.cells, kMillimetre}}), 0)
           << placement.name << ", " << reader.name;
     }
   }
@@ -474,33 +494,65 @@ TEST_F(SavedReplay, TheSceneComesBackFromEveryReaderUnderEveryTransformation) {
   PixelBox cells;
   const Image centred = png("live.png", aboutTheCentre([&cells] {
                               drawReplayScene();
-                              cells = cellsOnDevice();
+                              cells = aroundOnDevice({130, 100}, {170, 130}, 4);
                             }));
   const Image halfFitted = png("replayed.png", aboutTheCentre([] { replayDrawing("scene.sav", 4); }));
-  EXPECT_EQ(unmatchedPixels(centred, halfFitted, 1, cells, kMillimetre), 0) << "drawing fitted about its origin";
+  EXPECT_EQ(unmatchedPixels(centred, halfFitted, 1, {{cells, kMillimetre}}), 0) << "drawing fitted about its origin";
   EXPECT_GT(inked(centred), 10000);
 
-  // A metafile's text turns and scales with a transformation that it keeps, where a live string keeps its own size
-  // and direction; a shift moves both alike.
-  const Placement& shift = kPlacements[1];
-  const Judge inBlack = liveScene(kPlacements[0], kBlack), shifted = liveScene(shift, kBlack);
+  // Kept by the interpreter, the program's transformation places a metafile's text and cell arrays as it places its
+  // own. The library writes markers into a metafile as lines, and those turn and shrink with it; elsewhere every
+  // pixel is held to the live drawing's.
   for (const MetafileDevice& device : kMetafileDevices) {
-    const std::pair<const Judge*, Draw> cases[] = {
-        {&inBlack, [&device] { interpretMetafile(device.name, device.encoding); }},
-        {&shifted, [&] {
-           shift.place();
-           interpretMetafile(device.name, device.encoding, kKeepTransform);
-         }}};
-    for (const auto& [judge, interpret] : cases) {
+    const Judge inBlack = liveScene(kPlacements[0], kBlack);
+    const Image atTrueSize = png("replayed.png", [&device] {
+      setPaper({200, 200});
+      interpretMetafile(device.name, device.encoding);
+    });
+    EXPECT_EQ(unmatchedPixels(inBlack.image, atTrueSize, 1, {{inBlack.cells, kMillimetre}}), 0) << device.name;
+    for (const Placement& placement : kPlacements) {
+      const Judge live = liveScene(placement, kBlack);
       const Image replayed = png("replayed.png", [&] {
         setPaper({200, 200});
-        interpret();
+        placement.place();
+        interpretMetafile(device.name, device.encoding, kKeepTransform);
       });
-      EXPECT_EQ(unmatchedPixels(judge->image, replayed, 1, judge->cells, kMillimetre), 0)
-          << device.name << (judge == &shifted ? ", shifted" : "");
+      const int markerReach = placement.reshapes ? 2 * kMillimetre : 1;
+      const Leeway underCells{live.cells, kMillimetre, true}, markers{live.markers, markerReach};
+      EXPECT_EQ(unmatchedPixels(live.image, replayed, 1, {underCells, markers}), 0)
+          << device.name << ", " << placement.name;
     }
   }
   messages.take();  // the segments that a PNG leaves to the library, and the metafiles' doubtful values
+}
+
+// Where the program has its characters follow the transformation, a metafile's do too, and turn as a whole with it.
+TEST_F(SavedReplay, MetafileTextTurnsWhereTheProgramsCharactersDo) {
+  const Draw text = [] {
+    vSetCharSize(4, 5);
+    drawText(20, 120, "plain x*E2*A end");
+  };
+  const Draw turnCharacters = [] {
+    setPaper({200, 200});
+    vSetCharTransformMode(1);
+    vShift2D(60, -40);
+    vRotate2D(30);
+  };
+  drawOn(vCgmbi, "text.cgm", [&] {
+    setPaper({200, 200});
+    text();
+  });
+  const Image live = png("live.png", [&] {
+    turnCharacters();
+    text();
+  });
+  const Image replayed = png("replayed.png", [&] {
+    turnCharacters();
+    interpretMetafile("text.cgm", kBinary, kKeepTransform);
+  });
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+  EXPECT_GT(inked(live), 150);
+  messages.take();
 }
 
 // Within a pixel, so that a change in how lines are drawn does not count.
