@@ -273,17 +273,20 @@ bool vfagen_(int64_t capacity) {
 
   const LinePositions lines = placeLines(range, pass);
   const bool straightToDevice = pass.frame.isUnturned() && linesGoStraightToDevice();
+  const bool dense = isDense(lines.spacing);
+  // Sending rows changes no limit, but the compiler cannot know that.
+  const Range straightRows = {clipstate_.limits.ymin, clipstate_.limits.ymax};
   RowBatch rows;
   bool complete = true;
   for (int32_t i = 0; i < lines.count; ++i) {
     // Rounded as the vertices are, so that a line meant to pass through one does.
     auto v = static_cast<float>(lines.base + i * lines.spacing);
-    if (isDense(lines.spacing) && (i == 0 || i == lines.count - 1)) v = justWithin(limits, v);
+    if (dense && (i == 0 || i == lines.count - 1)) v = justWithin(limits, v);
     const std::span<const double> crossings = hatchstate_.sweep.crossingsAt(v);
     const bool backwards = i % 2 != 0;
     if (std::ssize(crossings) > capacity) {
       complete = false;
-    } else if (straightToDevice && v >= clipstate_.limits.ymin && v <= clipstate_.limits.ymax) {
+    } else if (straightToDevice && v >= straightRows.low && v <= straightRows.high) {
       hatchline_(crossings, {clip.xmin, clip.xmax}, boundary, backwards,
                  [&](double from, double to) { rows.add(from, to, v); });
     } else {
