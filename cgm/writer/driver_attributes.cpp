@@ -67,7 +67,7 @@ void announceCharacters(RequestedCharMode mode) {
 /// The pen gives several attributes one value, which is made once; fills announce the pen twice each.
 void announceToAll(std::initializer_list<Code> attributes, const Value& value) {
   if (!outputIsOpen()) return;
-  for (const Code attribute : attributes) setAttribute(attribute, {value});
+  setAttributes(attributes, value);
 }
 
 }  // namespace
