@@ -127,9 +127,7 @@ void flush(AttributeSet group) {
   cgmoattrs_.changed &= ~group;
 }
 
-}  // namespace
-
-void setAttribute(Code code, std::initializer_list<Value> values) {
+void setValues(Code code, Values values) {
   if (!admit(code, values)) return;
   const size_t row = kRowOfCode[slotOf(code)];
   const AttributeSet bit = 1U << row;
@@ -138,6 +136,14 @@ void setAttribute(Code code, std::initializer_list<Value> values) {
   record(code, values, cgmoattrs_.values[row]);
   cgmoattrs_.changed |= bit;
   cgmoattrs_.everChanged |= bit;
+}
+
+}  // namespace
+
+void setAttribute(Code code, std::initializer_list<Value> values) { setValues(code, values); }
+
+void setAttributes(std::span<const Code> codes, const Value& value) {
+  for (const Code code : codes) setValues(code, {&value, 1});
 }
 
 void cgmoflushline_() { flush(usedBy(kLines)); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "cgm/codes.h"
 #include "cgm/values.h"
@@ -11,6 +12,9 @@ namespace vexo::cgm {
 
 /// Checks and records any attribute from LINEINDEX to PATSIZE but PATTABLE; `values` follow its signature.
 void setAttribute(Code code, std::initializer_list<Value> values);
+
+/// The same for attributes of one value each, which they all take.
+void setAttributes(std::span<const Code> codes, const Value& value);
 
 /// Each writes the changed attributes that its kind of primitive uses.
 void cgmoflushline_();

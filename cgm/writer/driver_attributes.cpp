@@ -64,6 +64,12 @@ void announceCharacters(RequestedCharMode mode) {
   announce(Code::CharExpan, {height != 0 ? vexo10_.charwid / height : 1.0f});
 }
 
+/// The pen gives several attributes one value, which is made once; fills announce the pen twice each.
+void announceToAll(std::initializer_list<Code> attributes, const Value& value) {
+  if (!outputIsOpen()) return;
+  setAttributes(attributes, value);
+}
+
 }  // namespace
 
 void announce(Code attribute, std::initializer_list<Value> values) {
@@ -79,15 +85,10 @@ void announceLineType() {
 
 void announceWidth(Code attribute, Vdc width) { announce(attribute, {Size{0, width}}); }
 
-void announcePenWidth() {
-  announceWidth(Code::LineWidth, toVdc(vexo18_.width));
-  announceWidth(Code::EdgeWidth, toVdc(vexo18_.width));
-}
+void announcePenWidth() { announceToAll({Code::LineWidth, Code::EdgeWidth}, Size{0, toVdc(vexo18_.width)}); }
 
 void announcePenColour() {
-  for (const Code attribute : {Code::LineColr, Code::TextColr, Code::FillColr, Code::EdgeColr}) {
-    announce(attribute, {Colour{vexo18_.colour}});
-  }
+  announceToAll({Code::LineColr, Code::TextColr, Code::FillColr, Code::EdgeColr}, Colour{vexo18_.colour});
 }
 
 void selectPenColour(int32_t index) {

@@ -17,6 +17,12 @@ bool fitsIn(const Box2& box, const Box2& limits) {
          greaterornearlyequal_(box.ymin, limits.ymin) && lessornearlyequal_(box.ymax, limits.ymax);
 }
 
+/// Whether the polygon is one that a rectangular window polygon keeps whole, as regionclippolygon_ tells it apart.
+bool keptWhole(const PolygonView& subject, const PolygonView& window) {
+  return subject.vertices.size() >= 3 && !hasNoArea(subject.box) && shareArea(subject.box, window.box) &&
+         !hasNoArea(window.box) && fitsIn(subject.box, window.box) && !(signedArea(subject.vertices) > 0);
+}
+
 /// Appends what one polygon of a region leaves of each of `polygons`.
 ClipStatus regionclippolygon_(const PolygonSet& polygons, const Region& region, size_t index, Keep keep, int64_t room,
                               PolygonSet& result) {
@@ -106,6 +112,15 @@ ClipStatus clipToRegion(const PolygonSet& polygons, const Region& region, Keep k
     if (status != ClipStatus::Ok) return status;
   }
   return ClipStatus::Ok;
+}
+
+bool windowKeepsAsTheyAre(const PolygonSet& polygons, int64_t room) {
+  const Region& window = regionlists_.window;
+  if (!window.rectangular || window.polygons.size() != 1 || polygons.words() > room) return false;
+  for (const PolygonView subject : polygons) {
+    if (!keptWhole(subject, window.polygons[0])) return false;
+  }
+  return true;
 }
 
 ClipStatus clippolygonset_(const PolygonSet& polygons, RegionKind kind, int64_t room, PolygonSet& result) {

@@ -23,6 +23,10 @@ enum class ClipStatus { Ok, NoRoom, SelfCrossing };
 /// `room` is the number of words that the clip may use.
 ClipStatus clippolygonset_(const PolygonSet& polygons, RegionKind kind, int64_t room, PolygonSet& result);
 
+/// Whether clipping to the window would give back the polygons just as they are: its one rectangle holds each of them,
+/// and each already turns clockwise, as a clip leaves it.
+bool windowKeepsAsTheyAre(const PolygonSet& polygons, int64_t room);
+
 /// The same for any region. `result` must not be `polygons`.
 ClipStatus clipToRegion(const PolygonSet& polygons, const Region& region, Keep keep, int64_t room, PolygonSet& result);
 

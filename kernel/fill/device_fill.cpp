@@ -44,19 +44,24 @@ bool fillasrectangle_(const PolygonSet& polygons, int32_t fill) {
 
 ClipStatus VisibleArea::cutFrom(const PolygonSet& polygons, Clipping clipping, int64_t room) {
   const bool byKernel = clipping == Clipping::ByKernel;
+  const bool windowCuts = byKernel || !clipstate_.deviceClips || vexo10_.windowmode == WindowMode::Polygon;
   ClipStatus status = ClipStatus::Ok;
-  if (byKernel || !clipstate_.deviceClips || vexo10_.windowmode == WindowMode::Polygon) {
-    status = clippolygonset_(polygons, RegionKind::Window, room, area);
+  shown = &area;
+  if (!windowCuts || windowKeepsAsTheyAre(polygons, room)) {
+    shown = &polygons;
   } else {
-    area = polygons;
+    status = clippolygonset_(polygons, RegionKind::Window, room, area);
   }
   if (status != ClipStatus::Ok || !(byKernel ? maskstate_.on() : maskstate_.appliedByKernel())) return status;
 
-  std::swap(area, uncut);
-  return clippolygonset_(uncut, RegionKind::Mask, room - uncut.words(), area);
+  if (shown == &area) std::swap(area, uncut);
+  const PolygonSet& windowed = shown == &area ? uncut : polygons;
+  shown = &area;
+  return clippolygonset_(windowed, RegionKind::Mask, room - windowed.words(), area);
 }
 
 void VisibleArea::addwindowboundary_() {
+  if (shown != &area) area = *std::exchange(shown, &area);
   for (const PolygonView polygon : regionlists_.window.polygons) area.add(polygon.vertices);
 }
 

@@ -18,11 +18,14 @@ class VisibleArea {
   /// Turns the area inside out within the window.
   void addwindowboundary_();
 
-  const PolygonSet& polygons() const { return area; }
+  /// Valid while the polygons last cut from are.
+  const PolygonSet& polygons() const { return *shown; }
 
  private:
   PolygonSet area;
   PolygonSet uncut;
+  /// `area`, or the polygons themselves where nothing cuts them, which spares a copy of each fill.
+  const PolygonSet* shown = &area;
 };
 
 /// Whether the fill mode and the device allow areas to be offered at all.

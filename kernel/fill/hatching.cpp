@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "kernel/device/driver.h"
@@ -66,11 +67,16 @@ LinePositions placeLines(Range range, const HatchPass& pass) {
 }
 
 /// A dense line may have been rounded to beyond the limits; just within them it is still the same row of the device,
-/// and it meets a polygon that stands on the lower one.
-float justWithin(Range limits, float v) {
-  const float lowest = std::nextafter(static_cast<float>(limits.low), kLargestReal);
-  return std::min(std::max(v, lowest), static_cast<float>(limits.high));
-}
+/// and it meets a polygon that stands on the lower one. The first and the last line of a fill are moved there.
+struct JustWithin {
+  explicit JustWithin(Range limits)
+      : lowest(std::nextafter(static_cast<float>(limits.low), kLargestReal)),
+        highest(static_cast<float>(limits.high)) {}
+  float operator()(float v) const { return std::min(std::max(v, lowest), highest); }
+
+  float lowest;
+  float highest;
+};
 
 /// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it.
 template <class Draw>
@@ -273,17 +279,21 @@ bool vfagen_(int64_t capacity) {
 
   const LinePositions lines = placeLines(range, pass);
   const bool straightToDevice = pass.frame.isUnturned() && linesGoStraightToDevice();
+  const std::optional<JustWithin> justWithin =
+      isDense(lines.spacing) ? std::optional(JustWithin(limits)) : std::nullopt;
+  // Sending rows changes no limit, but the compiler cannot know that.
+  const Range straightRows = {clipstate_.limits.ymin, clipstate_.limits.ymax};
   RowBatch rows;
   bool complete = true;
   for (int32_t i = 0; i < lines.count; ++i) {
     // Rounded as the vertices are, so that a line meant to pass through one does.
     auto v = static_cast<float>(lines.base + i * lines.spacing);
-    if (isDense(lines.spacing) && (i == 0 || i == lines.count - 1)) v = justWithin(limits, v);
+    if (justWithin && (i == 0 || i == lines.count - 1)) v = (*justWithin)(v);
     const std::span<const double> crossings = hatchstate_.sweep.crossingsAt(v);
     const bool backwards = i % 2 != 0;
     if (std::ssize(crossings) > capacity) {
       complete = false;
-    } else if (straightToDevice && v >= clipstate_.limits.ymin && v <= clipstate_.limits.ymax) {
+    } else if (straightToDevice && v >= straightRows.low && v <= straightRows.high) {
       hatchline_(crossings, {clip.xmin, clip.xmax}, boundary, backwards,
                  [&](double from, double to) { rows.add(from, to, v); });
     } else {

@@ -93,12 +93,15 @@ void fillFourBlocks(int32_t* first, int32_t count, int32_t value) {
   for (int32_t i = 0; i < 4; ++i) std::fill_n(first + std::min(i * kBlock, count - kBlock), kBlock, value);
 }
 
-/// Most spans of a fill are short, and of a length that no processor can predict, so those are filled without a loop.
+/// Most spans of a fill are short, and of a length that no processor can predict, so those are filled without a loop,
+/// in blocks no wider than the span needs.
 inline void fillSpan(int32_t* first, int32_t count, int32_t value) {
   if (count < 4) {
     first[0] = first[count / 2] = first[count - 1] = value;
   } else if (count <= 16) {
     fillFourBlocks<4>(first, count, value);
+  } else if (count <= 32) {
+    fillFourBlocks<8>(first, count, value);
   } else if (count <= 64) {
     fillFourBlocks<16>(first, count, value);
   } else {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "kernel/clip/region_clip.h"
 #include "kernel/geometry/polygon.h"
 #include "kernel/geometry/polygon_clip.h"
 #include "kernel/geometry/segment_clip.h"
@@ -156,6 +157,52 @@ TEST(PolygonSet, AddingAWholePolygonEqualsStartingAndExtendingIt) {
     for (size_t v = 0; v < outlines[i].size(); ++v) {
       EXPECT_EQ(std::bit_cast<uint64_t>(whole[i].vertices[v]), std::bit_cast<uint64_t>(outlines[i][v]));
     }
+  }
+}
+
+bool sameBits(const PolygonSet& a, const PolygonSet& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto same = [](Point2 p, Point2 q) { return std::bit_cast<uint64_t>(p) == std::bit_cast<uint64_t>(q); };
+    if (a[i].ident != b[i].ident || !std::ranges::equal(a[i].vertices, b[i].vertices, same)) return false;
+  }
+  return true;
+}
+
+// A window that passes polygons on uncopied must pass just those that a full clip would give back bit for bit.
+TEST(WindowClip, PassesOnUncutOnlyWhatAClipGivesBackUnchanged) {
+  Region& window = regionlists_.window;
+  window = {};
+  window.polygons.add(cornersOf({0, 10, 0, 10}));
+  window.selfCrossing = {false};
+  window.rectangular = true;
+
+  struct Case {
+    const char* what;
+    Outlines polygons;
+    int64_t spareRoom = 0;
+  };
+  const Outline clockwise = {{1, 1}, {1, 9}, {9, 9}, {9, 1}};
+  const std::vector<Case> cases = {
+      {"clockwise within", {clockwise}},
+      {"clockwise on the edges", {{{0, 0}, {0, 10}, {10, 10}, {10, 0}}, clockwise}},
+      {"anticlockwise within", {{{1, 1}, {9, 1}, {9, 9}, {1, 9}}}},
+      {"one of two anticlockwise", {clockwise, {{2, 2}, {8, 2}, {5, 8}}}},
+      {"reaching out", {{{1, 1}, {1, 12}, {9, 9}}}},
+      {"of no area", {{{1, 1}, {1, 9}, {1, 5}}}},
+      {"of two vertices", {{{1, 1}, {9, 9}}}},
+      {"outside", {{{20, 20}, {20, 30}, {30, 30}}}},
+      {"without room", {clockwise}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PolygonSet polygons;
+    for (const Outline& outline : c.polygons) polygons.add(outline, 3);
+    const int64_t room = polygons.words() + c.spareRoom;
+    PolygonSet result;
+    const bool unchanged =
+        clipToRegion(polygons, window, Keep::Inside, room, result) == ClipStatus::Ok && sameBits(result, polygons);
+    EXPECT_EQ(windowKeepsAsTheyAre(polygons, room), unchanged);
   }
 }
 
