@@ -57,6 +57,12 @@ bool uncutByRectangle(const LinePiece& piece) {
   return clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()));
 }
 
+/// Whether a piece that the limits leave whole may skip the range warnings: without a window, the kernel has checked
+/// both its ends against limits that lie on the device.
+bool quietWithinLimits() {
+  return clipstate_.limitsOnDevice && !clipstate_.deviceClips && vexo10_.windowmode == WindowMode::Off;
+}
+
 bool cutToZLimits(LinePiece& piece) {
   const Box3& limits = clipstate_.limits;
   return uncutByZLimits(piece) || shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
@@ -131,10 +137,11 @@ Box2 areaThatCanShow(float margin) {
 
 Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
   vexo10_.moveafter = false;
-  rangewarnings_(piece.to);
   // Most pieces lose nothing, and go on uncopied: reading back a fresh copy stalls the processor.
   const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
-  if (uncutByZLimits(piece) && (polygonWindow || uncutByRectangle(piece))) return sendWithinWindow(piece, op);
+  const bool uncut = uncutByZLimits(piece) && (polygonWindow || uncutByRectangle(piece));
+  if (!uncut || !quietWithinLimits()) rangewarnings_(piece.to);
+  if (uncut) return sendWithinWindow(piece, op);
   LinePiece left = piece;
   if (!cutToZLimits(left)) return Drawn::Elsewhere;
   return polygonWindow || cutToRectangle(left) ? sendWithinWindow(left, op) : Drawn::Elsewhere;
