@@ -83,8 +83,9 @@ Drawn sendPiece(const LinePiece& piece, DriverOp op) {
   return devicelinesegment_(piece, op) ? Drawn::ToEnd : Drawn::Declined;
 }
 
-/// Hands each part that a region lets show to the next stage.
-Drawn sendParts(const LinePiece& piece, DriverOp op, RegionKind region, Drawn (*next)(const LinePiece&, DriverOp)) {
+/// Hands each part that a region lets show to the next stage. Out of line, as sendCut is.
+[[gnu::noinline]] Drawn sendParts(const LinePiece& piece, DriverOp op, RegionKind region,
+                                  Drawn (*next)(const LinePiece&, DriverOp)) {
   vexo10_.movepending = MovePending::Yes;
   Drawn drawn = Drawn::Elsewhere;
   for (const Segment2& part : regionclipsegment_({piece.from.xy(), piece.to.xy()}, region)) {
@@ -104,6 +105,14 @@ Drawn sendMasked(const LinePiece& piece, DriverOp op) {
 Drawn sendWithinWindow(const LinePiece& piece, DriverOp op) {
   if (vexo10_.windowmode == WindowMode::Polygon) return sendParts(piece, op, RegionKind::Window, sendMasked);
   return sendMasked(piece, op);
+}
+
+/// Sends what the limits leave of a piece that crosses them. Kept out of clipsegment_, whose pieces mostly lose
+/// nothing.
+[[gnu::noinline]] Drawn sendCut(LinePiece piece, DriverOp op) {
+  if (!cutToZLimits(piece)) return Drawn::Elsewhere;
+  const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
+  return polygonWindow || cutToRectangle(piece) ? sendWithinWindow(piece, op) : Drawn::Elsewhere;
 }
 
 }  // namespace
@@ -141,10 +150,7 @@ Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
   const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
   const bool uncut = uncutByZLimits(piece) && (polygonWindow || uncutByRectangle(piece));
   if (!uncut || !quietWithinLimits()) rangewarnings_(piece.to);
-  if (uncut) return sendWithinWindow(piece, op);
-  LinePiece left = piece;
-  if (!cutToZLimits(left)) return Drawn::Elsewhere;
-  return polygonWindow || cutToRectangle(left) ? sendWithinWindow(left, op) : Drawn::Elsewhere;
+  return uncut ? sendWithinWindow(piece, op) : sendCut(piece, op);
 }
 
 bool devicelinesegment_(const LinePiece& piece, DriverOp op) {
