@@ -115,6 +115,13 @@ Drawn sendWithinWindow(const LinePiece& piece, DriverOp op) {
   return polygonWindow || cutToRectangle(piece) ? sendWithinWindow(piece, op) : Drawn::Elsewhere;
 }
 
+/// The move to where a line starts. Most pieces continue a line; out of line, this costs them no saved registers.
+[[gnu::noinline]] void sendMoveTo(Point3 start) {
+  setDevicePoint(usertodevice_(start.xy()), start.z);
+  send(DriverOp::MoveTo);
+  vexo10_.segopen = false;
+}
+
 }  // namespace
 
 void armRangeWarnings() { rangeWarned = {}; }
@@ -154,11 +161,7 @@ Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
 }
 
 bool devicelinesegment_(const LinePiece& piece, DriverOp op) {
-  if (vexo10_.movepending != MovePending::No) {
-    setDevicePoint(usertodevice_(piece.from.xy()), piece.from.z);
-    send(DriverOp::MoveTo);
-    vexo10_.segopen = false;
-  }
+  if (vexo10_.movepending != MovePending::No) sendMoveTo(piece.from);
   setDevicePoint(usertodevice_(piece.to.xy()), piece.to.z);
   const bool done = offer(op);
   if (segstorestate_.active()) widensegmentextent_(planeBox(piece));
