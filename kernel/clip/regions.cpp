@@ -162,6 +162,7 @@ void buildpolygonwindow_() {
   if (!region) return;
 
   if (!region->polygons.empty()) static_cast<Box2&>(clipstate_.limits) = region->polygons.box();
+  noteLimitsOnDevice();
   vexo10_.windowrect = clipstate_.limits;
   vexo10_.windowmode = WindowMode::Polygon;
   vexo10_.windowkind = WindowKind::Polygon;

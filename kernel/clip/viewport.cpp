@@ -94,6 +94,7 @@ void reestablishWindow() {
   if (vexo10_.windowmode == WindowMode::Rectangle)
     clipstate_.limits = intersection(clipstate_.limits, vexo10_.windowrect);
   windowregion_();
+  noteLimitsOnDevice();
 }
 
 Box2 drawingLimits() {
@@ -107,6 +108,16 @@ void resetcliplimits_() {
   const Box3& user = viewport_.userBox;
   clipstate_.limits = viewport_.clips ? Box3{intersection(drawable, Box2(user)), user.zmin, user.zmax}
                                       : Box3{drawable, device.zmin, device.zmax};
+  noteLimitsOnDevice();
+}
+
+void noteLimitsOnDevice() {
+  const Box3& limits = clipstate_.limits;
+  const Box3& device = vexo10_.devicewindow;
+  // The mapping keeps the order of the coordinates on each axis, rounding included, so the corners bound the rest.
+  clipstate_.limitsOnDevice = device.contains(usertodevice_(limits.low())) &&
+                              device.contains(usertodevice_(limits.high())) && limits.zmin >= device.zmin &&
+                              limits.zmax <= device.zmax;
 }
 
 void warnOfCornersOffDevice(const Box2& rectangle) {

@@ -15,6 +15,9 @@ void resetcliplimits_();
 /// The device's drawing limits in transformed coordinates.
 Box2 drawingLimits();
 
+/// Works out ClipState::limitsOnDevice for the clip limits, viewport and device window in force.
+void noteLimitsOnDevice();
+
 /// Derives the clip limits and the window region again from the viewport and the window that is in force.
 void reestablishWindow();
 

@@ -52,6 +52,9 @@ struct ClipState {
   Box3 limits;       ///< transformed coordinates
   ClippingMode mode = ClippingMode::Kernel;
   bool deviceClips = false;  ///< the kernel need not clip: the device does, or clipping is off
+  /// The limits lie within the device's drawing limits, so no point within them is beyond the device. Narrower limits
+  /// keep this true; whatever widens or moves them works it out again (noteLimitsOnDevice).
+  bool limitsOnDevice = false;
 };
 inline ClipState clipstate_;
 

@@ -57,6 +57,12 @@ bool uncutByRectangle(const LinePiece& piece) {
   return clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()));
 }
 
+/// Whether a piece that the limits leave whole may skip the range warnings: without a window, the kernel has checked
+/// both its ends against limits that lie on the device.
+bool quietWithinLimits() {
+  return clipstate_.limitsOnDevice && !clipstate_.deviceClips && vexo10_.windowmode == WindowMode::Off;
+}
+
 bool cutToZLimits(LinePiece& piece) {
   const Box3& limits = clipstate_.limits;
   return uncutByZLimits(piece) || shorten(piece, clipsegmentz_(piece, limits.zmin, limits.zmax));
@@ -77,8 +83,9 @@ Drawn sendPiece(const LinePiece& piece, DriverOp op) {
   return devicelinesegment_(piece, op) ? Drawn::ToEnd : Drawn::Declined;
 }
 
-/// Hands each part that a region lets show to the next stage.
-Drawn sendParts(const LinePiece& piece, DriverOp op, RegionKind region, Drawn (*next)(const LinePiece&, DriverOp)) {
+/// Hands each part that a region lets show to the next stage. Out of line, as sendCut is.
+[[gnu::noinline]] Drawn sendParts(const LinePiece& piece, DriverOp op, RegionKind region,
+                                  Drawn (*next)(const LinePiece&, DriverOp)) {
   vexo10_.movepending = MovePending::Yes;
   Drawn drawn = Drawn::Elsewhere;
   for (const Segment2& part : regionclipsegment_({piece.from.xy(), piece.to.xy()}, region)) {
@@ -98,6 +105,21 @@ Drawn sendMasked(const LinePiece& piece, DriverOp op) {
 Drawn sendWithinWindow(const LinePiece& piece, DriverOp op) {
   if (vexo10_.windowmode == WindowMode::Polygon) return sendParts(piece, op, RegionKind::Window, sendMasked);
   return sendMasked(piece, op);
+}
+
+/// Sends what the limits leave of a piece that crosses them. Kept out of clipsegment_, whose pieces mostly lose
+/// nothing.
+[[gnu::noinline]] Drawn sendCut(LinePiece piece, DriverOp op) {
+  if (!cutToZLimits(piece)) return Drawn::Elsewhere;
+  const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
+  return polygonWindow || cutToRectangle(piece) ? sendWithinWindow(piece, op) : Drawn::Elsewhere;
+}
+
+/// The move to where a line starts. Most pieces continue a line; out of line, this costs them no saved registers.
+[[gnu::noinline]] void sendMoveTo(Point3 start) {
+  setDevicePoint(usertodevice_(start.xy()), start.z);
+  send(DriverOp::MoveTo);
+  vexo10_.segopen = false;
 }
 
 }  // namespace
@@ -131,21 +153,15 @@ Box2 areaThatCanShow(float margin) {
 
 Drawn clipsegment_(const LinePiece& piece, DriverOp op) {
   vexo10_.moveafter = false;
-  rangewarnings_(piece.to);
   // Most pieces lose nothing, and go on uncopied: reading back a fresh copy stalls the processor.
   const bool polygonWindow = vexo10_.windowmode == WindowMode::Polygon;
-  if (uncutByZLimits(piece) && (polygonWindow || uncutByRectangle(piece))) return sendWithinWindow(piece, op);
-  LinePiece left = piece;
-  if (!cutToZLimits(left)) return Drawn::Elsewhere;
-  return polygonWindow || cutToRectangle(left) ? sendWithinWindow(left, op) : Drawn::Elsewhere;
+  const bool uncut = uncutByZLimits(piece) && (polygonWindow || uncutByRectangle(piece));
+  if (!uncut || !quietWithinLimits()) rangewarnings_(piece.to);
+  return uncut ? sendWithinWindow(piece, op) : sendCut(piece, op);
 }
 
 bool devicelinesegment_(const LinePiece& piece, DriverOp op) {
-  if (vexo10_.movepending != MovePending::No) {
-    setDevicePoint(usertodevice_(piece.from.xy()), piece.from.z);
-    send(DriverOp::MoveTo);
-    vexo10_.segopen = false;
-  }
+  if (vexo10_.movepending != MovePending::No) sendMoveTo(piece.from);
   setDevicePoint(usertodevice_(piece.to.xy()), piece.to.z);
   const bool done = offer(op);
   if (segstorestate_.active()) widensegmentextent_(planeBox(piece));

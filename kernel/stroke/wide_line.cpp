@@ -192,7 +192,8 @@ Drawn drawFilledOutline(const WideLine& line) {
   return drawn;
 }
 
-Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
+/// Kept out of widelineout_, so that a thin line, which goes straight to the clip, does not pay for this frame.
+[[gnu::noinline]] Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
   // The depth limits cut the centre line, for every stroke of the width would carry the whole piece's depths.
   const std::optional<LinePiece> inDepth = withinZLimits(given);
   if (!inDepth) return Drawn::Elsewhere;

@@ -37,6 +37,7 @@ void useWindowAndMask(const FrameSnapshot& frame) {
   resetcliplimits_();
   clipstate_.limits = {intersection(frame.clipLimits.plane, Box2(clipstate_.limits)), frame.clipLimits.zmin,
                        frame.clipLimits.zmax};
+  noteLimitsOnDevice();
 
   maskstate_.mode = static_cast<MaskMode>(frame.maskMode);
   maskstate_.box = frame.mask;
@@ -72,6 +73,7 @@ StoredFrame::~StoredFrame() {
   vexo10_.circletol = device_.circletol;
   establish(wasMasked);
   clipstate_ = clip_;
+  noteLimitsOnDevice();
   devicedelegation_.mask = delegated_;
 
   const ScopedValue mode(segdrawmode_.mode, SegmentDrawMode::Normal);

@@ -1,8 +1,13 @@
 // From moves and draws to driver operations: clipping, dashes and wide lines.
 
+#include <functional>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "kernel/geometry/line_piece.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/device_block.h"
 #include "tests/lines/drawing.h"
 #include "vexo_fortran.h"
 
@@ -144,6 +149,90 @@ TEST(Clipping, WarnsOnceForEachLimitWhileThereIsNoWindow) {
   vSetWindowMode(2);
   drawLine({100, 100}, {-500, 500});
   EXPECT_TRUE(messages.empty());
+}
+
+TEST(Clipping, WarnsOfDepthsOffTheDeviceWithinWhicheverLimitsHoldLast) {
+  RecordingDevice device(DeviceKind::Plotter, [] {
+    vexo10_.devicewindow.zmin = -10;
+    vexo10_.devicewindow.zmax = 10;
+  });
+  MessageCatcher messages;
+  device.start();
+  const auto viewDepths = [](float depth) {
+    const VLimits3D box = {0, 200, 0, 200, -depth, depth};
+    const VLimits2D picture = {0, 200, 0, 200};
+    vSetViewport3D(&box, &picture);
+  };
+  const auto drawTo = [](float z) {
+    vMoveTo3D(100, 100, 0);
+    vDrawLineTo3D(120, 100, z);
+  };
+  // Each leaves depth limits wider than the device's, some after a time within them.
+  const std::vector<std::pair<std::string, std::function<void()>>> setups = {
+      {"the first viewport", [] {}},
+      {"a deeper viewport",
+       [&] {
+         viewDepths(5);
+         drawTo(0);
+         viewDepths(100);
+       }},
+      {"a restored state",
+       [&] {
+         viewDepths(100);
+         vSaveVexoState();
+         viewDepths(5);
+         drawTo(0);
+         vRestoreVexoState(1);
+       }},
+  };
+  for (const auto& [name, setup] : setups) {
+    setup();
+    EXPECT_TRUE(messages.empty()) << name;
+    drawTo(50);
+    EXPECT_EQ(messages.take(), Reports{warning(Message::BeyondUpperZLimit)}) << name;
+    drawTo(8);
+    EXPECT_TRUE(messages.empty()) << name;
+  }
+}
+
+TEST(Clipping, LimitsOnTheDeviceLeaveTheRangeWarningsAsTheyWere) {
+  // Ends at and about the corners of the limits, under viewports whose mappings round: knowing that the limits lie on
+  // the device must never hide a warning that the check of each point gives.
+  RecordingDevice device;
+  MessageCatcher messages;
+  device.start();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto near = [&](float value) { return std::nextafter(value, unit(random) < 0.5f ? -kInfinity : kInfinity); };
+  int knownOnDevice = 0, warned = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    const float low = unit(random) * 1e3f - 500, size = std::exp2(unit(random) * 30 - 10);
+    const VLimits2D user = {low, low + size, -low, -low + size * (0.5f + unit(random))};
+    // The whole paper, or a part of it; without clipping at the user box, the limits are the paper mapped back.
+    const float inset = trial % 2 == 0 ? 0 : 20;
+    const VLimits2D picture = {unit(random) * inset, 200 - unit(random) * inset, unit(random) * inset,
+                               200 - unit(random) * inset};
+    vSetViewportMode(trial % 3);
+    vSetViewportClipSwitch(trial % 4 < 2);
+    vSetViewport2D(&user, &picture);
+    knownOnDevice += clipstate_.limitsOnDevice;
+    const Box3 limits = clipstate_.limits;
+    for (const Point2 corner : {limits.low(), limits.high(), Point2{limits.xmin, limits.ymax}}) {
+      for (const Point2 end : {corner, Point2{near(corner.x), near(corner.y)}}) {
+        const auto warningsOf = [&](bool mayKnow) {
+          vSetViewport2D(&user, &picture);
+          clipstate_.limitsOnDevice = clipstate_.limitsOnDevice && mayKnow;
+          drawLine(Box2(limits).centre(), end);
+          return messages.take();
+        };
+        const Reports checked = warningsOf(false);
+        EXPECT_EQ(warningsOf(true), checked) << "trial " << trial;
+        warned += !checked.empty();
+      }
+    }
+  }
+  EXPECT_GT(knownOnDevice, 0);
+  EXPECT_GT(warned, 0);
 }
 
 TEST(Clipping, AFarEndDoesNotBendWhatShows) {
