@@ -8,8 +8,12 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <random>
-#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/guibind/binding_table.h"
 #include "tests/support/files.h"
@@ -135,16 +139,48 @@ TEST(GuiActions, EnabledWidgetsAndTheTimerRaiseTheirCodes) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
+/// A user who presses a key over the middle of the screen until told to stop, since a box is seen a moment before it
+/// listens. It is a process of its own, not a thread: the box is shown by a child that the display library forks, and
+/// a fork while another thread runs may leave the child waiting for ever for a lock that the thread held.
+class KeyPresser {
+ public:
+  explicit KeyPresser(const std::string& key) {
+    const std::string loop =
+        "until [ -e " + stopFile_ + " ]; do xdotool mousemove 640 350 sleep 0.1 key " + key + " || exit 1; done";
+    const char* arguments[] = {"sh", "-c", loop.c_str(), nullptr};
+    std::filesystem::remove(stopFile_);
+    if (posix_spawnp(&process_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) process_ = -1;
+  }
+  ~KeyPresser() { stop(); }
+  KeyPresser(const KeyPresser&) = delete;
+  KeyPresser& operator=(const KeyPresser&) = delete;
+
+  bool started() const { return process_ > 0; }
+
+  /// True when every key went to the display. The last press ends before this returns, so it cannot reach a later box.
+  bool stop() {
+    if (process_ <= 0) return false;
+    writeFile(stopFile_, "");
+    int status = 0;
+    const bool waited = waitpid(std::exchange(process_, -1), &status, 0) > 0;
+    std::filesystem::remove(stopFile_);
+    return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  const std::string stopFile_ = "answered-" + std::to_string(getpid());
+  pid_t process_ = -1;
+};
+
 TEST(GuiDialogs, AMessageBoxReturnsTheButtonChosen) {
   startDesktop();
   for (const auto& [key, button] : {std::pair{"Return", 1}, {"Escape", 3}}) {
-    // The box is seen a moment before it listens, so the user goes on pressing.
-    std::jthread user([key](std::stop_token answered) {
-      while (!answered.stop_requested()) xdotool(std::string("mousemove 640 350 sleep 0.1 key ") + key);
-    });
+    KeyPresser user(key);
+    ASSERT_TRUE(user.started());
     int answer = 0;
     generalmessage_(in(1), in(3), &answer, "Plot", "Replace the file?", 4, 17);
-    EXPECT_EQ(answer, button);
+    EXPECT_TRUE(user.stop()) << key;
+    EXPECT_EQ(answer, button) << key;
   }
 }
 
