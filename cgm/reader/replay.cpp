@@ -92,6 +92,7 @@ bool replayElement(Code code) {
     case Code::DisjtLine: drawDisjointLines(); break;
     case Code::Marker: drawMarkers(); break;
     case Code::Text: cgmtext_({}, cgmparams_.point(0)); break;
+    case Code::ApplData: markString(cgmparams_.integers[0], cgmparams_.text); break;
     case Code::RestrText: cgmtext_(cgmparams_.point(0), cgmparams_.point(1)); break;
     case Code::Polygon: cgmpolyfill_(cgmpoints_); break;
     case Code::PolygonSet: drawPolygonSet(); break;

@@ -128,6 +128,8 @@ void cgmtext_(Point2 restriction, Point2 position);
 
 /// A string that a metafile gives in pieces ends at any other drawing and at the end of its picture.
 void endTextRun();
+/// Application data, which may be the library's mark of where a string's elements begin or end.
+void markString(int32_t identifier, std::string_view mark);
 /// Draws a line that underlines the string being drawn, with the string, and says whether it was one. Any other
 /// line ends the string.
 bool drawUnderline(const PointList& points);

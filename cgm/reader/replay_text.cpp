@@ -1,8 +1,10 @@
 /// Text, which is laid out a character at a time so that it can take any path and spacing.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "cgm/reader/replay.h"
+#include "cgm/string_marks.h"
 #include "vexo_fortran.h"
 
 namespace vexo::cgm::reader {
@@ -48,6 +50,8 @@ struct TextRun {
   Point2 end;          ///< where the last piece ended
   float height = 0;    ///< of the tallest piece
   float reach = 0;     ///< along the baseline from the start
+  /// The metafile marks the string's elements and its point: all of them keep their offsets from that point.
+  bool anchored = false;
 
   Point2 placed(Point2 p) const { return placedStart + (p - fileStart); }
 
@@ -71,10 +75,12 @@ struct TextRun {
   }
 };
 std::optional<TextRun> textRun;
+/// A mark has said that the next text is the point of a string, and whether that point stays where it is.
+std::optional<bool> anchorFollows;
 
 /// Where the piece that starts at `start` in the picture is drawn, and the run that it then belongs to.
 Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline, float height) {
-  if (!textRun || !textRun->continuesAt(start, baseline)) {
+  if (!textRun || !(textRun->anchored || textRun->continuesAt(start, baseline))) {
     textRun = TextRun{.fileStart = start, .placedStart = upright(start), .baseline = baseline, .end = start};
   }
   textRun->height = std::max(textRun->height, height);
@@ -85,8 +91,23 @@ Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline
 
 void endTextRun() { textRun.reset(); }
 
+void markString(int32_t identifier, std::string_view mark) {
+  if (identifier != kStringMarkIdentifier) return;
+  endTextRun();
+  anchorFollows.reset();
+  if (mark == kStringBegins || mark == kBlockLineBegins) anchorFollows = mark == kBlockLineBegins;
+}
+
 bool drawUnderline(const PointList& points) {
   if (!textRun) return false;
+  if (textRun->anchored) {
+    // Underlines and slanted letters, which the library writes as lines.
+    const UprightPlacement upright(UprightPlacement::kCharacters);
+    cgmlineattr_();
+    moveTo(textRun->placed(points[0]));
+    for (int32_t i = 1; i < points.count; ++i) lineTo(textRun->placed(points[i]));
+    return true;
+  }
   if (points.count != 2 || !textRun->underlines(points[0], points[1])) return endTextRun(), false;
   const UprightPlacement upright(UprightPlacement::kCharacters);
   cgmlineattr_();
@@ -98,6 +119,18 @@ bool drawUnderline(const PointList& points) {
 void cgmtext_(Point2 restriction, Point2 position) {
   const TextStyle& style = cgmreplay_.text;
   const std::string& text = cgmparams_.text;
+  if (const std::optional<bool> untransformed = std::exchange(anchorFollows, std::nullopt);
+      untransformed && text.empty()) {
+    const UprightPlacement upright(UprightPlacement::kCharacters);
+    if (!upright.active()) return;
+    const float angle = style.angle * kRadiansPerDegree;
+    textRun = TextRun{.fileStart = position,
+                      .placedStart = *untransformed ? position : upright(position),
+                      .baseline = {std::cos(angle), std::sin(angle)},
+                      .end = position,
+                      .anchored = true};
+    return;
+  }
   const Layout layout = layOut(style, static_cast<float>(text.size()), restriction);
   chasiz_(&layout.cell.x, &layout.cell.y);
   chaang_(&style.angle);

@@ -19,6 +19,7 @@
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/library_state.h"
+#include "kernel/state/string_anchor.h"
 #include "vexo_fortran.h"
 
 namespace vexo::savedrawing {
@@ -48,6 +49,7 @@ struct DeviceState {
   Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
+  uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -243,6 +245,7 @@ void startSegment(Code code, int32_t number) {
   out.command(Code::EndHeader);
   out.resetChannel(kPenChannel);
   out.resetChannel(kCentreChannel);
+  savdrawwriter_.anchoredString = 0;
   putPenSetOutside();
   savdrawwriter_.inSegment = vexo10_.segopen = true;
 }
@@ -320,6 +323,18 @@ void putPoint(Code code, Point2 p) {
 void moveTo(Point2 p) {
   putPoint(Code::Move, p);
   vexo10_.segopen = false;
+}
+
+/// The first piece of a string says where the string is anchored, so that a replay under a transformation can
+/// place the string by that point, as the program's transformation placed it, and keep its pieces together.
+void putCharacters() {
+  const StringAnchor& anchor = stringanchor_;
+  Writer& writer = body();
+  if (std::exchange(savdrawwriter_.anchoredString, anchor.serial) != anchor.serial) {
+    writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
+    writer.point(kPenChannel, withZ(anchor.device, anchor.z));
+  }
+  writer.text(codesOperand());
 }
 
 /// The file keeps no sweep, and on its grid ends that all but meet could turn a sliver into a circle, or the reverse.
@@ -410,7 +425,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::ArcTo: putArc(); return true;
     case DriverOp::Dot: body().command(Code::Dot).length(call.rval); return true;
     case DriverOp::Symbol: body().command(Code::Marker).integer(call.ival); return true;
-    case DriverOp::Characters: body().text(codesOperand()); return true;
+    case DriverOp::Characters: putCharacters(); return true;
     case DriverOp::RectangleFill: fillRectangle(call.values.box); return true;
     case DriverOp::PolygonFill: fillPolygonSet(); return true;
     case DriverOp::PixelDraw: putPixels(drivercall_.stage()); return true;
