@@ -5,6 +5,9 @@
 
 #include "cgm/reader/replay.h"
 #include "cgm/string_marks.h"
+#include "draw2d/text/text_output.h"
+#include "draw2d/text/text_records.h"
+#include "kernel/frame/entry_check.h"
 #include "vexo_fortran.h"
 
 namespace vexo::cgm::reader {
@@ -16,6 +19,16 @@ struct Layout {
   Point2 step;  ///< from one character to the next
   Point2 box;   ///< of the whole text; negative along a path that runs left or down
 };
+
+/// The library writes its strings in Latin-1, whose letters above 127 are drawn as a program's own strings draw them.
+void drawCharacter(int code) {
+  constexpr int kFirstLatin1Letter = 160;
+  if (code < kFirstLatin1Letter) return chaasc_(&code);
+  vexosc_(RoutineClass::Output);
+  const char character = static_cast<char>(code);
+  textstart_(TextKind::Characters, {&character, 1});
+  drawLatin1({&character, 1});
+}
 
 bool runsBackwards(TextPath path) { return path == TextPath::Left || path == TextPath::Down; }
 
@@ -151,7 +164,7 @@ void cgmtext_(Point2 restriction, Point2 position) {
   for (const char character : text) {
     const int code = static_cast<uint8_t>(character);
     moveTo(inText(origin, offset));
-    chaasc_(&code);
+    drawCharacter(code);
     offset = offset + layout.step;
   }
   if (!textRun) return;

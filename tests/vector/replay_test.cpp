@@ -635,6 +635,33 @@ TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   messages.take();
 }
 
+// The library writes its strings into a metafile in Latin-1, and the letters above 127 that font 0 draws come back
+// as letters, under every placement, without a warning.
+TEST_F(SavedReplay, MetafileLettersAbove127ComeBackAsDrawn) {
+  const Draw draw = [] {
+    vSetCharSize(4, 5);
+    drawText(20, 120, "*:a*:o*:u *:A*:O*:U *:s");
+  };
+  const auto onPaper = [](const Placement& placement, const Draw& what) {
+    return [&placement, what] {
+      setPaper({200, 200});
+      placement.place();
+      what();
+    };
+  };
+  for (const MetafileDevice& device : {kMetafileDevices[0], kMetafileDevices[2]}) {
+    drawOn(device.nominate, device.name, onPaper(kPlacements[0], draw));
+    for (const Placement& placement : kPlacements) {
+      const Image live = png("live.png", onPaper(placement, draw));
+      const Image replayed =
+          png("replayed.png",
+              onPaper(placement, [&device] { interpretMetafile(device.name, device.encoding, kKeepTransform); }));
+      EXPECT_EQ(unmatchedPixels(live, replayed), 0) << device.name << ", " << placement.name;
+      EXPECT_GT(inked(live), 150);
+    }
+  }
+}
+
 /// The text fixtures were replayed under a turn.
 void placeTurned() {
   setPaper({200, 200});
