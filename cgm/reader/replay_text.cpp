@@ -111,6 +111,21 @@ void markString(int32_t identifier, std::string_view mark) {
   if (mark == kStringBegins || mark == kBlockLineBegins) anchorFollows = mark == kBlockLineBegins;
 }
 
+bool inMarkedString() { return textRun && textRun->anchored; }
+
+bool drawInMarkedString(void (*draw)()) {
+  if (!inMarkedString()) return false;
+  // The filled letters of an outline font.
+  const UprightPlacement upright(UprightPlacement::kCharacters);
+  for (int32_t i = 0; i < cgmpoints_.count; ++i) {
+    const Point2 p = textRun->placed(cgmpoints_[i]);
+    cgmpoints_.x[static_cast<size_t>(i)] = p.x;
+    cgmpoints_.y[static_cast<size_t>(i)] = p.y;
+  }
+  draw();
+  return true;
+}
+
 bool drawUnderline(const PointList& points) {
   if (!textRun) return false;
   if (textRun->anchored) {

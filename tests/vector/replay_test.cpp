@@ -583,6 +583,20 @@ const TextCase kTextCases[] = {
        vMoveTo2D(20, 130);
        vDisplayStr("one*Ntwo*Nthree");
      }},
+    {"outline font",
+     [] {
+       vSetCharFont(11);
+       vSetStrJustify(0);
+       drawText(100, 120, "Filled");
+     }},
+    {"strokes",
+     [] {
+       vSetSoftChars();
+       vSetStrJustify(1);
+       drawText(150, 120, "stroked *Sunder*A");
+       vSetStrJustify(-1);
+       drawText(150, 120, "on");
+     }},
     {"block",
      [] {
        vStartTextBlock(30, 140);

@@ -50,6 +50,7 @@ struct DeviceState {
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
   uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
+  bool stringOpen = false;      ///< what is drawn belongs to that string
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -245,7 +246,7 @@ void startSegment(Code code, int32_t number) {
   out.command(Code::EndHeader);
   out.resetChannel(kPenChannel);
   out.resetChannel(kCentreChannel);
-  savdrawwriter_.anchoredString = 0;
+  savdrawwriter_.stringOpen = false;
   putPenSetOutside();
   savdrawwriter_.inSegment = vexo10_.segopen = true;
 }
@@ -325,16 +326,37 @@ void moveTo(Point2 p) {
   vexo10_.segopen = false;
 }
 
-/// The first piece of a string says where the string is anchored, so that a replay under a transformation can
-/// place the string by that point, as the program's transformation placed it, and keep its pieces together.
-void putCharacters() {
-  const StringAnchor& anchor = stringanchor_;
-  Writer& writer = body();
-  if (std::exchange(savdrawwriter_.anchoredString, anchor.serial) != anchor.serial) {
-    writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
-    writer.point(kPenChannel, withZ(anchor.device, anchor.z));
+bool draws(DriverOp op) {
+  switch (op) {
+    case DriverOp::LineTo:
+    case DriverOp::SolidLineTo:
+    case DriverOp::ArcTo:
+    case DriverOp::Dot:
+    case DriverOp::Symbol:
+    case DriverOp::Characters:
+    case DriverOp::RectangleFill:
+    case DriverOp::PolygonFill:
+    case DriverOp::PixelDraw: return true;
+    default: return false;
   }
-  writer.text(codesOperand());
+}
+
+/// What a string draws, its text, underline, strokes and fills, comes between a command that says where the string
+/// is anchored and one that ends it, so that a replay under a transformation can place the string by that point, as
+/// the program's transformation placed it, and keep its parts together.
+void markString(DriverOp op) {
+  if (!draws(op)) return;
+  DeviceState& state = savdrawwriter_;
+  const StringAnchor& anchor = stringanchor_;
+  const bool inString = anchor.depth > 0;
+  if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
+  Writer& writer = body();
+  if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
+  if (!inString) return;
+  state.anchoredString = anchor.serial;
+  state.stringOpen = true;
+  writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
+  writer.point(kPenChannel, withZ(anchor.device, anchor.z));
 }
 
 /// The file keeps no sweep, and on its grid ends that all but meet could turn a sliver into a circle, or the reverse.
@@ -425,7 +447,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::ArcTo: putArc(); return true;
     case DriverOp::Dot: body().command(Code::Dot).length(call.rval); return true;
     case DriverOp::Symbol: body().command(Code::Marker).integer(call.ival); return true;
-    case DriverOp::Characters: putCharacters(); return true;
+    case DriverOp::Characters: body().text(codesOperand()); return true;
     case DriverOp::RectangleFill: fillRectangle(call.values.box); return true;
     case DriverOp::PolygonFill: fillPolygonSet(); return true;
     case DriverOp::PixelDraw: putPixels(drivercall_.stage()); return true;
@@ -451,7 +473,10 @@ bool carryOut(DriverOp op) {
   }
 }
 
-void savdrc_() { vexo10_.done = carryOut(vexo10_.opcode); }
+void savdrc_() {
+  markString(vexo10_.opcode);
+  vexo10_.done = carryOut(vexo10_.opcode);
+}
 
 void nominateWriter(std::string_view name, FileType type) {
   nominate(name, savdrc_);

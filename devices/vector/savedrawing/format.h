@@ -73,6 +73,7 @@ enum class Code : uint16_t {
   ImageHeader,
   ImageRows,
   StringAnchor,
+  StringEnd,
 
   Visibility = spelt('G', '1'),
   BrokenLine,
@@ -150,6 +151,7 @@ inline constexpr auto kCommands = std::to_array<CommandForm>({
     {Code::ImageHeader, "iXiXiXnXn", kInBody, levels(6)},  // form, x, y, width, height
     {Code::ImageRows, "", kInBody, levels(6)},             // the rows are read one by one
     {Code::StringAnchor, "iXp", kInBody, levels(6)},       // placed without the transformation, anchor
+    {Code::StringEnd, "", kInBody, levels(6)},
 
     {Code::Visibility, "i", kInSegment, levels(1)},
     {Code::BrokenLine, "sb", kInSegment, levels(1)},

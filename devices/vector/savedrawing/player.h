@@ -51,7 +51,7 @@ class Player {
   bool draw(Code code);
   void drawSolidLine(Point3 to);
   void drawArc(float sense);
-  bool fill();
+  bool fill(bool inString = false);
   bool hasRoomForFill();
   void setAttribute(Code code);
   void selectBrokenLine(int32_t style);
