@@ -102,12 +102,14 @@ Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline
 
 }  // namespace
 
-void endTextRun() { textRun.reset(); }
+void endTextRun() {
+  textRun.reset();
+  anchorFollows.reset();
+}
 
 void markString(int32_t identifier, std::string_view mark) {
   if (identifier != kStringMarkIdentifier) return;
   endTextRun();
-  anchorFollows.reset();
   if (mark == kStringBegins || mark == kBlockLineBegins) anchorFollows = mark == kBlockLineBegins;
 }
 

@@ -621,6 +621,7 @@ TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
     drawOn(vSavpic, "text.pic", draw);
     drawOn(vCgmbi, "text.cgm", draw);
     drawOn(vCgmchi, "text.cgmc", draw);
+    drawOn(vCgmbr, "text.cgmr", draw);
     for (const Placement& placement : kPlacements) {
       const Image live = png("live.png", [&] {
         setPaper({200, 200});
@@ -634,6 +635,7 @@ TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
           {"numbers", [] { replayDrawing("text.sav", 3); }},
           {"binary metafile", [] { interpretMetafile("text.cgm", kBinary, kKeepTransform); }},
           {"character metafile", [] { interpretMetafile("text.cgmc", kCharacter, kKeepTransform); }},
+          {"real metafile", [] { interpretMetafile("text.cgmr", kBinary, kKeepTransform); }},
       };
       for (const auto& [name, replay] : replays) {
         const Image replayed = png("replayed.png", [&] {
