@@ -67,8 +67,11 @@ bool isDelimiter(Code code) { return code >= Code::BegMf && code <= Code::EndPic
 /// Attributes may change between the pieces of a string, and its underline follows them.
 bool continuesText(Code code) {
   const bool piece = code == Code::Text || code == Code::RestrText || code == Code::Line;
-  return piece || !(isPrimitive(code) || isDelimiter(code));
+  const bool fill = code == Code::Polygon || code == Code::PolygonSet || code == Code::Rect;
+  return piece || (fill && inMarkedString()) || !(isPrimitive(code) || isDelimiter(code));
 }
+
+void fillPolygon() { cgmpolyfill_(cgmpoints_); }
 
 }  // namespace
 
@@ -92,9 +95,14 @@ bool replayElement(Code code) {
     case Code::DisjtLine: drawDisjointLines(); break;
     case Code::Marker: drawMarkers(); break;
     case Code::Text: cgmtext_({}, cgmparams_.point(0)); break;
+    case Code::ApplData: markString(cgmparams_.integers[0], cgmparams_.text); break;
     case Code::RestrText: cgmtext_(cgmparams_.point(0), cgmparams_.point(1)); break;
-    case Code::Polygon: cgmpolyfill_(cgmpoints_); break;
-    case Code::PolygonSet: drawPolygonSet(); break;
+    case Code::Polygon:
+      if (!drawInMarkedString(fillPolygon)) fillPolygon();
+      break;
+    case Code::PolygonSet:
+      if (!drawInMarkedString(drawPolygonSet)) drawPolygonSet();
+      break;
     case Code::CellArray: drawCellArray(); break;
     case Code::Rect: drawRectangle(); break;
     case Code::Circle: drawCircle(); break;

@@ -128,6 +128,12 @@ void cgmtext_(Point2 restriction, Point2 position);
 
 /// A string that a metafile gives in pieces ends at any other drawing and at the end of its picture.
 void endTextRun();
+/// Application data, which may be the library's mark of where a string's elements begin or end.
+void markString(int32_t identifier, std::string_view mark);
+/// Between the library's marks of a string, whose every element keeps its offset from the string's point.
+bool inMarkedString();
+/// Draws the points of `cgmpoints_` as the string between marks places them, if one is open.
+bool drawInMarkedString(void (*draw)());
 /// Draws a line that underlines the string being drawn, with the string, and says whether it was one. Any other
 /// line ends the string.
 bool drawUnderline(const PointList& points);

@@ -136,7 +136,7 @@ void drawRectangle() {
   const Point2 a = cgmparams_.point(0), b = cgmparams_.point(1);
   cgmpoints_.count = 0;
   for (const Point2 corner : {a, {a.x, b.y}, b, {b.x, a.y}}) cgmpoints_.add(corner);
-  cgmpolyfill_(cgmpoints_);
+  if (!drawInMarkedString([] { cgmpolyfill_(cgmpoints_); })) cgmpolyfill_(cgmpoints_);
 }
 
 void drawCellArray() {

@@ -1,8 +1,13 @@
 /// Text, which is laid out a character at a time so that it can take any path and spacing.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "cgm/reader/replay.h"
+#include "cgm/string_marks.h"
+#include "draw2d/text/text_output.h"
+#include "draw2d/text/text_records.h"
+#include "kernel/frame/entry_check.h"
 #include "vexo_fortran.h"
 
 namespace vexo::cgm::reader {
@@ -14,6 +19,16 @@ struct Layout {
   Point2 step;  ///< from one character to the next
   Point2 box;   ///< of the whole text; negative along a path that runs left or down
 };
+
+/// The library writes its strings in Latin-1, whose letters above 127 are drawn as a program's own strings draw them.
+void drawCharacter(int code) {
+  constexpr int kFirstLatin1Letter = 160;
+  if (code < kFirstLatin1Letter) return chaasc_(&code);
+  vexosc_(RoutineClass::Output);
+  const char character = static_cast<char>(code);
+  textstart_(TextKind::Characters, {&character, 1});
+  drawLatin1({&character, 1});
+}
 
 bool runsBackwards(TextPath path) { return path == TextPath::Left || path == TextPath::Down; }
 
@@ -48,6 +63,8 @@ struct TextRun {
   Point2 end;          ///< where the last piece ended
   float height = 0;    ///< of the tallest piece
   float reach = 0;     ///< along the baseline from the start
+  /// The metafile marks the string's elements and its point: all of them keep their offsets from that point.
+  bool anchored = false;
 
   Point2 placed(Point2 p) const { return placedStart + (p - fileStart); }
 
@@ -71,10 +88,12 @@ struct TextRun {
   }
 };
 std::optional<TextRun> textRun;
+/// A mark has said that the next text is the point of a string, and whether that point stays where it is.
+std::optional<bool> anchorFollows;
 
 /// Where the piece that starts at `start` in the picture is drawn, and the run that it then belongs to.
 Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline, float height) {
-  if (!textRun || !textRun->continuesAt(start, baseline)) {
+  if (!textRun || !(textRun->anchored || textRun->continuesAt(start, baseline))) {
     textRun = TextRun{.fileStart = start, .placedStart = upright(start), .baseline = baseline, .end = start};
   }
   textRun->height = std::max(textRun->height, height);
@@ -83,10 +102,42 @@ Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline
 
 }  // namespace
 
-void endTextRun() { textRun.reset(); }
+void endTextRun() {
+  textRun.reset();
+  anchorFollows.reset();
+}
+
+void markString(int32_t identifier, std::string_view mark) {
+  if (identifier != kStringMarkIdentifier) return;
+  endTextRun();
+  if (mark == kStringBegins || mark == kBlockLineBegins) anchorFollows = mark == kBlockLineBegins;
+}
+
+bool inMarkedString() { return textRun && textRun->anchored; }
+
+bool drawInMarkedString(void (*draw)()) {
+  if (!inMarkedString()) return false;
+  // The filled letters of an outline font.
+  const UprightPlacement upright(UprightPlacement::kCharacters);
+  for (int32_t i = 0; i < cgmpoints_.count; ++i) {
+    const Point2 p = textRun->placed(cgmpoints_[i]);
+    cgmpoints_.x[static_cast<size_t>(i)] = p.x;
+    cgmpoints_.y[static_cast<size_t>(i)] = p.y;
+  }
+  draw();
+  return true;
+}
 
 bool drawUnderline(const PointList& points) {
   if (!textRun) return false;
+  if (textRun->anchored) {
+    // Underlines and slanted letters, which the library writes as lines.
+    const UprightPlacement upright(UprightPlacement::kCharacters);
+    cgmlineattr_();
+    moveTo(textRun->placed(points[0]));
+    for (int32_t i = 1; i < points.count; ++i) lineTo(textRun->placed(points[i]));
+    return true;
+  }
   if (points.count != 2 || !textRun->underlines(points[0], points[1])) return endTextRun(), false;
   const UprightPlacement upright(UprightPlacement::kCharacters);
   cgmlineattr_();
@@ -98,6 +149,18 @@ bool drawUnderline(const PointList& points) {
 void cgmtext_(Point2 restriction, Point2 position) {
   const TextStyle& style = cgmreplay_.text;
   const std::string& text = cgmparams_.text;
+  if (const std::optional<bool> untransformed = std::exchange(anchorFollows, std::nullopt);
+      untransformed && text.empty()) {
+    const UprightPlacement upright(UprightPlacement::kCharacters);
+    if (!upright.active()) return;
+    const float angle = style.angle * kRadiansPerDegree;
+    textRun = TextRun{.fileStart = position,
+                      .placedStart = *untransformed ? position : upright(position),
+                      .baseline = {std::cos(angle), std::sin(angle)},
+                      .end = position,
+                      .anchored = true};
+    return;
+  }
   const Layout layout = layOut(style, static_cast<float>(text.size()), restriction);
   chasiz_(&layout.cell.x, &layout.cell.y);
   chaang_(&style.angle);
@@ -118,7 +181,7 @@ void cgmtext_(Point2 restriction, Point2 position) {
   for (const char character : text) {
     const int code = static_cast<uint8_t>(character);
     moveTo(inText(origin, offset));
-    chaasc_(&code);
+    drawCharacter(code);
     offset = offset + layout.step;
   }
   if (!textRun) return;

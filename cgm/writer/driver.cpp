@@ -1,11 +1,56 @@
 #include "cgm/writer/driver.h"
 
+#include "cgm/string_marks.h"
+#include "cgm/writer/elements.h"
 #include "cgm/writer/output.h"
 #include "kernel/device/driver.h"
 #include "kernel/state/scoped.h"
+#include "kernel/state/string_anchor.h"
 
 namespace vexo::cgm {
 namespace {
+
+/// The string whose elements are being written, and whether its marks are.
+struct StringMarks {
+  uint32_t serial = 0;
+  bool open = false;
+  bool marked = false;
+};
+StringMarks stringmarks_;
+
+bool draws(DriverOp op) {
+  switch (op) {
+    case DriverOp::LineTo:
+    case DriverOp::SolidLineTo:
+    case DriverOp::ArcTo:
+    case DriverOp::RectangleFill:
+    case DriverOp::PolygonFill:
+    case DriverOp::Characters:
+    case DriverOp::StringCharacters:
+    case DriverOp::PixelDraw:
+    case DriverOp::CellDraw: return true;
+    default: return false;
+  }
+}
+
+/// Brackets what a string draws, its characters and the lines of its underline or slanted letters, with marks that the
+/// library's own reader places the string by, as a program's transformation places it.
+void markStrings(DriverOp op) {
+  if (op == DriverOp::ScreenClear || op == DriverOp::InitialiseDevice) stringmarks_ = {};
+  if (!draws(op)) return;
+  StringMarks& marks = stringmarks_;
+  const StringAnchor& anchor = stringanchor_;
+  const bool inString = anchor.depth > 0;
+  if (inString ? marks.open && marks.serial == anchor.serial : !marks.open) return;
+  flushPolyline();
+  if (std::exchange(marks.marked, false)) cgmoappldata_(kStringMarkIdentifier, kStringEnds);
+  marks = {.serial = anchor.serial, .open = inString};
+  // A point that the picture cannot hold is left out, and the string is read as it was before there were marks.
+  if (!inString || !vexo10_.devicewindow.contains(anchor.device)) return;
+  cgmoappldata_(kStringMarkIdentifier, anchor.untransformed ? kBlockLineBegins : kStringBegins);
+  cgmotext_(toVdc(anchor.device), 1, {});
+  marks.marked = true;
+}
 
 /// Operations that end the pending polyline before they do anything else, even if they are then declined.
 bool carryOut(DriverOp op) {
@@ -36,6 +81,7 @@ bool carryOut(DriverOp op) {
 }
 
 bool dispatch(DriverOp op) {
+  markStrings(op);
   switch (op) {
     case DriverOp::LineTo: return drawStyledLine();
     case DriverOp::SolidLineTo: drawSolidLine(); return true;

@@ -49,6 +49,8 @@ void cgmoarcctr_(VdcPoint centre, VdcPoint start, VdcPoint end, Vdc radius);
 void cgmotext_(VdcPoint position, int32_t finalFlag, std::string_view text);
 void cgmoapndtext_(int32_t finalFlag, std::string_view text);
 
+void cgmoappldata_(int32_t identifier, std::string_view data);
+
 /// The first row runs from corner `p` to `r`; `q` is opposite `p`.
 void cgmocellarray_(VdcPoint p, VdcPoint q, VdcPoint r, const ColourList& cells);
 

@@ -64,6 +64,12 @@ void cgmoapndtext_(int32_t finalFlag, std::string_view text) {
   putPrimitive(Code::ApndText, cgmoflushtext_, {finalFlag, text});
 }
 
+void cgmoappldata_(int32_t identifier, std::string_view data) {
+  const Value values[] = {identifier, data};
+  if (!admit(Code::ApplData, values)) return;
+  writeElement(Code::ApplData, values);
+}
+
 void cgmocellarray_(VdcPoint p, VdcPoint q, VdcPoint r, const ColourList& cells) {
   const Value values[] = {p, q, r, cells.columns, cells.rows, precisionOf(cells)};
   if (!admit(Code::CellArray, values)) return;

@@ -128,6 +128,7 @@ void drawLatin1(std::string_view characters) {
 }
 
 void stringout_(std::string_view text) {
+  const OneString whole;
   StyledString string(text);
   StraightLayout layout(string.size());
   while (!string.finished()) {
@@ -171,6 +172,7 @@ void fitstringout_(std::string_view text, Point2 from, Point2 to, int32_t mode) 
 }
 
 void centredcharout_(char character) {
+  const OneString aboutThePen;
   const std::string_view text(&character, 1);
   // The built-in glyphs fill only the first two thirds of their width.
   const Point2 centre = {stringwidth_(text) / (fontstate_.fontnumber == 0 ? 3.0f : 2.0f), chargeometry_.geoheight / 2};

@@ -3,11 +3,14 @@
 #include "kernel/device/driver.h"
 #include "kernel/frame/errors.h"
 #include "kernel/geometry/line_piece.h"
+#include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
+#include "kernel/state/font_state.h"
 #include "kernel/state/line_state.h"
 #include "kernel/state/polygon_workspace.h"
 #include "kernel/state/scoped.h"
 #include "kernel/state/segment_state.h"
+#include "kernel/state/string_anchor.h"
 #include "kernel/stroke/current_point.h"
 #include "kernel/text/font_choice.h"
 #include "kernel/text/text.h"
@@ -67,7 +70,42 @@ void drawUntransformed(TextRun run) {
   vexo10_.dashphase = DashPhase::Restart;
 }
 
+/// A text block puts the start of each of its lines where the program says, without the transformation.
+bool atTextBlockLine(Point2 pen) {
+  return fontstate_.textblock && vexo10_.hardchars != CharacterMode::Transformed &&
+         nearlyequal_(pen.x, fontstate_.blockx) && nearlyequal_(pen.y, fontstate_.blocky);
+}
+
 }  // namespace
+
+OneString::OneString() {
+  StringAnchor& anchor = stringanchor_;
+  if (anchor.depth++ > 0) return;
+  const Point2 pen = vexo10_.tcur.xy();
+  // The pen of a string that goes on from the last is where the last placed it, wherever that went; on another
+  // device, or through another viewport, the last one's point would not be this one's.
+  if (anchor.penAfterKnown && pen == anchor.penAfter && usertodevice_(pen) == anchor.penAfterOnDevice) return;
+  ++anchor.serial;
+  anchor.device = usertodevice_(pen);
+  anchor.z = vexo10_.tcur.z;
+  anchor.untransformed = atTextBlockLine(pen);
+}
+
+OneString::OneString(Point2 anchor, float z, bool untransformed) {
+  if (stringanchor_.depth++ > 0) return;
+  ++stringanchor_.serial;
+  stringanchor_.device = usertodevice_(anchor);
+  stringanchor_.z = z;
+  stringanchor_.untransformed = untransformed;
+}
+
+OneString::~OneString() {
+  StringAnchor& anchor = stringanchor_;
+  if (--anchor.depth > 0) return;
+  anchor.penAfter = vexo10_.tcur.xy();
+  anchor.penAfterOnDevice = usertodevice_(anchor.penAfter);
+  anchor.penAfterKnown = true;
+}
 
 float stringwidth_(std::string_view text) {
   const float width = widthByMetrics(text);
@@ -80,6 +118,7 @@ void charsout_(std::string_view text) {
   if (vexo10_.windowmode == WindowMode::Outside) return;
   updatecharattributes_();
   if (text.empty()) return;
+  const OneString string;
 
   DriverText copy;  // the text may lie in the buffer that driver calls overwrite
   text = copy.range(1, copy.assign(text));

@@ -28,4 +28,16 @@ float stringwidth_(std::string_view text);
 /// nothing is recorded.
 void charsout_(std::string_view text);
 
+/// Makes the characters drawn while it lives one string, placed by the current point (`stringanchor_`). Nested, only
+/// the outermost counts; characters drawn outside one are a string of their own.
+class [[nodiscard]] OneString {
+ public:
+  OneString();
+  /// Starts a string placed by `anchor`, in transformed coordinates, which may lie away from the pen.
+  OneString(Point2 anchor, float z, bool untransformed);
+  OneString(const OneString&) = delete;
+  OneString& operator=(const OneString&) = delete;
+  ~OneString();
+};
+
 }  // namespace vexo

@@ -199,7 +199,8 @@ TEST_F(CgmDevice, EveryPictureCarriesItsOwnColoursAndAttributes) {
   EXPECT_EQ(file.inForce(IntStyle, Rect), (All{{3}, {3}}));
   EXPECT_EQ(file.inForce(HatchIndex, Rect), (All{{2}, {2}}));
   EXPECT_EQ(file.inForce(LineWidth, Line), (All{{32}, {32}}));
-  EXPECT_EQ(file.inForce(CharHeight, Text), (All{{300}, {300}}));
+  // Each string's empty TEXT at its point comes first, under the same attributes.
+  EXPECT_EQ(file.inForce(CharHeight, Text), (All{{300}, {300}, {300}, {300}}));
 }
 
 TEST_F(CgmDevice, ColoursOutsideItsTableAreDeclinedOrDrawnInColourOne) {
@@ -289,9 +290,11 @@ TEST_F(CgmDevice, TextKeepsItsDirectionInIntegerCoordinates) {
   vSetItalicAngle(20);
   vDisplayStr("slanted text is stroked");
   const BinaryMetafile file = finish();
-  EXPECT_EQ(file.inForce(CharOri, Text), (All{{0, 3, 3, 0}, {-150, 260, 260, 150}, {-40, 0, 0, 40}}));
+  // The strings that go on from where the one before ended are one string, which the empty TEXT at its point starts.
+  EXPECT_EQ(file.inForce(CharOri, Text), (All{{0, 3, 3, 0}, {0, 3, 3, 0}, {-150, 260, 260, 150}, {-40, 0, 0, 40}}));
   EXPECT_EQ(file.inForce(CharExpan, Text).back(), (Words{2, 0}));
-  EXPECT_EQ(file.all(Text).at(0), (Words{1000, 2000, 1, 2 << 8 | 'U'}));
+  EXPECT_EQ(file.all(Text).at(0), (Words{1000, 2000, 1}));
+  EXPECT_EQ(file.all(Text).at(1), (Words{1000, 2000, 1, 2 << 8 | 'U'}));
   EXPECT_THAT(file.all(Line), testing::Not(IsEmpty()));
 }
 

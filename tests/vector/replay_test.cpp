@@ -555,17 +555,165 @@ TEST_F(SavedReplay, MetafileTextTurnsWhereTheProgramsCharactersDo) {
   messages.take();
 }
 
+/// Strings as programs write them: each is placed by its own start and anchor, whatever the file keeps of them.
+struct TextCase {
+  const char* name;
+  Draw draw;
+};
+const TextCase kTextCases[] = {
+    {"two strings",
+     [] {
+       drawText(20, 120, "first");
+       drawText(30, 90, "second");
+     }},
+    {"centred",
+     [] {
+       vSetStrJustify(0);
+       drawText(100, 120, "centred *Sunder*A");
+     }},
+    {"right",
+     [] {
+       vSetStrJustify(1);
+       drawText(150, 100, "right x*E2*A");
+       drawText(150, 80, "and again");
+     }},
+    {"italic", [] { drawText(20, 120, "up */slant*| up"); }},
+    {"three lines",
+     [] {
+       vMoveTo2D(20, 130);
+       vDisplayStr("one*Ntwo*Nthree");
+     }},
+    {"outline font",
+     [] {
+       vSetCharFont(11);
+       vSetStrJustify(0);
+       drawText(100, 120, "Filled");
+     }},
+    {"strokes",
+     [] {
+       vSetSoftChars();
+       vSetStrJustify(1);
+       drawText(150, 120, "stroked *Sunder*A");
+       vSetStrJustify(-1);
+       drawText(150, 120, "on");
+     }},
+    {"block",
+     [] {
+       vStartTextBlock(30, 140);
+       vDisplayStr("block");
+       vMoveToNextLine();
+       vDisplayStr("next");
+     }},
+};
+
+void drawTextCase(const TextCase& text) {
+  setPaper({200, 200});
+  vSetCharSize(4, 5);
+  text.draw();
+}
+
+// Under a turn and a half scale, a program's strings keep their size and direction and only their anchors move: the
+// replays must place each string, each piece and each line of it where the live drawing did.
+TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
+  for (const TextCase& text : kTextCases) {
+    const Draw draw = [&text] { drawTextCase(text); };
+    drawOn(vSavdra, "text.sav", draw);
+    drawOn(vSavpic, "text.pic", draw);
+    drawOn(vCgmbi, "text.cgm", draw);
+    drawOn(vCgmchi, "text.cgmc", draw);
+    drawOn(vCgmbr, "text.cgmr", draw);
+    for (const Placement& placement : kPlacements) {
+      const Image live = png("live.png", [&] {
+        setPaper({200, 200});
+        placement.place();
+        vSetCharSize(4, 5);
+        text.draw();
+      });
+      const std::pair<const char*, Draw> replays[] = {
+          {"picture", [] { replayPicture("text.pic"); }},
+          {"drawing", [] { replayDrawing("text.sav"); }},
+          {"numbers", [] { replayDrawing("text.sav", 3); }},
+          {"binary metafile", [] { interpretMetafile("text.cgm", kBinary, kKeepTransform); }},
+          {"character metafile", [] { interpretMetafile("text.cgmc", kCharacter, kKeepTransform); }},
+          {"real metafile", [] { interpretMetafile("text.cgmr", kBinary, kKeepTransform); }},
+      };
+      for (const auto& [name, replay] : replays) {
+        const Image replayed = png("replayed.png", [&] {
+          setPaper({200, 200});
+          placement.place();
+          replay();
+        });
+        EXPECT_EQ(unmatchedPixels(live, replayed), 0) << text.name << ", " << placement.name << ", " << name;
+      }
+      EXPECT_GT(inked(live), 100) << text.name;
+    }
+  }
+  messages.take();
+}
+
+// The library writes its strings into a metafile in Latin-1, and the letters above 127 that font 0 draws come back
+// as letters, under every placement, without a warning.
+TEST_F(SavedReplay, MetafileLettersAbove127ComeBackAsDrawn) {
+  const Draw draw = [] {
+    vSetCharSize(4, 5);
+    drawText(20, 120, "*:a*:o*:u *:A*:O*:U *:s");
+  };
+  const auto onPaper = [](const Placement& placement, const Draw& what) {
+    return [&placement, what] {
+      setPaper({200, 200});
+      placement.place();
+      what();
+    };
+  };
+  for (const MetafileDevice& device : {kMetafileDevices[0], kMetafileDevices[2]}) {
+    drawOn(device.nominate, device.name, onPaper(kPlacements[0], draw));
+    for (const Placement& placement : kPlacements) {
+      const Image live = png("live.png", onPaper(placement, draw));
+      const Image replayed =
+          png("replayed.png",
+              onPaper(placement, [&device] { interpretMetafile(device.name, device.encoding, kKeepTransform); }));
+      EXPECT_EQ(unmatchedPixels(live, replayed), 0) << device.name << ", " << placement.name;
+      EXPECT_GT(inked(live), 150);
+    }
+  }
+}
+
+/// The text fixtures were replayed under a turn.
+void placeTurned() {
+  setPaper({200, 200});
+  kPlacements[2].place();
+}
+
 // Within a pixel, so that a change in how lines are drawn does not count.
 TEST_F(SavedReplay, FilesWrittenBeforeReplayAsTheyDid) {
-  const std::pair<const char*, void (*)(const std::string&)> fixtures[] = {
-      {"scene-6.0.sav", [](const std::string& name) { replayDrawing(name); }},
-      {"scene-6.0.pic", replayPicture},
+  struct Fixture {
+    const char* file;
+    void (*replay)(const std::string&);
+    int leastInk;
   };
-  for (const auto& [file, replay] : fixtures) {
+  // The text files hold strings of every justification, in pieces, slanted, in lines and in a text block: without
+  // the marks of where each string is anchored, their pieces are grouped as before.
+  const Fixture fixtures[] = {
+      {"scene-6.0.sav", [](const std::string& name) { replayDrawing(name); }, 10000},
+      {"scene-6.0.pic", replayPicture, 10000},
+      {"text-6.0.sav",
+       [](const std::string& name) {
+         placeTurned();
+         replayDrawing(name);
+       },
+       1000},
+      {"text-6.0.cgm",
+       [](const std::string& name) {
+         placeTurned();
+         interpretMetafile(name, kBinary, kKeepTransform);
+       },
+       1000},
+  };
+  for (const auto& [file, replay, leastInk] : fixtures) {
     const std::string name = std::string(VEXO_REPLAY_FIXTURES) + "/" + file;
     const Image then = loadImage(name + ".png");
     EXPECT_EQ(unmatchedPixels(then, png("now.png", [&] { replay(name); })), 0) << file;
-    EXPECT_GT(inked(then), 10000) << file;
+    EXPECT_GT(inked(then), leastInk) << file;
   }
   messages.take();
 }

@@ -19,6 +19,7 @@
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/library_state.h"
+#include "kernel/state/string_anchor.h"
 #include "vexo_fortran.h"
 
 namespace vexo::savedrawing {
@@ -48,6 +49,8 @@ struct DeviceState {
   Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
+  uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
+  bool stringOpen = false;      ///< what is drawn belongs to that string
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -243,6 +246,7 @@ void startSegment(Code code, int32_t number) {
   out.command(Code::EndHeader);
   out.resetChannel(kPenChannel);
   out.resetChannel(kCentreChannel);
+  savdrawwriter_.stringOpen = false;
   putPenSetOutside();
   savdrawwriter_.inSegment = vexo10_.segopen = true;
 }
@@ -320,6 +324,39 @@ void putPoint(Code code, Point2 p) {
 void moveTo(Point2 p) {
   putPoint(Code::Move, p);
   vexo10_.segopen = false;
+}
+
+bool draws(DriverOp op) {
+  switch (op) {
+    case DriverOp::LineTo:
+    case DriverOp::SolidLineTo:
+    case DriverOp::ArcTo:
+    case DriverOp::Dot:
+    case DriverOp::Symbol:
+    case DriverOp::Characters:
+    case DriverOp::RectangleFill:
+    case DriverOp::PolygonFill:
+    case DriverOp::PixelDraw: return true;
+    default: return false;
+  }
+}
+
+/// What a string draws, its text, underline, strokes and fills, comes between a command that says where the string
+/// is anchored and one that ends it, so that a replay under a transformation can place the string by that point, as
+/// the program's transformation placed it, and keep its parts together.
+void markString(DriverOp op) {
+  if (!draws(op)) return;
+  DeviceState& state = savdrawwriter_;
+  const StringAnchor& anchor = stringanchor_;
+  const bool inString = anchor.depth > 0;
+  if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
+  Writer& writer = body();
+  if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
+  if (!inString) return;
+  state.anchoredString = anchor.serial;
+  state.stringOpen = true;
+  writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
+  writer.point(kPenChannel, withZ(anchor.device, anchor.z));
 }
 
 /// The file keeps no sweep, and on its grid ends that all but meet could turn a sliver into a circle, or the reverse.
@@ -436,7 +473,10 @@ bool carryOut(DriverOp op) {
   }
 }
 
-void savdrc_() { vexo10_.done = carryOut(vexo10_.opcode); }
+void savdrc_() {
+  markString(vexo10_.opcode);
+  vexo10_.done = carryOut(vexo10_.opcode);
+}
 
 void nominateWriter(std::string_view name, FileType type) {
   nominate(name, savdrc_);

@@ -72,6 +72,8 @@ enum class Code : uint16_t {
   SolidLine,
   ImageHeader,
   ImageRows,
+  StringAnchor,
+  StringEnd,
 
   Visibility = spelt('G', '1'),
   BrokenLine,
@@ -148,6 +150,8 @@ inline constexpr auto kCommands = std::to_array<CommandForm>({
     {Code::SolidLine, "p", kInBody, levels(3)},
     {Code::ImageHeader, "iXiXiXnXn", kInBody, levels(6)},  // form, x, y, width, height
     {Code::ImageRows, "", kInBody, levels(6)},             // the rows are read one by one
+    {Code::StringAnchor, "iXp", kInBody, levels(6)},       // placed without the transformation, anchor
+    {Code::StringEnd, "", kInBody, levels(6)},
 
     {Code::Visibility, "i", kInSegment, levels(1)},
     {Code::BrokenLine, "sb", kInSegment, levels(1)},

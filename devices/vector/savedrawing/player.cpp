@@ -67,6 +67,8 @@ bool Player::perform(Code code) {
 
 // The width of an underline and the frames of scripts and slants come between the pieces of a string.
 bool Player::drawsText(Code code) {
+  if (code == Code::StringAnchor) return startString(), true;
+  if (code == Code::StringEnd) return endText(), true;
   const bool piece = code == Code::Text || code == Code::Character;
   const bool line = code == Code::Line || code == Code::SolidLine;
   if (!text_ && (!piece || !transformInForce() || vexo10_.perspective)) return false;
@@ -83,13 +85,16 @@ bool Player::drawsText(Code code) {
     textMove_ = point();
     return true;
   }
+  // A string's strokes set their own pen, which goes on to what follows, as when it was drawn.
+  if (text_ && text_->anchored && letterOf(code) == 'G') return false;
   if (!text_) {
     const float angle = charattribs_.strangle * kRadiansPerDegree;
     text_ = TextRun{.fileStart = vexo10_.ucur.xy(),
                     .placedStart = vexo10_.tcur.xy(),
                     .along = {std::cos(angle), std::sin(angle)},
                     .height = std::max(charattribs_.charheight, charattribs_.charwidth)};
-  } else if (!piece && !(line && textMove_ && belongsToText(textMove_->xy(), point().xy()))) {
+  } else if (!piece && !((line || code == Code::Fill) && text_->anchored) &&
+             !(line && textMove_ && belongsToText(textMove_->xy(), point().xy()))) {
     endText();
     return false;
   }
@@ -109,9 +114,33 @@ bool Player::drawsText(Code code) {
     vexosc_(RoutineClass::Move);
     pointout_(userPointOf(placedInText(move->xy())), Pen::Up);
   }
+  if (code == Code::Fill) return fill(true);
+  if (text_->anchored) text_->back = std::min(text_->back, dot(vexo10_.tcur.xy() - text_->placedStart, text_->along));
   if (!draw(code)) return false;
   text_->reach = std::max(text_->reach, dot(vexo10_.tcur.xy() - text_->placedStart, text_->along));
   return true;
+}
+
+/// The file's own pen, from which the next piece starts, has been moved to where the string that the file names begins.
+/// That string then goes where the transformation takes its anchor, unless the program placed it without.
+void Player::startString() {
+  std::optional<Point3> pen = std::exchange(textMove_, std::nullopt);
+  if (!pen && text_) pen = withZ(text_->fileStart + (vexo10_.tcur.xy() - text_->placedStart), vexo10_.ucur.z);
+  if (!pen) pen = vexo10_.ucur;
+  endText();
+  if (!transformInForce() || vexo10_.perspective) return;
+  const Point3 anchor = point();
+  const bool untransformed = fields_.integer(0) != 0;
+  const Point3 placed = untransformed ? anchor : (vexo10_.composite * anchor).xyz();
+  const float angle = charattribs_.strangle * kRadiansPerDegree;
+  text_ = TextRun{.fileStart = anchor.xy(),
+                  .placedStart = placed.xy(),
+                  .along = {std::cos(angle), std::sin(angle)},
+                  .height = std::max(charattribs_.charheight, charattribs_.charwidth),
+                  .anchored = true};
+  string_.emplace(placed.xy(), placed.z, untransformed);
+  vexosc_(RoutineClass::Move);
+  pointout_(userPointOf(placedInText(pen->xy())), Pen::Up);
 }
 
 /// An underline runs along the baseline, a little below it, from where a piece began.
@@ -121,7 +150,7 @@ bool Player::belongsToText(Point2 from, Point2 to) const {
   const Point2 start = from - run.fileStart, direction = to - from;
   const bool parallel = magnitude(cross(run.along, direction)) <= kParallel * length(direction);
   const float along = dot(start, run.along);
-  return parallel && magnitude(cross(run.along, start)) <= run.height && along >= -run.height &&
+  return parallel && magnitude(cross(run.along, start)) <= run.height && along >= run.back - run.height &&
          along <= run.reach + run.height;
 }
 
@@ -147,6 +176,7 @@ void Player::endText() {
   if (text_->widthSet) setLineWidth(linestyles_.current.width);
   text_.reset();
   textMove_.reset();
+  string_.reset();
 }
 
 bool Player::draw(Code code) {
@@ -197,14 +227,21 @@ bool Player::hasRoomForFill() {
   return false;
 }
 
-bool Player::fill() {
+bool Player::fill(bool inString) {
   const FillStyle style = {.fill = fields_.integer(0)};
   if (style.fill > kHighestStyle) return false;
+  // The letters of an outline font are filled on the paper, at their offsets from the string's start.
+  std::optional<TransformOff> untransformed;
+  if (inString) untransformed.emplace();
+  const auto place = [&](const GridPoint& p) {
+    const Point2 mapped = mapping_.point(p).xy();
+    return inString ? placedInText(mapped).xy() : mapped;
+  };
   given_.clear();
   auto vertex = fields_.vertices.begin();
   for (const int32_t count : fields_.vertexCounts) {
-    given_.start(mapping_.point(*vertex++).xy());
-    for (int32_t i = 1; i < count; ++i) given_.extend(mapping_.point(*vertex++).xy());
+    given_.start(place(*vertex++));
+    for (int32_t i = 1; i < count; ++i) given_.extend(place(*vertex++));
   }
   projectPolygons(given_, kLargestInteger, projected_);
   if (projected_.empty() || !hasRoomForFill() || !linestyles_.current.visible) return true;

@@ -7,6 +7,7 @@
 #include "devices/vector/savedrawing/mapping.h"
 #include "kernel/device/driver_op.h"
 #include "kernel/geometry/polygon_set.h"
+#include "kernel/text/text.h"
 
 namespace vexo::savedrawing {
 
@@ -36,10 +37,13 @@ class Player {
     Point2 along;        ///< the baseline's direction
     float height = 0;
     float reach = 0;  ///< along the baseline, of the farthest piece yet
+    float back = 0;   ///< the same behind the start, where the file says where the string is anchored
+    bool anchored = false;
     bool widthSet = false;
   };
 
   bool drawsText(Code code);
+  void startString();
   bool belongsToText(Point2 from, Point2 to) const;
   Point3 placedInText(Point2 p) const;
   static Point3 userPointOf(Point3 transformed);
@@ -47,7 +51,7 @@ class Player {
   bool draw(Code code);
   void drawSolidLine(Point3 to);
   void drawArc(float sense);
-  bool fill();
+  bool fill(bool inString = false);
   bool hasRoomForFill();
   void setAttribute(Code code);
   void selectBrokenLine(int32_t style);
@@ -67,7 +71,8 @@ class Player {
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
   std::optional<TextRun> text_;
-  std::optional<Point3> textMove_;  ///< of the file, while a string runs: only what follows tells where it belongs
+  std::optional<Point3> textMove_;   ///< of the file, while a string runs: only what follows tells where it belongs
+  std::optional<OneString> string_;  ///< the string that the run is, on the device that the replay draws on
   PolygonSet given_;
   PolygonSet projected_;
   bool lackOfRoomReported_ = false;
