@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "tests/cgm/interpreting.h"
 #include "tests/support/image.h"
@@ -201,6 +202,46 @@ TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
   const Image live = png("live.png", draw);
   EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("colours.sav"); })), 0);
   EXPECT_GT(inked(live), 2000);
+  messages.take();
+}
+
+// Each true colour takes an entry of the table that the file carries, as a metafile's do, so a gradient keeps every
+// step; the table ends at 1023, and the colours after that come back as the nearest ones that it holds.
+TEST_F(SavedReplay, TrueColoursComeBackAsDrawn) {
+  const Draw draw = [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    for (int step = 0; step < 40; ++step) {
+      const float t = static_cast<float>(step) / 39;
+      vSetLineColour(vTrueCol(t, 0.8f - 0.6f * t, 0.3f + 0.5f * t));
+      fillQuad(5 + 4.5f * static_cast<float>(step), 10, 4, 60);
+      vSetLineColour(vTrueCol(1 - t / 4, 1 - t / 8, 1));  // light colours, near white
+      drawLine(5 + 4.5f * static_cast<float>(step), 80, 9 + 4.5f * static_cast<float>(step), 120);
+    }
+    vSetLineColour(300);
+    fillQuad(5, 130, 40, 20);
+  };
+  drawOn(vSavdra, "true.sav", draw);
+  drawOn(vSavpic, "true.pic", draw);
+  const Image live = png("live.png", draw);
+  std::set<int32_t> colours(live.pixels.begin(), live.pixels.end());
+  EXPECT_GT(colours.size(), 80u);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", [] { replayDrawing("true.sav"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", [] { replayPicture("true.pic"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", [] { replayPicture("true.sav"); })), 0);
+
+  // More true colours than the table holds: those that find no free entry come back as the nearest one it holds.
+  const Draw many = [] {
+    for (int step = 0; step < 1100; ++step) {
+      vSetLineColour(vTrueCol(static_cast<float>(step % 11) / 10, static_cast<float>(step / 11 % 10) / 9,
+                              static_cast<float>(step / 110) / 9));
+      fillQuad(5 + static_cast<float>(step % 40) * 4.5f, 5 + static_cast<float>(step / 40) * 6, 4, 5);
+    }
+  };
+  drawOn(vSavdra, "many.sav", many);
+  const Image replayed = png("replayed.png", [] { replayDrawing("many.sav"); });
+  colours = {replayed.pixels.begin(), replayed.pixels.end()};
+  EXPECT_GE(colours.size(), 1013u) << "entries 11 to 1023, and white";
+  EXPECT_LT(colours.size(), 1100u);
   messages.take();
 }
 

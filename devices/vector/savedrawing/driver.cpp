@@ -71,8 +71,12 @@ void describeDevice() {
   vexo10_.circletol = 0.05f;
   kernelflags_.separateAttributes = true;
   vexo18_.width = 0;
-  // The file carries any index of the colour table, but a pixel only its low eight bits.
-  vexo46_ = {.colourCount = kColourTableSize - 1, .colourMode = 3, .deviceColourCount = kColourTableSize - 1};
+  // The file carries any index of the colour table, but a pixel only its low eight bits. A true colour is written as
+  // an entry of the table that the file defines, while there is one free.
+  vexo46_ = {.colourCount = kColourTableSize - 1,
+             .colourMode = 3,
+             .deviceColourCount = kColourTableSize - 1,
+             .truecoloursTakeFreeEntries = true};
   vexo08_.maxWidth = vexo08_.maxHeight = kLargestReal / 100;
   vexo08_.highestSegment = kLargestInteger;
   vexv40_ = {.typeCode = kDeviceType,
