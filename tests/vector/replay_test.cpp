@@ -245,6 +245,34 @@ TEST_F(SavedReplay, TrueColoursComeBackAsDrawn) {
   messages.take();
 }
 
+// A replay fills what the live drawing filled, and draws text in outline fonts, without a workspace of the program's.
+TEST_F(SavedReplay, FillsReplayWithoutTheProgramsWorkspace) {
+  const Draw draw = [] {
+    fillSquareWithHole();
+    fillQuad(60, 10, 40, 30);
+    vSetCharFont(11);
+    vSetCharSize(8, 10);
+    drawText(20, 100, "Outline");
+  };
+  drawOn(vSavdra, "fills.sav", draw);
+  const auto noWorkspace = [](const Draw& replay) {
+    return [replay] {
+      vPng();
+      vSetDeviceFilename("replayed.png", 0);
+      replay();
+      vCloseVexo();
+    };
+  };
+  const Image live = png("live.png", draw);
+  EXPECT_GT(inked(live), 3000);
+  noWorkspace([] { replayDrawing("fills.sav"); })();
+  EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_EQ(unmatchedPixels(live, loadImage("replayed.png")), 0);
+  noWorkspace([] { replayPicture("fills.sav"); })();
+  EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_EQ(unmatchedPixels(live, loadImage("replayed.png")), 0);
+}
+
 /// Where a replay is asked to land, and the live drawing with it.
 struct Placement {
   const char* name;

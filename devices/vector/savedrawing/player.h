@@ -48,7 +48,6 @@ class Player {
   void drawSolidLine(Point3 to);
   void drawArc(float sense);
   bool fill();
-  bool hasRoomForFill();
   void setAttribute(Code code);
   void selectBrokenLine(int32_t style);
   void defineAndSelect(int32_t style, int32_t kind, size_t firstLength);
@@ -70,7 +69,6 @@ class Player {
   std::optional<Point3> textMove_;  ///< of the file, while a string runs: only what follows tells where it belongs
   PolygonSet given_;
   PolygonSet projected_;
-  bool lackOfRoomReported_ = false;
 };
 
 }  // namespace vexo::savedrawing
