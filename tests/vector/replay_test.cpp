@@ -273,6 +273,33 @@ TEST_F(SavedReplay, FillsReplayWithoutTheProgramsWorkspace) {
   EXPECT_EQ(unmatchedPixels(live, loadImage("replayed.png")), 0);
 }
 
+// A frame that changes the paper starts one picture, as a frame that keeps it does.
+TEST_F(SavedReplay, FramesOnOtherPaperGiveAPictureEach) {
+  const Draw frames = [] {
+    setPaper({150, 100});
+    fillQuad(10, 10, 40, 30);
+    vPiccle();
+    setPaper({100, 150});
+    drawLine(5, 5, 95, 145);
+    vPiccle();
+    setPaper({150, 100});
+    drawLine(5, 95, 145, 5);
+  };
+  drawOn(vSavdra, "frames.sav", frames);
+  EXPECT_EQ(eps("replayed.eps", [] { replayDrawing("frames.sav", 0, 1); }).size(), 3u);
+  const std::pair<void (*)(), int> devices[] = {{vCgmbi, kBinary}, {vCgmchi, kCharacter}};
+  for (const auto& [nominate, encoding] : devices) {
+    drawOn(nominate, "live.cgm", frames);
+    drawOn(nominate, "replayed.cgm", [] { replayDrawing("frames.sav", 0, 1); });
+    int pictures = 0;
+    png("live.png", [&] { pictures = interpretMetafile("live.cgm", encoding); });
+    EXPECT_EQ(pictures, 3) << encoding;
+    png("replayed.png", [&] { pictures = interpretMetafile("replayed.cgm", encoding); });
+    EXPECT_EQ(pictures, 3) << encoding;
+  }
+  messages.take();
+}
+
 /// Where a replay is asked to land, and the live drawing with it.
 struct Placement {
   const char* name;

@@ -122,11 +122,11 @@ class Replay {
   }
 
   /// New paper is a new frame, so segments that share their paper take it once. A device that has not been opened
-  /// yet opens on it, with no frame before it.
+  /// yet opens on it, with no frame before it, and a picture that has ended already starts its next frame on it.
   void takePaper(const DrawingArea& area) {
     const std::pair paper = {sizeOf(area), area.paperMode};
     if (std::exchange(paperTaken_, paper) == paper) return;
-    if (vexo10_.libstate != LibraryState::DeviceNominated) vexosc_(RoutineClass::NewPicture);
+    if (vexo10_.libstate > LibraryState::DeviceOpen) vexosc_(RoutineClass::NewPicture);
     vexo10_.paperwid = paper.first.x;
     vexo10_.paperhgt = paper.first.y;
     vexo10_.areatype = paper.second;
