@@ -245,6 +245,38 @@ TEST_F(SavedReplay, TrueColoursComeBackAsDrawn) {
   messages.take();
 }
 
+// A pen field that the program set is written even where it equals the device's start, or a picture would come back in
+// the caller's colour, width and dashes.
+TEST_F(SavedReplay, APictureKeepsThePenThatItsProgramSet) {
+  const Draw program = [] {
+    vSetLineColour(kBlack);
+    vSetLineWidth(0);
+    vSetBrokenLine(0);
+    drawLine(10, 10, 150, 60);
+    fillQuad(20, 80, 30, 20);
+    vOpenSeg(1);
+    drawLine(10, 120, 150, 150);
+    vCloseSeg();
+  };
+  const auto fromCaller = [](const Draw& draw) {
+    return [draw] {
+      vSetLineColour(kBlue);
+      vSetLineWidth(2);
+      vSetBrokenLine(3);
+      draw();
+    };
+  };
+  drawOn(vSavpic, "pen.pic", program);
+  drawOn(vSavdra, "pen.sav", program);
+  const Image live = png("live.png", fromCaller(program));
+  EXPECT_GT(live.count(kBlackPixel), 500);
+  EXPECT_EQ(live.count(0x0000FF), 0);
+  for (const char* name : {"pen.pic", "pen.sav"}) {
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", fromCaller([name] { replayPicture(name); }))), 0) << name;
+  }
+  messages.take();
+}
+
 // A replay fills what the live drawing filled, and draws text in outline fonts, without a workspace of the program's.
 TEST_F(SavedReplay, FillsReplayWithoutTheProgramsWorkspace) {
   const Draw draw = [] {

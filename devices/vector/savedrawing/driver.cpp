@@ -196,26 +196,35 @@ void putCharacterAttributes() {
                     text.italicangle);
 }
 
-/// A picture skips the segment header, so the body starts with the pen that was set outside the segment, where it
-/// differs from the device's start or from where the last segment left it. Colours come first, for the pen to take.
+/// A picture skips the segment header, so the body starts with the pen that was set outside the segment, where the
+/// program set it, whatever its value, or it differs from the device's start or from where the last segment left it.
+/// Colours come first, for the pen to take.
 void putPenSetOutside() {
   const DeviceState& state = savdrawwriter_;
   const Pen& pen = state.pen;
   const Pen& before = state.penAtSegmentEnd;
   const Pen start;
-  const auto setOutside = [&](auto Pen::*field) { return pen.*field != start.*field || pen.*field != before.*field; };
+  const LineSettings& set = linestyles_.setByProgram;
+  const auto setOutside = [&](auto Pen::*field, bool LineSettings::*part) {
+    return set.*part || pen.*field != start.*field || pen.*field != before.*field;
+  };
   for (int32_t index = 0; isDeviceColour(index); ++index) {
     if (state.definedOutsideSegments[index]) putColour(index, colourtable_.entries[index]);
   }
-  const std::pair<int32_t Pen::*, Code> integers[] = {{&Pen::visible, Code::Visibility},
-                                                      {&Pen::lineEnd, Code::LineEnd},
-                                                      {&Pen::colour, Code::Colour},
-                                                      {&Pen::type, Code::PenType},
-                                                      {&Pen::number, Code::PenNumber}};
-  if (setOutside(&Pen::brokenStyle)) putBrokenLine();
-  if (setOutside(&Pen::width)) out.command(Code::Width).length(pen.width);
-  for (const auto& [field, code] : integers) {
-    if (setOutside(field)) out.command(code).integer(pen.*field);
+  struct Field {
+    int32_t Pen::*field;
+    bool LineSettings::*part;
+    Code code;
+  };
+  constexpr Field integers[] = {{&Pen::visible, &LineSettings::visible, Code::Visibility},
+                                {&Pen::lineEnd, &LineSettings::lineEnd, Code::LineEnd},
+                                {&Pen::colour, &LineSettings::colour, Code::Colour},
+                                {&Pen::type, &LineSettings::penType, Code::PenType},
+                                {&Pen::number, &LineSettings::penNumber, Code::PenNumber}};
+  if (setOutside(&Pen::brokenStyle, &LineSettings::brokenStyle)) putBrokenLine();
+  if (setOutside(&Pen::width, &LineSettings::width)) out.command(Code::Width).length(pen.width);
+  for (const auto& [field, part, code] : integers) {
+    if (setOutside(field, part)) out.command(code).integer(pen.*field);
   }
 }
 
