@@ -332,6 +332,42 @@ TEST_F(SavedReplay, FramesOnOtherPaperGiveAPictureEach) {
   messages.take();
 }
 
+// The file holds the definitions of styles up to 16 only; the higher ones that the program defined come back as they
+// were drawn, and those it left alone as the built-in patterns that they repeat.
+TEST_F(SavedReplay, StylesAbove16ThatTheProgramDefinedComeBackAsDrawn) {
+  const Draw draw = [] {
+    const VBrokenLine dots = {1, 3, 0.6f, 0};
+    vDefineBrokenLineStyle(31, &dots);
+    const VHatchStyle steel = {1.5f, 45, 0, 0, 0, 0};
+    vDefineHatchStyle(20, &steel);
+    vSetBrokenLine(31);
+    drawLine(10, 10, 150, 40);
+    vOpenSeg(1);
+    drawLine(10, 50, 150, 80);
+    vSetBrokenLine(17);  // still the built-in pattern of style 1
+    drawLine(10, 90, 150, 120);
+    vSetBrokenLine(0);
+    const VPoint2D corners[] = {{10, 130}, {60, 130}, {35, 170}};
+    vMoveTo2D(35, 170);
+    vFillPolygonTo2D(20, 0, 0, 3, corners);
+    const VLimits2D box = {70, 120, 130, 170}, solid = {130, 150, 130, 150};
+    vFillRect(20, 0, &box);
+    vFillRect(0, 0, &solid);
+    vSetBrokenLine(31);
+    vCloseSeg();
+    vSetLineColour(kRed);
+    drawLine(160, 10, 190, 170);
+  };
+  drawOn(vSavdra, "styles.sav", draw);
+  drawOn(vSavpic, "styles.pic", draw);
+  const Image live = png("live.png", draw);
+  EXPECT_GT(inked(live), 3000);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", [] { replayDrawing("styles.sav"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", [] { replayPicture("styles.pic"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", [] { replayPicture("styles.sav"); })), 0);
+  messages.take();
+}
+
 /// Where a replay is asked to land, and the live drawing with it.
 struct Placement {
   const char* name;

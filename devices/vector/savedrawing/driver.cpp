@@ -18,6 +18,7 @@
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
+#include "kernel/state/hatch_styles.h"
 #include "kernel/state/library_state.h"
 #include "vexo_fortran.h"
 
@@ -48,6 +49,7 @@ struct DeviceState {
   Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
+  bool hatchLeftToKernel = false;  ///< until the kernel has stopped offering the fill as solid
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -94,8 +96,33 @@ void describeDevice() {
 
 // Attributes.
 
-void putBrokenLine() {
+/// The file carries the definitions of broken-line and hatch styles up to 16 only. The higher ones that the program
+/// defined are left to the kernel, which dashes and hatches them as lines; those that keep their built-in pattern go by
+/// number.
+bool isProgramsBrokenLine(int32_t style) {
+  if (style <= kLastDefinedStyle || style > kHighestStyle) return false;
+  const BrokenLineStyle& own = brokenlines_.style(style);
+  const BrokenLineStyle& builtIn = kBuiltInBrokenLines[(style - 1) % kBuiltInBrokenLines.size()];
+  return own.kind != builtIn.kind || own.repeat != builtIn.repeat || own.dash != builtIn.dash || own.dot != builtIn.dot;
+}
+
+bool isProgramsHatch(int32_t style) {
+  if (style <= kLastDefinedStyle || style > kHighestStyle) return false;
+  const HatchStyle own = hatchstyles_.style(style);
+  const HatchStyle builtIn = defaultHatchStyles()[static_cast<size_t>(style - 1)];
+  return own.spacing != builtIn.spacing || own.angle != builtIn.angle || own.offsetAlong != builtIn.offsetAlong ||
+         own.offsetAcross != builtIn.offsetAcross || own.secondAngle != builtIn.secondAngle ||
+         own.crossed != builtIn.crossed;
+}
+
+/// The style that the lines in the file have: solid where the kernel dashes them.
+int32_t writtenBrokenLine() {
   const int32_t style = linestyles_.current.brokenStyle;
+  return isProgramsBrokenLine(style) ? 0 : style;
+}
+
+void putBrokenLine() {
+  const int32_t style = writtenBrokenLine();
   style < 0 ? out.command(Code::DashedLine) : out.command(Code::BrokenLine).integer(style);
   if (style == 0 || style > kLastDefinedStyle) return;
   out.then('X').integer(dashstate_.kind);
@@ -132,9 +159,12 @@ void setWidth(float width) {
   if (savdrawwriter_.inSegment) out.command(Code::Width).length(width);
 }
 
-void setBrokenLine() {
-  savdrawwriter_.pen.brokenStyle = linestyles_.current.brokenStyle;
+/// Declines the offers of a style that the kernel is to dash, and takes its offer of solid lines in their place.
+bool setBrokenLine() {
+  if (isProgramsBrokenLine(linestyles_.current.brokenStyle) && vexo10_.linemode != kLineModeSolid) return false;
+  savdrawwriter_.pen.brokenStyle = writtenBrokenLine();
   if (savdrawwriter_.inSegment) putBrokenLine();
+  return true;
 }
 
 void selectHardwareSize(int32_t size, int32_t turned) {
@@ -396,9 +426,18 @@ void putPixels(TransferStage stage) {
   }
 }
 
+/// A fill that the kernel is to hatch is declined, and so is its offer of the same fill as solid, which follows.
+bool leavesHatchToKernel(DriverOp op) {
+  const bool fills = op == DriverOp::RectangleFill || op == DriverOp::PolygonFill;
+  bool& left = savdrawwriter_.hatchLeftToKernel;
+  left = fills && (isProgramsHatch(vexo10_.ival) || (left && vexo10_.ival == kSolidFill));
+  return left;
+}
+
 bool carryOut(DriverOp op) {
   const DeviceBlock& call = vexo10_;
   const bool inSegment = savdrawwriter_.inSegment;
+  if (leavesHatchToKernel(op)) return false;
   switch (op) {
     case DriverOp::SetDefaults: describeDevice(); return true;
     case DriverOp::InitialiseDevice: beginFile(); return true;
@@ -428,7 +467,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::PolygonFill: fillPolygonSet(); return true;
     case DriverOp::PixelDraw: putPixels(drivercall_.stage()); return true;
 
-    case DriverOp::BrokenLine: setBrokenLine(); return true;
+    case DriverOp::BrokenLine: return setBrokenLine();
     case DriverOp::LineWidth: setWidth(call.rval); return true;
     case DriverOp::LineColour:
       putAttribute(&Pen::colour, Code::Colour, vexo18_.colour = penColour(call.ival));
