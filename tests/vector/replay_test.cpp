@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "tests/cgm/interpreting.h"
@@ -365,6 +366,72 @@ TEST_F(SavedReplay, StylesAbove16ThatTheProgramDefinedComeBackAsDrawn) {
   EXPECT_EQ(unmatchedPixels(live, png("drawing.png", [] { replayDrawing("styles.sav"); })), 0);
   EXPECT_EQ(unmatchedPixels(live, png("picture.png", [] { replayPicture("styles.pic"); })), 0);
   EXPECT_EQ(unmatchedPixels(live, png("included.png", [] { replayPicture("styles.sav"); })), 0);
+  messages.take();
+}
+
+// A pixel of the file has 256 values, and the colour table 1024 entries: a cell in a colour above 255 comes back in the
+// colour below 256 that holds it, else the nearest, with a warning; an image read for the device takes no index that
+// its pixels lack.
+TEST_F(SavedReplay, CellsAndImagesKeepTheirColoursAbove255) {
+  constexpr int kMillimetre = 3;
+  const Draw cells = [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    vDefineRGB(40, 0.9f, 0.45f, 0.1f);
+    vDefineRGB(700, 0.2f, 0.6f, 0.5f);
+    vDefineRGB(41, 0.2f, 0.6f, 0.5f);
+    const int values[] = {300, 2, 700, 7, 700, 300};
+    vDrawCellArray(20, 20, 110, 80, 3, 2, 1, 1, 3, 2, values);
+  };
+  drawOn(vSavdra, "cells.sav", cells);
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image live = png("live.png", cells);
+  EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("cells.sav"); }), kMillimetre), 0);
+  EXPECT_GT(live.count(0xE6731A), 1000);
+  EXPECT_EQ(messages.take(), Reports{});
+  drawOn(vSavdra, "nearest.sav", [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    const int orange[] = {300};
+    vDrawCellArray(20, 20, 110, 80, 1, 1, 1, 1, 1, 1, orange);
+  });
+  EXPECT_EQ(messages.take(), Reports{warning(Message::PixelValueClamped)});
+  const Image nearest = png("replayed.png", [] { replayDrawing("nearest.sav"); });
+  EXPECT_GT(nearest.count(0xFF8000), 10000) << "orange, colour 3";
+  EXPECT_EQ(nearest.count(kBlackPixel), 0);
+
+  // A smooth field of 30,000 colours, as a photograph has.
+  Image photo = {200, 150, std::vector<int32_t>(200 * 150)};
+  for (int y = 0; y < photo.height; ++y) {
+    for (int x = 0; x < photo.width; ++x)
+      photo.pixels[y * photo.width + x] = (x * 255 / 199) << 16 | (y * 255 / 149) << 8 | 128;
+  }
+  savePpm("photo.ppm", photo);
+  run("(pnmtopng photo.ppm > photo.png)");
+  std::vector<int> pixels(photo.pixels.size());
+  int highest = 0;
+  drawOn(vSavdra, "photo.sav", [&] {
+    int width = 0, height = 0;
+    vGetImageFile(5, "photo.png", 1, 16, 0, &width, &height, static_cast<int>(pixels.size()), pixels.data());
+    highest = *std::ranges::max_element(pixels);
+    vDrawPixelArea(0, 0, width, height, 1, 1, width, height, pixels.data());
+  });
+  EXPECT_LE(highest, 255);
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image replayed = png("replayed.png", [] { replayDrawing("photo.sav"); });
+  // Each colour covers as much of the replay as its index does of the array, where clamping would give one of them
+  // far more.
+  const auto largestShare = [](const auto& values, int32_t leaveOut) {
+    std::map<int32_t, int> counts;
+    for (const int32_t value : values) counts[value] += value != leaveOut;
+    int largest = 0, all = 0;
+    for (const auto& [value, count] : counts) {
+      largest = std::max(largest, count);
+      all += count;
+    }
+    return static_cast<double>(largest) / all;
+  };
+  EXPECT_NEAR(largestShare(replayed.pixels, kWhitePixel), largestShare(pixels, -1), 0.01);
+  std::set<int32_t> counts(replayed.pixels.begin(), replayed.pixels.end());
+  EXPECT_GT(counts.size(), 200u);
   messages.take();
 }
 
