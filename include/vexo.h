@@ -1628,7 +1628,8 @@ void vSavpic(void);
  * These errors end the replay: 119 a bad stream; 91 the file is unreadable or cut short; 106 it cannot be rewound; 110
  * it is no saved drawing; 111 it has no such segment; 118 a segment's start is damaged; 113 to 116 a command is
  * damaged or misplaced, with 107 to 109 to say where. It goes on after these: 112 a malformed command; 117 a malformed
- * line. Warnings: 105 the file is a picture; 193 the device lacks a pixel value. */
+ * line. Warnings: 105 the file is a picture; 193 the device lacks a pixel value; 21 to 24, once each in a replay, the
+ * drawing reaches beyond the drawing area. */
 void vGetDrawing(VStream stream, int segment, int mapMode, int paperMode);
 
 /* Replays a saved picture or drawing as a part of the open segment, if there is one, in map mode 3. It starts from the

@@ -1,5 +1,6 @@
 // Saved drawings and metafiles drawn again, judged by the pixels of the same program drawn straight to the device.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -433,6 +434,35 @@ TEST_F(SavedReplay, CellsAndImagesKeepTheirColoursAbove255) {
   std::set<int32_t> counts(replayed.pixels.begin(), replayed.pixels.end());
   EXPECT_GT(counts.size(), 200u);
   messages.take();
+}
+
+// A surface that reaches past the paper is clipped quietly when it is drawn; its replay draws the file's lines, and
+// says once, not for each line, that they reach past the paper.
+TEST_F(SavedReplay, AReplayBeyondThePaperWarnsOnce) {
+  const Draw surface = [] {
+    setPaper({200, 200});
+    constexpr int kSide = 20;
+    std::vector<VPoint3D> grid(kSide * kSide);
+    for (int i = 0; i < kSide; ++i) {
+      for (int j = 0; j < kSide; ++j) {
+        grid[i * kSide + j] = {static_cast<float>(i) * 10.5f - 50, static_cast<float>(j) * 10.5f,
+                               5 * std::sin(static_cast<float>(i) / 2)};
+      }
+    }
+    vSetFacetFillStyle(-1);
+    vDrawSplineSurface(kSide, kSide, grid.data(), V_STEPS_1, 19, V_STEPS_2, 19, 0);
+  };
+  const Image live = png("live.png", surface);
+  EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_GT(inked(live), 3000);
+  drawOn(vSavdra, "surface.sav", surface);
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image replayed = png("replayed.png", [] {
+    setPaper({200, 200});
+    replayDrawing("surface.sav");
+  });
+  EXPECT_EQ(messages.take(), Reports{warning(Message::BeyondLeftLimit)});
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
 }
 
 /// Where a replay is asked to land, and the live drawing with it.

@@ -7,6 +7,7 @@
 #include "kernel/frame/entry_check.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/segment_state.h"
+#include "kernel/stroke/stages.h"
 #include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
@@ -187,6 +188,7 @@ class Replay {
   bool segmentWasOpen_ = vexo10_.libstate == LibraryState::SegmentOpen;
   Tokenizer tokens_;
   Player player_;
+  RangeWarningsOnce quietLimits_;
   std::optional<TransformOff> untransformed_;
   std::optional<std::pair<Point2, int32_t>> paperTaken_;
   bool newPicturePending_ = false;
