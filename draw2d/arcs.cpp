@@ -12,6 +12,7 @@
 #include "kernel/state/polygon_workspace.h"
 #include "kernel/store/store_pages.h"
 #include "kernel/store/store_request.h"
+#include "kernel/stroke/stages.h"
 #include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
@@ -40,7 +41,10 @@ bool deviceArcLooksRight() {
 
 /// With a window the program expects clipping, and an arc that it did not ask for itself is not its fault.
 void arcwarning_(bool beyond, Message warning) {
-  if (beyond && vexo10_.windowmode == WindowMode::Off && !segstorestate_.recordingSuppressed) warn(warning);
+  if (beyond && vexo10_.windowmode == WindowMode::Off && !segstorestate_.recordingSuppressed &&
+      rangeWarningDue(warning)) {
+    warn(warning);
+  }
 }
 
 void warnOfEndsOutside(const Arc& arc) {

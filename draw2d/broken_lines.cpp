@@ -33,11 +33,13 @@ void answer(int32_t style, int* kind, float* repeat, float* dash, float* dot) {
 
 void broken_(const int* style) {
   vexosc_(RoutineClass::Picture, "vSetBrokenLine");
+  linestyles_.setByProgram.brokenStyle = true;
   setBrokenLine(absOrWarn(*style, Message::NegativeBrokenLineStyle));
 }
 
 void dashed_(const int* kind, const float* repeat, const float* dash, const float* dot) {
   vexosc_(RoutineClass::Picture, "vDefineDashedLine");
+  linestyles_.setByProgram.brokenStyle = true;
   definebrokenline_(kDashedLineStyle, {*kind, *repeat, *dash, *dot});
   brokenlineout_(kDashedLineStyle);
 }

@@ -43,6 +43,14 @@ void sendPenDefinition(DriverOp op, int32_t pen, float width, int32_t type) {
   send(op);
 }
 
+/// A saved picture keeps what the program set, even where it is what the device starts with.
+void noteSetting(std::initializer_list<bool LineSettings::*> parts) {
+  for (bool LineSettings::*part : parts) linestyles_.setByProgram.*part = true;
+}
+
+constexpr auto kWholeLine = {&LineSettings::visible, &LineSettings::brokenStyle, &LineSettings::colour,
+                             &LineSettings::width,   &LineSettings::penType,     &LineSettings::lineEnd};
+
 void setWholeLine(const LineStyle& line) {
   setLineVisibility(line.visible);
   setBrokenLine(line.brokenStyle);
@@ -54,21 +62,25 @@ void setWholeLine(const LineStyle& line) {
 
 void lincol_(const int* colour) {
   vexosc_(RoutineClass::Picture, "vSetLineColour");
+  noteSetting({&LineSettings::colour});
   setLineColour(absOrWarn(*colour, Message::NegativeColour));
 }
 
 void linwid_(const float* width) {
   vexosc_(RoutineClass::Picture, "vSetLineWidth");
+  noteSetting({&LineSettings::width});
   setLineWidth(magnitude(checkedWidth(*width)));
 }
 
 void pentyp_(const int* type) {
   vexosc_(RoutineClass::Picture, "vSetPenType");
+  noteSetting({&LineSettings::penType});
   setPenType(absOrWarn(*type, Message::NegativePenType));
 }
 
 void pensel_(const int* colour, const float* width, const int* type) {
   vexosc_(RoutineClass::Picture, "vSelectPen");
+  noteSetting({&LineSettings::colour, &LineSettings::width, &LineSettings::penType});
   if (*colour < 0) warn(Message::NegativeColour);
   const float finiteWidth = checkedWidth(*width);
   if (*type < 0) warn(Message::NegativePenType);
@@ -77,16 +89,19 @@ void pensel_(const int* colour, const float* width, const int* type) {
 
 void linend_(const int* lineEnd) {
   vexosc_(RoutineClass::Picture, "vSetLineEnd");
+  noteSetting({&LineSettings::lineEnd});
   setLineEnd(absOrWarn(*lineEnd, Message::NegativeLineEnd));
 }
 
 void linvis_(const int* visible) {
   vexosc_(RoutineClass::Picture, "vSetLineVis");
+  noteSetting({&LineSettings::visible});
   setLineVisibility(*visible != 0);
 }
 
 void pennum_(const int* pen) {
   vexosc_(RoutineClass::Picture, "vSetPenNumber");
+  noteSetting({&LineSettings::penNumber});
   setPenNumber(absOrWarn(*pen, Message::NegativePenNumber));
 }
 
@@ -94,6 +109,7 @@ void linsel_(const int* style) {
   vexosc_(RoutineClass::Picture, "vSetLineStyle");
   if (!isStyle(*style)) return warn(Message::BadLineStyle);
   if (*style == 0) return;
+  noteSetting(kWholeLine);
   recordlineattribute_(LineAttribute::Style, *style);
   linestyleout_(*style);
 }
@@ -116,6 +132,7 @@ void lindef_(const int* style, const int* visible, const int* brokenStyle, const
                           .lineEnd = absOrWarn(*lineEnd, Message::NegativeLineEnd)};
   if (*style == 0) {
     vexosc_(RoutineClass::Picture);
+    noteSetting(kWholeLine);
     setWholeLine(line);
   } else {
     linestyles_.styles[*style] = line;
@@ -128,6 +145,7 @@ void linpen_(const int* style, const int* pen) {
   const int32_t number = absOrWarn(*pen, Message::NegativePenNumber);
   if (*style == 0) {
     vexosc_(RoutineClass::Picture);
+    noteSetting({&LineSettings::penNumber});
     pennumberout_(number);
   } else {
     pennumbers_.ofStyle[*style] = number;

@@ -1545,7 +1545,9 @@ void vGetPixel(int column, int row, int* value);
 
 /* Draws an area with its top left corner at a pixel: turned, scaled and repeated as set below.
  * Error 187: replication is on and nothing of it meets the raster. Warnings: 21 to 24 the raster cuts the area while no
- * window is on, 193 an index is out of range and the nearest is used, 196 a row is cut to 524288 pixels. */
+ * window is on, 193 an index is out of range and the nearest is used, 196 a row is cut to 524288 pixels. An index of
+ * the colour table that the device's pixels do not reach takes the pixel value that holds its colour, or else the
+ * nearest, with warning 193. */
 void vDrawPixelArea(int column, int row, int nx, int ny, int firstX, int firstY, int width, int height,
                     const int* pixels);
 
@@ -1597,7 +1599,7 @@ void vEnqImageFile(const char* name, int* kind, int* width, int* height, int* bi
  *          1: the image's colours are defined from index base up to highest, or are true colours in a true-colour mode.
  *          2: each becomes the nearest of the colours 0 to highest.
  *          In a true-colour mode JPEG and PNG give true colours whatever the option.
- * highest  below 1 means the device's highest index.
+ * highest  below 1 means the highest index that the device's pixels take.
  *
  * Errors: 104 the file cannot be opened; 110 its header, or 112 its data, are damaged; 203 no such kind, or a variant
  * that is not read; 204 the image does not fit, though its size is returned; 205 a depth other than 1, 4, 8 or 24 bits,
@@ -1626,7 +1628,8 @@ void vSavpic(void);
  * These errors end the replay: 119 a bad stream; 91 the file is unreadable or cut short; 106 it cannot be rewound; 110
  * it is no saved drawing; 111 it has no such segment; 118 a segment's start is damaged; 113 to 116 a command is
  * damaged or misplaced, with 107 to 109 to say where. It goes on after these: 112 a malformed command; 117 a malformed
- * line; 38 and 39 a fill lacks workspace. Warnings: 105 the file is a picture; 193 the device lacks a pixel value. */
+ * line. Warnings: 105 the file is a picture; 193 the device lacks a pixel value; 21 to 24, once each in a replay, the
+ * drawing reaches beyond the drawing area. */
 void vGetDrawing(VStream stream, int segment, int mapMode, int paperMode);
 
 /* Replays a saved picture or drawing as a part of the open segment, if there is one, in map mode 3. It starts from the

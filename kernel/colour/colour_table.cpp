@@ -66,6 +66,15 @@ int32_t nearestcolour_(int32_t highest, int32_t colour) {
   return nearest;
 }
 
+PixelIndex pixelindexof_(int32_t index, int32_t limit) {
+  const int32_t cut = std::max(std::min(index, limit), 0);
+  const bool inTable = index >= 0 && index <= std::min(vexo46_.colourCount, kColourTableSize - 1);
+  if (index == cut || !inTable || limit < 0) return {cut, index != cut};
+  const int32_t colour = trueColourOf(colourtable_.entries[index]);
+  const int32_t nearest = nearestcolour_(limit, colour);
+  return {nearest, colourDistance(trueColourOf(colourtable_.entries[nearest]), colour) != 0};
+}
+
 void definecolour_(int32_t index, Rgb colour) {
   if (!vexo46_.definable()) return;
   vexo46_.rgb = showsOnlyGreys() ? greyOf(colour) : colour;

@@ -41,4 +41,14 @@ inline bool isSameColour(Rgb a, Rgb b) { return intensityDistance(a, b) < 1e-5f;
 /// The first of the indexes 0 to `highest` that come closest to a true colour.
 int32_t nearestcolour_(int32_t highest, int32_t colour);
 
+/// A pixel value of an indexed device, whose pixels take 0 to `limit`, for an index of the program's.
+struct PixelIndex {
+  int32_t value = 0;
+  bool changed = false;  ///< to another colour than the program asked for
+};
+
+/// An entry of the colour table beyond the limit goes by its colour, to the entry within the limit that holds it, or
+/// else the nearest; other values beyond the limit are cut to it. It searches the table, so callers keep the answer.
+PixelIndex pixelindexof_(int32_t index, int32_t limit);
+
 }  // namespace vexo

@@ -101,6 +101,7 @@ void adoptDeviceCharacters() {
 void adoptDevicePen(int32_t lastStyle) {
   LineStyles& lines = linestyles_;
   lines.current = {.colour = vexo18_.colour, .width = lines.realisedWidth, .penType = vexo18_.type};
+  lines.setByProgram = {};
   std::fill_n(lines.styles.begin(), lastStyle + 1, lines.current);
   for (int32_t style = 1; style <= lastStyle; ++style) lines.styles[style].colour = style;
   dashstate_.kind = 0;

@@ -26,12 +26,24 @@ struct LineStyle {
 /// When the kernel makes wide lines itself.
 enum class LineWidthMode : int32_t { Never = 0, UnlessDeviceDoes = 1, Always = 2 };
 
+/// The parts of the line that the program has asked for since the device's pen was adopted, whatever their values.
+struct LineSettings {
+  bool visible = false;
+  bool brokenStyle = false;
+  bool colour = false;
+  bool width = false;
+  bool penType = false;
+  bool lineEnd = false;
+  bool penNumber = false;
+};
+
 struct LineStyles {
   float realisedWidth = 0;  ///< as the device reported it, user units
   float penWidth = 0;       ///< of one stroke of the device's pen
   float widthScaling = 1;
   LineWidthMode widthMode = LineWidthMode::UnlessDeviceDoes;
   LineStyle current;
+  LineSettings setByProgram;
   std::array<LineStyle, kHighestStyle + 1> styles;  ///< style 0 keeps the current line during a fill
 };
 inline LineStyles linestyles_;

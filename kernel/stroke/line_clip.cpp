@@ -1,8 +1,10 @@
 // The last stage of a line: cutting it to the limits, the window and the mask, and sending what is left.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "kernel/clip/region_clip.h"
 #include "kernel/clip/viewport.h"
@@ -22,8 +24,9 @@ constexpr std::array kRangeWarnings = {Message::BeyondLeftLimit,   Message::Beyo
                                        Message::BeyondBottomLimit, Message::BeyondTopLimit,
                                        Message::BeyondLowerZLimit, Message::BeyondUpperZLimit};
 
-/// Which of them the line being drawn has had.
+/// Which of them the line being drawn has had, or the replay under way.
 std::array<bool, kRangeWarnings.size()> rangeWarned;
+int32_t replaysWarningOnce = 0;
 
 bool withinZ(const Box3& box, float z) { return z >= box.zmin && z <= box.zmax; }
 
@@ -124,7 +127,23 @@ Drawn sendWithinWindow(const LinePiece& piece, DriverOp op) {
 
 }  // namespace
 
-void armRangeWarnings() { rangeWarned = {}; }
+void armRangeWarnings() {
+  if (replaysWarningOnce == 0) rangeWarned = {};
+}
+
+RangeWarningsOnce::RangeWarningsOnce() {
+  if (replaysWarningOnce++ == 0) rangeWarned = {};
+}
+
+RangeWarningsOnce::~RangeWarningsOnce() {
+  if (--replaysWarningOnce == 0) rangeWarned = {};
+}
+
+bool rangeWarningDue(Message warning) {
+  const size_t side = static_cast<size_t>(std::ranges::find(kRangeWarnings, warning) - kRangeWarnings.begin());
+  if (replaysWarningOnce == 0 || side >= rangeWarned.size()) return true;
+  return !std::exchange(rangeWarned[side], true);
+}
 
 bool zLimitsCut() { return vexo10_.windowmode == WindowMode::Off || vexo10_.windowdim == 3; }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kernel/device/driver_op.h"
+#include "kernel/frame/message_numbers.h"
 #include "kernel/geometry/line_piece.h"
 
 namespace vexo {
@@ -55,5 +56,18 @@ Box2 areaThatCanShow(float margin);
 /// While there is no window, warns of a point beyond the drawing limits; once a line for each limit.
 void rangewarnings_(Point3 point);
 void armRangeWarnings();
+
+/// While one lives, each range warning comes once in all rather than once a line, arc or string: for a replay, whose
+/// points are the file's rather than the program's.
+class RangeWarningsOnce {
+ public:
+  RangeWarningsOnce();
+  ~RangeWarningsOnce();
+  RangeWarningsOnce(const RangeWarningsOnce&) = delete;
+  RangeWarningsOnce& operator=(const RangeWarningsOnce&) = delete;
+};
+
+/// Whether a range warning is still due: always, but under RangeWarningsOnce after its first time.
+bool rangeWarningDue(Message warning);
 
 }  // namespace vexo

@@ -7,6 +7,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
+#include "kernel/stroke/stages.h"
 #include "kernel/text/text_run.h"
 
 namespace vexo {
@@ -26,7 +27,7 @@ class LimitTest {
     const auto side = static_cast<size_t>(std::ranges::find(beyond, true) - beyond);
     if (side < warned_.size() && !warned_[side]) {
       warned_[side] = true;
-      warn(kWarnings[side]);
+      if (rangeWarningDue(kWarnings[side])) warn(kWarnings[side]);
     }
     return false;
   }

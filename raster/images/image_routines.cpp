@@ -6,6 +6,7 @@
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
 #include "kernel/io/strings.h"
+#include "kernel/state/device_description.h"
 #include "platform/image_codecs.h"
 #include "raster/images/image_file.h"
 #include "raster/images/readers.h"
@@ -89,8 +90,11 @@ void getimg_(const int* kind, const char* name, const int* option, const int* ba
              int* height, const int* capacity, int* pixels, int nameLength) {
   using enum ColourOption;
   vexosc_(RoutineClass::OpenDevice, "vGetImageFile");
+  // By default the image takes no index that the device's pixels lack.
+  const int32_t devicesHighest =
+      vexv40_.pixelColours > 0 ? std::min(vexo46_.colourCount, vexv40_.pixelColours) : vexo46_.colourCount;
   const ImageOptions options = {modeOrWarn(*option, Offset, Nearest, Nearest, Message::BadImageColours), *base,
-                                std::min(*colourCount < 1 ? vexo46_.colourCount : *colourCount, kColourTableSize - 1)};
+                                std::min(*colourCount < 1 ? devicesHighest : *colourCount, kColourTableSize - 1)};
   const auto room = static_cast<size_t>(pixels != nullptr ? std::max(*capacity, 0) : 0);
   ImageTarget target = {*width, *height, {pixels, room}, ColourMatcher(options)};
   const ReadFailure failure =

@@ -105,7 +105,22 @@ std::optional<Message> edgeMet(Stretch x, Stretch y) {
   return std::nullopt;
 }
 
-int32_t withinLimit(int32_t value) { return std::max(std::min(value, pixelstate_.valueLimit), 0); }
+/// The pixel values of an indexed device for the entries of the colour table beyond its pixels, each found once.
+class IndexesBeyondLimit {
+ public:
+  PixelIndex operator()(int32_t value) {
+    const int32_t limit = pixelstate_.valueLimit;
+    if (value >= 0 && value <= limit) return {value};
+    if (value < 0 || value >= kColourTableSize) return pixelindexof_(value, limit);
+    if (found_.empty()) found_.resize(kColourTableSize);
+    std::optional<PixelIndex>& index = found_[static_cast<size_t>(value)];
+    if (!index) index = pixelindexof_(value, limit);
+    return *index;
+  }
+
+ private:
+  std::vector<std::optional<PixelIndex>> found_;
+};
 
 /// One call's drawing of an area.
 class AreaOutput {
@@ -163,20 +178,19 @@ class AreaOutput {
     if (*clamps_) warn(Message::PixelValueClamped);
   }
 
-  void buildRow(int64_t rowOffset) const {
+  void buildRow(int64_t rowOffset) {
     const bool trueColours = vexo46_.takesTrueColour();
     std::ranges::transform(columnOffsets_, drivercall_.ivalues.begin(), [&](int64_t columnOffset) {
       const int32_t value = pixelOf(array_, rowOffset + columnOffset);
-      return devicecolour_(trueColours ? value : withinLimit(value));
+      return devicecolour_(trueColours ? value : indexes_(value).value);
     });
   }
 
   /// Also where it does not show, so that the warning does not come and go with the scale.
-  bool holdsValueBeyondLimit() const {
+  bool holdsValueBeyondLimit() {
     for (int32_t y = 0; y < down_.run().count; ++y) {
       for (int32_t x = 0; x < across_.run().count; ++x) {
-        const int32_t value = pixelOf(array_, down_.run().offset(y) + across_.run().offset(x));
-        if (value != withinLimit(value)) return true;
+        if (indexes_(pixelOf(array_, down_.run().offset(y) + across_.run().offset(x))).changed) return true;
       }
     }
     return false;
@@ -188,6 +202,7 @@ class AreaOutput {
   Tiling down_;
   std::vector<int64_t> columnOffsets_;
   std::optional<bool> clamps_;  ///< known once a copy has been sent
+  IndexesBeyondLimit indexes_;
 };
 
 }  // namespace

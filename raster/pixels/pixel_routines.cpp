@@ -141,9 +141,10 @@ void pospix_(const float* x, const float* y, int* column, int* row) {
 void pixpnt_(const int* x, const int* y, const int* value) {
   vexosc_(RoutineClass::Output, "vDrawPixel");
   if (!checkInRaster(*x, *y)) return;
-  const int32_t colour = std::max(vexo46_.takesTrueColour() ? *value : std::min(*value, pixelstate_.valueLimit), 0);
-  drawPixel(*x, *y, devicecolour_(colour));
-  if (colour != *value) warn(Message::PixelValueClamped);
+  const PixelIndex index = vexo46_.takesTrueColour() ? PixelIndex{std::max(*value, 0), *value < 0}
+                                                     : pixelindexof_(*value, pixelstate_.valueLimit);
+  drawPixel(*x, *y, devicecolour_(index.value));
+  if (index.changed) warn(Message::PixelValueClamped);
 }
 
 void getpnt_(const int* x, const int* y, int* value) {

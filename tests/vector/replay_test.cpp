@@ -1,7 +1,10 @@
 // Saved drawings and metafiles drawn again, judged by the pixels of the same program drawn straight to the device.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "tests/cgm/interpreting.h"
 #include "tests/support/image.h"
@@ -202,6 +205,264 @@ TEST_F(SavedReplay, ColoursAboveTheFirst256AreKept) {
   EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("colours.sav"); })), 0);
   EXPECT_GT(inked(live), 2000);
   messages.take();
+}
+
+// Each true colour takes an entry of the table that the file carries, as a metafile's do, so a gradient keeps every
+// step; the table ends at 1023, and the colours after that come back as the nearest ones that it holds.
+TEST_F(SavedReplay, TrueColoursComeBackAsDrawn) {
+  const Draw draw = [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    for (int step = 0; step < 40; ++step) {
+      const float t = static_cast<float>(step) / 39;
+      vSetLineColour(vTrueCol(t, 0.8f - 0.6f * t, 0.3f + 0.5f * t));
+      fillQuad(5 + 4.5f * static_cast<float>(step), 10, 4, 60);
+      vSetLineColour(vTrueCol(1 - t / 4, 1 - t / 8, 1));  // light colours, near white
+      drawLine(5 + 4.5f * static_cast<float>(step), 80, 9 + 4.5f * static_cast<float>(step), 120);
+    }
+    vSetLineColour(300);
+    fillQuad(5, 130, 40, 20);
+  };
+  drawOn(vSavdra, "true.sav", draw);
+  drawOn(vSavpic, "true.pic", draw);
+  const Image live = png("live.png", draw);
+  std::set<int32_t> colours(live.pixels.begin(), live.pixels.end());
+  EXPECT_GT(colours.size(), 80u);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", [] { replayDrawing("true.sav"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", [] { replayPicture("true.pic"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", [] { replayPicture("true.sav"); })), 0);
+
+  // More true colours than the table holds: those that find no free entry come back as the nearest one it holds.
+  const Draw many = [] {
+    for (int step = 0; step < 1100; ++step) {
+      vSetLineColour(vTrueCol(static_cast<float>(step % 11) / 10, static_cast<float>(step / 11 % 10) / 9,
+                              static_cast<float>(step / 110) / 9));
+      fillQuad(5 + static_cast<float>(step % 40) * 4.5f, 5 + static_cast<float>(step / 40) * 6, 4, 5);
+    }
+  };
+  drawOn(vSavdra, "many.sav", many);
+  const Image replayed = png("replayed.png", [] { replayDrawing("many.sav"); });
+  colours = {replayed.pixels.begin(), replayed.pixels.end()};
+  EXPECT_GE(colours.size(), 1013u) << "entries 11 to 1023, and white";
+  EXPECT_LT(colours.size(), 1100u);
+  messages.take();
+}
+
+// A pen field that the program set is written even where it equals the device's start, or a picture would come back in
+// the caller's colour, width and dashes.
+TEST_F(SavedReplay, APictureKeepsThePenThatItsProgramSet) {
+  const Draw program = [] {
+    vSetLineColour(kBlack);
+    vSetLineWidth(0);
+    vSetBrokenLine(0);
+    drawLine(10, 10, 150, 60);
+    fillQuad(20, 80, 30, 20);
+    vOpenSeg(1);
+    drawLine(10, 120, 150, 150);
+    vCloseSeg();
+  };
+  const auto fromCaller = [](const Draw& draw) {
+    return [draw] {
+      vSetLineColour(kBlue);
+      vSetLineWidth(2);
+      vSetBrokenLine(3);
+      draw();
+    };
+  };
+  drawOn(vSavpic, "pen.pic", program);
+  drawOn(vSavdra, "pen.sav", program);
+  const Image live = png("live.png", fromCaller(program));
+  EXPECT_GT(live.count(kBlackPixel), 500);
+  EXPECT_EQ(live.count(0x0000FF), 0);
+  for (const char* name : {"pen.pic", "pen.sav"}) {
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", fromCaller([name] { replayPicture(name); }))), 0) << name;
+  }
+  messages.take();
+}
+
+// A replay fills what the live drawing filled, and draws text in outline fonts, without a workspace of the program's.
+TEST_F(SavedReplay, FillsReplayWithoutTheProgramsWorkspace) {
+  const Draw draw = [] {
+    fillSquareWithHole();
+    fillQuad(60, 10, 40, 30);
+    vSetCharFont(11);
+    vSetCharSize(8, 10);
+    drawText(20, 100, "Outline");
+  };
+  drawOn(vSavdra, "fills.sav", draw);
+  const auto noWorkspace = [](const Draw& replay) {
+    return [replay] {
+      vPng();
+      vSetDeviceFilename("replayed.png", 0);
+      replay();
+      vCloseVexo();
+    };
+  };
+  const Image live = png("live.png", draw);
+  EXPECT_GT(inked(live), 3000);
+  noWorkspace([] { replayDrawing("fills.sav"); })();
+  EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_EQ(unmatchedPixels(live, loadImage("replayed.png")), 0);
+  noWorkspace([] { replayPicture("fills.sav"); })();
+  EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_EQ(unmatchedPixels(live, loadImage("replayed.png")), 0);
+}
+
+// A frame that changes the paper starts one picture, as a frame that keeps it does.
+TEST_F(SavedReplay, FramesOnOtherPaperGiveAPictureEach) {
+  const Draw frames = [] {
+    setPaper({150, 100});
+    fillQuad(10, 10, 40, 30);
+    vPiccle();
+    setPaper({100, 150});
+    drawLine(5, 5, 95, 145);
+    vPiccle();
+    setPaper({150, 100});
+    drawLine(5, 95, 145, 5);
+  };
+  drawOn(vSavdra, "frames.sav", frames);
+  EXPECT_EQ(eps("replayed.eps", [] { replayDrawing("frames.sav", 0, 1); }).size(), 3u);
+  const std::pair<void (*)(), int> devices[] = {{vCgmbi, kBinary}, {vCgmchi, kCharacter}};
+  for (const auto& [nominate, encoding] : devices) {
+    drawOn(nominate, "live.cgm", frames);
+    drawOn(nominate, "replayed.cgm", [] { replayDrawing("frames.sav", 0, 1); });
+    int pictures = 0;
+    png("live.png", [&] { pictures = interpretMetafile("live.cgm", encoding); });
+    EXPECT_EQ(pictures, 3) << encoding;
+    png("replayed.png", [&] { pictures = interpretMetafile("replayed.cgm", encoding); });
+    EXPECT_EQ(pictures, 3) << encoding;
+  }
+  messages.take();
+}
+
+// The file holds the definitions of styles up to 16 only; the higher ones that the program defined come back as they
+// were drawn, and those it left alone as the built-in patterns that they repeat.
+TEST_F(SavedReplay, StylesAbove16ThatTheProgramDefinedComeBackAsDrawn) {
+  const Draw draw = [] {
+    const VBrokenLine dots = {1, 3, 0.6f, 0};
+    vDefineBrokenLineStyle(31, &dots);
+    const VHatchStyle steel = {1.5f, 45, 0, 0, 0, 0};
+    vDefineHatchStyle(20, &steel);
+    vSetBrokenLine(31);
+    drawLine(10, 10, 150, 40);
+    vOpenSeg(1);
+    drawLine(10, 50, 150, 80);
+    vSetBrokenLine(17);  // still the built-in pattern of style 1
+    drawLine(10, 90, 150, 120);
+    vSetBrokenLine(0);
+    const VPoint2D corners[] = {{10, 130}, {60, 130}, {35, 170}};
+    vMoveTo2D(35, 170);
+    vFillPolygonTo2D(20, 0, 0, 3, corners);
+    const VLimits2D box = {70, 120, 130, 170}, solid = {130, 150, 130, 150};
+    vFillRect(20, 0, &box);
+    vFillRect(0, 0, &solid);
+    vSetBrokenLine(31);
+    vCloseSeg();
+    vSetLineColour(kRed);
+    drawLine(160, 10, 190, 170);
+  };
+  drawOn(vSavdra, "styles.sav", draw);
+  drawOn(vSavpic, "styles.pic", draw);
+  const Image live = png("live.png", draw);
+  EXPECT_GT(inked(live), 3000);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", [] { replayDrawing("styles.sav"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", [] { replayPicture("styles.pic"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", [] { replayPicture("styles.sav"); })), 0);
+  messages.take();
+}
+
+// A pixel of the file has 256 values, and the colour table 1024 entries: a cell in a colour above 255 comes back in the
+// colour below 256 that holds it, else the nearest, with a warning; an image read for the device takes no index that
+// its pixels lack.
+TEST_F(SavedReplay, CellsAndImagesKeepTheirColoursAbove255) {
+  constexpr int kMillimetre = 3;
+  const Draw cells = [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    vDefineRGB(40, 0.9f, 0.45f, 0.1f);
+    vDefineRGB(700, 0.2f, 0.6f, 0.5f);
+    vDefineRGB(41, 0.2f, 0.6f, 0.5f);
+    const int values[] = {300, 2, 700, 7, 700, 300};
+    vDrawCellArray(20, 20, 110, 80, 3, 2, 1, 1, 3, 2, values);
+  };
+  drawOn(vSavdra, "cells.sav", cells);
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image live = png("live.png", cells);
+  EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("cells.sav"); }), kMillimetre), 0);
+  EXPECT_GT(live.count(0xE6731A), 1000);
+  EXPECT_EQ(messages.take(), Reports{});
+  drawOn(vSavdra, "nearest.sav", [] {
+    vDefineRGB(300, 0.9f, 0.45f, 0.1f);
+    const int orange[] = {300};
+    vDrawCellArray(20, 20, 110, 80, 1, 1, 1, 1, 1, 1, orange);
+  });
+  EXPECT_EQ(messages.take(), Reports{warning(Message::PixelValueClamped)});
+  const Image nearest = png("replayed.png", [] { replayDrawing("nearest.sav"); });
+  EXPECT_GT(nearest.count(0xFF8000), 10000) << "orange, colour 3";
+  EXPECT_EQ(nearest.count(kBlackPixel), 0);
+
+  // A smooth field of 30,000 colours, as a photograph has.
+  Image photo = {200, 150, std::vector<int32_t>(200 * 150)};
+  for (int y = 0; y < photo.height; ++y) {
+    for (int x = 0; x < photo.width; ++x)
+      photo.pixels[y * photo.width + x] = (x * 255 / 199) << 16 | (y * 255 / 149) << 8 | 128;
+  }
+  savePpm("photo.ppm", photo);
+  run("(pnmtopng photo.ppm > photo.png)");
+  std::vector<int> pixels(photo.pixels.size());
+  int highest = 0;
+  drawOn(vSavdra, "photo.sav", [&] {
+    int width = 0, height = 0;
+    vGetImageFile(5, "photo.png", 1, 16, 0, &width, &height, static_cast<int>(pixels.size()), pixels.data());
+    highest = *std::ranges::max_element(pixels);
+    vDrawPixelArea(0, 0, width, height, 1, 1, width, height, pixels.data());
+  });
+  EXPECT_LE(highest, 255);
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image replayed = png("replayed.png", [] { replayDrawing("photo.sav"); });
+  // Each colour covers as much of the replay as its index does of the array, where clamping would give one of them
+  // far more.
+  const auto largestShare = [](const auto& values, int32_t leaveOut) {
+    std::map<int32_t, int> counts;
+    for (const int32_t value : values) counts[value] += value != leaveOut;
+    int largest = 0, all = 0;
+    for (const auto& [value, count] : counts) {
+      largest = std::max(largest, count);
+      all += count;
+    }
+    return static_cast<double>(largest) / all;
+  };
+  EXPECT_NEAR(largestShare(replayed.pixels, kWhitePixel), largestShare(pixels, -1), 0.01);
+  std::set<int32_t> counts(replayed.pixels.begin(), replayed.pixels.end());
+  EXPECT_GT(counts.size(), 200u);
+  messages.take();
+}
+
+// A surface that reaches past the paper is clipped quietly when it is drawn; its replay draws the file's lines, and
+// says once, not for each line, that they reach past the paper.
+TEST_F(SavedReplay, AReplayBeyondThePaperWarnsOnce) {
+  const Draw surface = [] {
+    setPaper({200, 200});
+    constexpr int kSide = 20;
+    std::vector<VPoint3D> grid(kSide * kSide);
+    for (int i = 0; i < kSide; ++i) {
+      for (int j = 0; j < kSide; ++j) {
+        grid[i * kSide + j] = {static_cast<float>(i) * 10.5f - 50, static_cast<float>(j) * 10.5f,
+                               5 * std::sin(static_cast<float>(i) / 2)};
+      }
+    }
+    vSetFacetFillStyle(-1);
+    vDrawSplineSurface(kSide, kSide, grid.data(), V_STEPS_1, 19, V_STEPS_2, 19, 0);
+  };
+  const Image live = png("live.png", surface);
+  EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_GT(inked(live), 3000);
+  drawOn(vSavdra, "surface.sav", surface);
+  EXPECT_EQ(messages.take(), Reports{});
+  const Image replayed = png("replayed.png", [] {
+    setPaper({200, 200});
+    replayDrawing("surface.sav");
+  });
+  EXPECT_EQ(messages.take(), Reports{warning(Message::BeyondLeftLimit)});
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
 }
 
 /// Where a replay is asked to land, and the live drawing with it.

@@ -18,6 +18,7 @@
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
+#include "kernel/state/hatch_styles.h"
 #include "kernel/state/library_state.h"
 #include "kernel/state/string_anchor.h"
 #include "vexo_fortran.h"
@@ -51,6 +52,7 @@ struct DeviceState {
   size_t imageWidth = 0;
   uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
   bool stringOpen = false;      ///< what is drawn belongs to that string
+  bool hatchLeftToKernel = false;  ///< until the kernel has stopped offering the fill as solid
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -74,8 +76,12 @@ void describeDevice() {
   vexo10_.circletol = 0.05f;
   kernelflags_.separateAttributes = true;
   vexo18_.width = 0;
-  // The file carries any index of the colour table, but a pixel only its low eight bits.
-  vexo46_ = {.colourCount = kColourTableSize - 1, .colourMode = 3, .deviceColourCount = kColourTableSize - 1};
+  // The file carries any index of the colour table, but a pixel only its low eight bits. A true colour is written as
+  // an entry of the table that the file defines, while there is one free.
+  vexo46_ = {.colourCount = kColourTableSize - 1,
+             .colourMode = 3,
+             .deviceColourCount = kColourTableSize - 1,
+             .truecoloursTakeFreeEntries = true};
   vexo08_.maxWidth = vexo08_.maxHeight = kLargestReal / 100;
   vexo08_.highestSegment = kLargestInteger;
   vexv40_ = {.typeCode = kDeviceType,
@@ -93,8 +99,33 @@ void describeDevice() {
 
 // Attributes.
 
-void putBrokenLine() {
+/// The file carries the definitions of broken-line and hatch styles up to 16 only. The higher ones that the program
+/// defined are left to the kernel, which dashes and hatches them as lines; those that keep their built-in pattern go by
+/// number.
+bool isProgramsBrokenLine(int32_t style) {
+  if (style <= kLastDefinedStyle || style > kHighestStyle) return false;
+  const BrokenLineStyle& own = brokenlines_.style(style);
+  const BrokenLineStyle& builtIn = kBuiltInBrokenLines[(style - 1) % kBuiltInBrokenLines.size()];
+  return own.kind != builtIn.kind || own.repeat != builtIn.repeat || own.dash != builtIn.dash || own.dot != builtIn.dot;
+}
+
+bool isProgramsHatch(int32_t style) {
+  if (style <= kLastDefinedStyle || style > kHighestStyle) return false;
+  const HatchStyle own = hatchstyles_.style(style);
+  const HatchStyle builtIn = defaultHatchStyles()[static_cast<size_t>(style - 1)];
+  return own.spacing != builtIn.spacing || own.angle != builtIn.angle || own.offsetAlong != builtIn.offsetAlong ||
+         own.offsetAcross != builtIn.offsetAcross || own.secondAngle != builtIn.secondAngle ||
+         own.crossed != builtIn.crossed;
+}
+
+/// The style that the lines in the file have: solid where the kernel dashes them.
+int32_t writtenBrokenLine() {
   const int32_t style = linestyles_.current.brokenStyle;
+  return isProgramsBrokenLine(style) ? 0 : style;
+}
+
+void putBrokenLine() {
+  const int32_t style = writtenBrokenLine();
   style < 0 ? out.command(Code::DashedLine) : out.command(Code::BrokenLine).integer(style);
   if (style == 0 || style > kLastDefinedStyle) return;
   out.then('X').integer(dashstate_.kind);
@@ -131,9 +162,12 @@ void setWidth(float width) {
   if (savdrawwriter_.inSegment) out.command(Code::Width).length(width);
 }
 
-void setBrokenLine() {
-  savdrawwriter_.pen.brokenStyle = linestyles_.current.brokenStyle;
+/// Declines the offers of a style that the kernel is to dash, and takes its offer of solid lines in their place.
+bool setBrokenLine() {
+  if (isProgramsBrokenLine(linestyles_.current.brokenStyle) && vexo10_.linemode != kLineModeSolid) return false;
+  savdrawwriter_.pen.brokenStyle = writtenBrokenLine();
   if (savdrawwriter_.inSegment) putBrokenLine();
+  return true;
 }
 
 void selectHardwareSize(int32_t size, int32_t turned) {
@@ -195,26 +229,35 @@ void putCharacterAttributes() {
                     text.italicangle);
 }
 
-/// A picture skips the segment header, so the body starts with the pen that was set outside the segment, where it
-/// differs from the device's start or from where the last segment left it. Colours come first, for the pen to take.
+/// A picture skips the segment header, so the body starts with the pen that was set outside the segment, where the
+/// program set it, whatever its value, or it differs from the device's start or from where the last segment left it.
+/// Colours come first, for the pen to take.
 void putPenSetOutside() {
   const DeviceState& state = savdrawwriter_;
   const Pen& pen = state.pen;
   const Pen& before = state.penAtSegmentEnd;
   const Pen start;
-  const auto setOutside = [&](auto Pen::*field) { return pen.*field != start.*field || pen.*field != before.*field; };
+  const LineSettings& set = linestyles_.setByProgram;
+  const auto setOutside = [&](auto Pen::*field, bool LineSettings::*part) {
+    return set.*part || pen.*field != start.*field || pen.*field != before.*field;
+  };
   for (int32_t index = 0; isDeviceColour(index); ++index) {
     if (state.definedOutsideSegments[index]) putColour(index, colourtable_.entries[index]);
   }
-  const std::pair<int32_t Pen::*, Code> integers[] = {{&Pen::visible, Code::Visibility},
-                                                      {&Pen::lineEnd, Code::LineEnd},
-                                                      {&Pen::colour, Code::Colour},
-                                                      {&Pen::type, Code::PenType},
-                                                      {&Pen::number, Code::PenNumber}};
-  if (setOutside(&Pen::brokenStyle)) putBrokenLine();
-  if (setOutside(&Pen::width)) out.command(Code::Width).length(pen.width);
-  for (const auto& [field, code] : integers) {
-    if (setOutside(field)) out.command(code).integer(pen.*field);
+  struct Field {
+    int32_t Pen::*field;
+    bool LineSettings::*part;
+    Code code;
+  };
+  constexpr Field integers[] = {{&Pen::visible, &LineSettings::visible, Code::Visibility},
+                                {&Pen::lineEnd, &LineSettings::lineEnd, Code::LineEnd},
+                                {&Pen::colour, &LineSettings::colour, Code::Colour},
+                                {&Pen::type, &LineSettings::penType, Code::PenType},
+                                {&Pen::number, &LineSettings::penNumber, Code::PenNumber}};
+  if (setOutside(&Pen::brokenStyle, &LineSettings::brokenStyle)) putBrokenLine();
+  if (setOutside(&Pen::width, &LineSettings::width)) out.command(Code::Width).length(pen.width);
+  for (const auto& [field, part, code] : integers) {
+    if (setOutside(field, part)) out.command(code).integer(pen.*field);
   }
 }
 
@@ -420,9 +463,18 @@ void putPixels(TransferStage stage) {
   }
 }
 
+/// A fill that the kernel is to hatch is declined, and so is its offer of the same fill as solid, which follows.
+bool leavesHatchToKernel(DriverOp op) {
+  const bool fills = op == DriverOp::RectangleFill || op == DriverOp::PolygonFill;
+  bool& left = savdrawwriter_.hatchLeftToKernel;
+  left = fills && (isProgramsHatch(vexo10_.ival) || (left && vexo10_.ival == kSolidFill));
+  return left;
+}
+
 bool carryOut(DriverOp op) {
   const DeviceBlock& call = vexo10_;
   const bool inSegment = savdrawwriter_.inSegment;
+  if (leavesHatchToKernel(op)) return false;
   switch (op) {
     case DriverOp::SetDefaults: describeDevice(); return true;
     case DriverOp::InitialiseDevice: beginFile(); return true;
@@ -452,7 +504,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::PolygonFill: fillPolygonSet(); return true;
     case DriverOp::PixelDraw: putPixels(drivercall_.stage()); return true;
 
-    case DriverOp::BrokenLine: setBrokenLine(); return true;
+    case DriverOp::BrokenLine: return setBrokenLine();
     case DriverOp::LineWidth: setWidth(call.rval); return true;
     case DriverOp::LineColour:
       putAttribute(&Pen::colour, Code::Colour, vexo18_.colour = penColour(call.ival));

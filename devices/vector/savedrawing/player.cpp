@@ -12,6 +12,7 @@
 #include "kernel/colour/colour_table.h"
 #include "kernel/device/driver.h"
 #include "kernel/fill/fill_record.h"
+#include "kernel/fill/polygon_fill.h"
 #include "kernel/fill/projection.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
@@ -220,13 +221,6 @@ void Player::drawArc(float sense) {
   if (std::isfinite(length(start) + length(end))) arcout_(arcTowards(centre, start, end, sense), Pen::Down);
 }
 
-bool Player::hasRoomForFill() {
-  const bool exists = workbuffers_.first > 0;
-  if (exists && projected_.words() <= freeWorkspaceWords()) return true;
-  if (!std::exchange(lackOfRoomReported_, true)) vexoer_(exists ? Message::WorkspaceFull : Message::NoWorkspace);
-  return false;
-}
-
 bool Player::fill(bool inString) {
   const FillStyle style = {.fill = fields_.integer(0)};
   if (style.fill > kHighestStyle) return false;
@@ -244,7 +238,7 @@ bool Player::fill(bool inString) {
     for (int32_t i = 1; i < count; ++i) given_.extend(place(*vertex++));
   }
   projectPolygons(given_, kLargestInteger, projected_);
-  if (projected_.empty() || !hasRoomForFill() || !linestyles_.current.visible) return true;
+  if (projected_.empty() || !linestyles_.current.visible) return true;
 
   std::optional<ScopedValue<HatchStyle>> fileHatch;
   if (!asPicture() && style.fill >= 1 && style.fill <= kLastDefinedStyle) {
@@ -253,7 +247,13 @@ bool Player::fill(bool inString) {
   }
   recordWorkspaceFill(style, projected_);
   const RecordingSuppressed quiet;
-  fillWorkspacePolygons(style, projected_);
+  if (projected_.words() <= freeWorkspaceWords()) {
+    fillWorkspacePolygons(style, projected_);
+  } else {
+    // What drew live needed no workspace of the program's, and neither does its replay.
+    const FillAttributes attributes(style);
+    devicefill_(style, projected_);
+  }
   return true;
 }
 

@@ -52,7 +52,6 @@ class Player {
   void drawSolidLine(Point3 to);
   void drawArc(float sense);
   bool fill(bool inString = false);
-  bool hasRoomForFill();
   void setAttribute(Code code);
   void selectBrokenLine(int32_t style);
   void defineAndSelect(int32_t style, int32_t kind, size_t firstLength);
@@ -75,7 +74,6 @@ class Player {
   std::optional<OneString> string_;  ///< the string that the run is, on the device that the replay draws on
   PolygonSet given_;
   PolygonSet projected_;
-  bool lackOfRoomReported_ = false;
 };
 
 }  // namespace vexo::savedrawing

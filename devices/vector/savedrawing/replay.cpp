@@ -7,6 +7,7 @@
 #include "kernel/frame/entry_check.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/segment_state.h"
+#include "kernel/stroke/stages.h"
 #include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
@@ -122,11 +123,11 @@ class Replay {
   }
 
   /// New paper is a new frame, so segments that share their paper take it once. A device that has not been opened
-  /// yet opens on it, with no frame before it.
+  /// yet opens on it, with no frame before it, and a picture that has ended already starts its next frame on it.
   void takePaper(const DrawingArea& area) {
     const std::pair paper = {sizeOf(area), area.paperMode};
     if (std::exchange(paperTaken_, paper) == paper) return;
-    if (vexo10_.libstate != LibraryState::DeviceNominated) vexosc_(RoutineClass::NewPicture);
+    if (vexo10_.libstate > LibraryState::DeviceOpen) vexosc_(RoutineClass::NewPicture);
     vexo10_.paperwid = paper.first.x;
     vexo10_.paperhgt = paper.first.y;
     vexo10_.areatype = paper.second;
@@ -187,6 +188,7 @@ class Replay {
   bool segmentWasOpen_ = vexo10_.libstate == LibraryState::SegmentOpen;
   Tokenizer tokens_;
   Player player_;
+  RangeWarningsOnce quietLimits_;
   std::optional<TransformOff> untransformed_;
   std::optional<std::pair<Point2, int32_t>> paperTaken_;
   bool newPicturePending_ = false;
