@@ -1,6 +1,4 @@
 /// The C routines for the library's life cycle, its work array and its constants.
-#include <cstdlib>
-
 #include "capi/convert.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
@@ -9,26 +7,6 @@
 #include "kernel/workspace/work_array.h"
 
 using namespace vexo;
-
-namespace {
-
-void freeWorkArray() {
-  std::free(vexowork.reals);
-  vexowork = {};
-  resetWorkspace();
-}
-
-bool growWorkArray(int words) {
-  // Word 0 is not used. A fresh block is zeroed, so that no result depends on what the heap held.
-  auto* block = static_cast<float*>(std::calloc(static_cast<size_t>(words) + 1, sizeof(float)));
-  if (!block) return false;
-  if (vexowork.reals) std::copy_n(vexowork.reals + 1, vexowork.size, block + 1);
-  std::free(vexowork.reals);
-  vexowork = {block, reinterpret_cast<int*>(block), words};
-  return true;
-}
-
-}  // namespace
 
 void vOpenVexo() { vexo_(); }
 

@@ -200,15 +200,19 @@ void vEnqImpAttribs(VImpAttribs* attributes);
  * Errors and tracing
  * ================================================================================================================== */
 
-/* Sends messages to a stream; null is standard output. Error 133: the stream is not valid. */
+/* Sends messages to a stream; null is standard output, not standard error, which only opening the library again brings
+ * back. Either way each message is one line of 80 columns after a blank, without the routine's name.
+ * Error 133: the stream is not valid. */
 void vSetErrorFile(VStream stream);
 
 /* Selects what is shown: below 0 nothing, 0 errors, above 0 errors and warnings (the default). What is not shown is
  * still counted and recorded. */
 void vSetErrorMode(int mode);
 
-/* Sets how many errors are tolerated (10 by default, -1 for any number) and zeroes their count. The first call after
- * the limit is passed closes the library and ends the program with status 1. Warnings do not count.
+/* Sets how many errors are tolerated (10 by default, -1 for any number) and zeroes their count. Once the limit is
+ * passed, the next routine of the library to be entered closes the library and ends the program with status 1: the
+ * program's next call, or one that the routine reporting the error goes on to call itself, so that the program then
+ * stops inside that call. Warnings do not count.
  * Warning 140: a limit below -1, for which 10 is used. */
 void vSetMaxErrorLimit(int limit);
 

@@ -2,7 +2,11 @@
  *
  * Every argument is passed by reference. Strings are blank-padded, and their lengths follow all other arguments.
  * A Fortran program calls these routines without the trailing underscore. Each comment names the routine of vexo.h
- * that does the same and documents it. */
+ * that does the same and documents it.
+ *
+ * A routine writes only the arguments that are not const here. Where it writes one that is also an input, its comment
+ * says "written": pass a variable there, never a constant, which gfortran keeps in read-only memory, so that writing
+ * it ends the program with a segmentation fault. */
 #ifndef VEXO_FORTRAN_H
 #define VEXO_FORTRAN_H
 
@@ -44,8 +48,10 @@ typedef struct VexoWork {
 } VexoWork;
 extern VexoWork vexowork;
 
-/* Limits the library to words first to last of the work array; vSetWorkspaceLimit gives it all of them.
- * Errors: 19 the limits are out of order or outside the array, 149 they would cut off a buffer in use. */
+/* Limits the library to words first to last of the work array; vSetWorkspaceLimit gives it all of them. While there is
+ * no array, it makes one of `last` words, so that BUFLIM(1, n) does what vSetWorkspaceLimit(n) does for a program that
+ * has no other way to make it, such as one in FORTRAN 77. Errors: 19 the limits are out of order or outside the array,
+ * 38 there is no memory for the array, 149 they would cut off a buffer in use. */
 void buflim_(const int* first, const int* last);
 /* vEnqWorkspaceLimit, with the first word as well */
 void buflnq_(int* first, int* last);
@@ -399,7 +405,8 @@ void curenq_(float* startDx, float* startDy, float* endDx, float* endDy, float* 
 /* vDrawBezierTo2D, vDrawBezierBy2D */
 void bezto2_(const float* x, const float* y, const int* count);
 void bezby2_(const float* dx, const float* dy, const int* count);
-/* vElevateBezier2D, vReduceBezier2D */
+/* vElevateBezier2D, vReduceBezier2D; x, y and count are written: elevating adds a point, for which the arrays need
+ * the room, and reducing takes one away */
 void bezel2_(float* x, float* y, int* count);
 void bezre2_(float* x, float* y, int* count);
 
@@ -415,7 +422,7 @@ void pntenq_(int* mode);
 /* vReturnInternalPoints2D; the polylines follow one another in x and y, and lengths receives their point counts */
 void pt2enq_(int* lengths, const int* maxLines, float* x, float* y, const int* maxPoints, int* pointCount,
              int* lineCount);
-/* vInterpolateData2D; a mode other than 1 or 2 is overwritten with 1 */
+/* vInterpolateData2D; mode is written: a mode other than 1 or 2 is overwritten with 1 */
 void pt2int_(int* mode, const float* value, float* results, const int* maxResults, int* resultCount, const float* x,
              const float* y, const int* count);
 
@@ -996,7 +1003,7 @@ void bezsur_(const float* net, const int* nu, const int* nv);
 /* vDrawRuledBezierSurface */
 void rulbez_(const float* x1, const float* y1, const float* z1, const int* count1, const float* x2, const float* y2,
              const float* z2, const int* count2);
-/* vDrawSweptBezierSurface; the second curve comes back relative to its first point */
+/* vDrawSweptBezierSurface; x2, y2 and z2 are written: the second curve comes back relative to its first point */
 void swebez_(const float* x1, const float* y1, const float* z1, const int* count1, float* x2, float* y2, float* z2,
              const int* count2);
 /* vDrawTabulatedBezierSurface */
@@ -1114,7 +1121,8 @@ void dirdel_(const char* name, int* status, int nameLength);
 void dirset_(const char* name, int* status, int nameLength);
 /* vEnqWorkingDir; all blanks when the name does not fit */
 void direnq_(char* name, int nameLength);
-/* vGetDirList, vGetFullDirList; names is a character array, and count its size on entry */
+/* vGetDirList, vGetFullDirList; names is a character array, and count is written: its size on entry, the number of
+ * names found on return */
 void dirlis_(char* names, int* count, int* status, int nameLength);
 void dirful_(const char* pattern, char* names, int* attributes, int* times, int* sizes, int* count, int* status,
              int patternLength, int nameLength);

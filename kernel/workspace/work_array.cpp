@@ -1,6 +1,7 @@
 #include "kernel/workspace/work_array.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
@@ -91,6 +92,22 @@ void workspacesetlimits_(int32_t first, int32_t last) {
 
 void resetWorkspace() { workbuffers_ = {.first = std::min(vexowork.size, 1), .last = vexowork.size}; }
 
+bool growWorkArray(int32_t words) {
+  // Word 0 is not used. A fresh block is zeroed, so that no result depends on what the heap held.
+  auto* block = static_cast<float*>(std::calloc(static_cast<size_t>(words) + 1, sizeof(float)));
+  if (!block) return false;
+  if (vexowork.reals) std::copy_n(vexowork.reals + 1, vexowork.size, block + 1);
+  std::free(vexowork.reals);
+  vexowork = {block, reinterpret_cast<int*>(block), words};
+  return true;
+}
+
+void freeWorkArray() {
+  std::free(vexowork.reals);
+  vexowork = {};
+  resetWorkspace();
+}
+
 }  // namespace vexo
 
 using namespace vexo;
@@ -99,6 +116,9 @@ VexoWork vexowork = {};
 
 void buflim_(const int* first, const int* last) {
   vexosc_(RoutineClass::AnyState, "vSetWorkspaceLimit");
+  // A program in FORTRAN 77 cannot make the array itself, so limits given while there is none make it.
+  const bool makesArray = vexowork.size == 0 && *first >= 1 && *first <= *last;
+  if (makesArray && !growWorkArray(*last)) return vexoer_(Message::WorkspaceFull);
   if (*first < 1 || *first > *last || *last > vexowork.size) return vexoer_(Message::BadWorkspaceLimits);
   workspacesetlimits_(*first, *last);
 }

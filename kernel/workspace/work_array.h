@@ -67,4 +67,10 @@ void workspacesetlimits_(int32_t first, int32_t last);
 /// For the opening of the library: no buffers, and the whole work array, if any, as the workspace.
 void resetWorkspace();
 
+/// Makes the work array `words` long, keeping what it holds; false, with the array as it was, when there is no memory.
+bool growWorkArray(int32_t words);
+
+/// Frees the work array, and leaves no workspace.
+void freeWorkArray();
+
 }  // namespace vexo

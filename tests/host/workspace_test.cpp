@@ -94,5 +94,22 @@ TEST_F(Workspace, TheArrayGrowsOutlastsAnOpeningAndGoesAtTheClose) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A program in FORTRAN 77 has only the limits to make the array with; once there is one, they only limit it.
+TEST_F(Workspace, LimitsGivenWithNoArrayMakeIt) {
+  vSetWorkspaceLimit(0);
+  limit(1, 0);
+  limit(11, 10);
+  EXPECT_EQ(vexowork.size, 0);
+  limit(1, 20000);
+  EXPECT_EQ(vexowork.size, 20000);
+  EXPECT_EQ(vEnqWorkspaceLimit(nullptr), 20000);
+  vDefinePolygonWorkspace(4000);
+  const WorkBlock polygons = workspacefindblock_(0);
+  EXPECT_EQ(polygons.start, 4001);
+  limit(1, 30000);
+  EXPECT_EQ(vexowork.size, 20000);
+  EXPECT_EQ(messages.take(), (Reports{19, 19, 19}));
+}
+
 }  // namespace
 }  // namespace vexo::test

@@ -12,9 +12,15 @@ cd "$work"
 fail() { echo "FAILED: $*"; exit 1; }
 
 "$CMAKE" --install "$build" --prefix "$work/first" >/dev/null
+read -ra linked < <(PKG_CONFIG_PATH=$work/first/$libdir/pkgconfig pkg-config --cflags --libs vexo)
+"$CC" "$@" "$sources/user.c" "${linked[@]}" -Wl,-rpath,"$work/first/$libdir" -o linked_before_the_move
 mv first moved
 lib=$work/moved/$libdir
 read -ra vexo < <(PKG_CONFIG_PATH=$lib/pkgconfig pkg-config --cflags --libs vexo)
+
+# What the guide says of a move: such a program no longer starts, unless the loader is told where the library went.
+if ./linked_before_the_move >/dev/null 2>&1; then fail "a program linked before the move still found the library"; fi
+LD_LIBRARY_PATH=$lib ./linked_before_the_move >/dev/null 2>&1 || fail "LD_LIBRARY_PATH did not find the moved library"
 
 "$CC" -std=c99 -Wall -Wextra -pedantic -Werror "$@" "$sources/user.c" "${vexo[@]}" -Wl,-rpath,"$lib" -o c_user
 gfortran "$@" "$sources/user.f90" "${vexo[@]}" -Wl,-rpath,"$lib" -o fortran_user
@@ -32,6 +38,12 @@ for program in first_drawing damped_spring; do
   output=$("./$program" 2>&1) && [[ -z $output ]] || fail "$program showed: $output"
   (($(pngtopnm "$program.png" | ppmhist -noheader | wc -l) > 2)) || fail "$program drew nothing in colour"
 done
+
+# Fixed-form FORTRAN 77, which has only BUFLIM to make the work array with, replays a saved drawing's fill.
+gfortran -std=legacy -ffixed-form "$@" "$sources/replay_user.f" "${vexo[@]}" -Wl,-rpath,"$lib" -o replay_user
+output=$(./replay_user 2>&1) && [[ -z $output ]] || fail "replay_user showed: $output"
+red=$(pngtopnm part.png | ppmhist -noheader | awk '$1 == 255 && $2 == 0 && $3 == 0 { print $5 }')
+((${red:-0} > 3000)) || fail "replay_user filled ${red:-0} pixels red"
 
 # A text that only the moved tree has shows where the programs find their support files.
 messages=$(find moved -name VEXO.MES)
