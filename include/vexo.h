@@ -2188,7 +2188,9 @@ typedef struct VSegAttribs {
 void vEnqSegAttribs(int segment, VSegAttribs* attributes);
 
 /* The visible, sensitive segment that shows within `aperture` of a point in transformed coordinates, or -1. Of several,
- * the one nearest the viewer wins. An aperture of 0 finds nothing. Writes nothing until segments are enabled.
+ * the one nearest the viewer at that point wins: a surface at the depth of its plane there, a line at its nearest
+ * point. A line is hit only within the aperture of the line as drawn, not beyond its ends. An aperture of 0 finds
+ * nothing. Writes nothing until segments are enabled.
  * Warnings: 137 a negative aperture (its magnitude is used). */
 void vEnqSegHit(int* segment, float x, float y, float aperture);
 
