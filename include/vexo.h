@@ -1418,7 +1418,8 @@ void vSetMixedChars(void);
 void vSetSoftChars(void);
 
 /* Selects the device's character size number `size`, turned through 90 degrees if `turned` is not 0, until an attribute
- * changes. Warning 138 if the size is negative; its magnitude is used. */
+ * changes. The character size then stays the device's, while the string and italic angles return to those that the
+ * program set. Warning 138 if the size is negative; its magnitude is used. */
 void vSetHardCharSize(int size, int turned);
 
 /* With a mode other than 0, characters are stroked like other lines, without the font weight, and follow the current
