@@ -1422,7 +1422,8 @@ void vSetMixedChars(void);
 void vSetSoftChars(void);
 
 /* Selects the device's character size number `size`, turned through 90 degrees if `turned` is not 0, until an attribute
- * changes. Warning 138 if the size is negative; its magnitude is used. */
+ * changes. The character size then stays the device's, while the string and italic angles return to those that the
+ * program set. Warning 138 if the size is negative; its magnitude is used. */
 void vSetHardCharSize(int size, int turned);
 
 /* With a mode other than 0, characters are stroked like other lines, without the font weight, and follow the current
@@ -2195,7 +2196,9 @@ typedef struct VSegAttribs {
 void vEnqSegAttribs(int segment, VSegAttribs* attributes);
 
 /* The visible, sensitive segment that shows within `aperture` of a point in transformed coordinates, or -1. Of several,
- * the one nearest the viewer wins. An aperture of 0 finds nothing. Writes nothing until segments are enabled.
+ * the one nearest the viewer at that point wins: a surface at the depth of its plane there, a line at its nearest
+ * point. A line is hit only within the aperture of the line as drawn, not beyond its ends. An aperture of 0 finds
+ * nothing. Writes nothing until segments are enabled.
  * Warnings: 137 a negative aperture (its magnitude is used). */
 void vEnqSegHit(int* segment, float x, float y, float aperture);
 

@@ -1186,8 +1186,9 @@ void guiwin_(void);
  * frame changes size. width and height are the frame's last column and row, one less than getbitmapsize_ gives; the
  * pixel size and the origin (the bottom left pixel) are in millimetres. The viewport is forgotten; the line width that
  * the program set, the current point and the character size stay. When the pixel size changes, text keeps its size in
- * pixels, as the thinnest line does. A call while another device is nominated, or with a pixel size of 0, or with a
- * real that is not finite, is ignored. */
+ * pixels, as the thinnest line does. A frame of one column or row has a drawing area one pixel across. A call while
+ * another device is nominated, or with a pixel size that is not positive, or with a real that is not finite, is
+ * ignored. */
 void vwinfs_(const int* width, const int* height, const float* pixelWidth, const float* pixelHeight,
              const float* xOrigin, const float* yOrigin);
 

@@ -1,5 +1,6 @@
 // GUIWIN: the device that draws in a graphics frame of the GUI, through the bindings.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -430,7 +431,11 @@ void guiwin_() { nominate("GUIWIN", guidrv_); }
 
 void vwinfs_(const int* width, const int* height, const float* pixelWidth, const float* pixelHeight,
              const float* xOrigin, const float* yOrigin) {
-  const bool usable = isUsableScale(*pixelWidth) && isUsableScale(*pixelHeight);
-  if (!usable || !std::isfinite(*xOrigin) || !std::isfinite(*yOrigin) || !isNominated(guidrv_)) return;
-  resize({*width, *height, {1 / *pixelWidth, 1 / *pixelHeight}, {*xOrigin, *yOrigin}}, {*pixelWidth, *pixelHeight});
+  const auto usable = [](float scale) { return scale > 0 && isUsableScale(scale); };
+  if (!usable(*pixelWidth) || !usable(*pixelHeight) || !std::isfinite(*xOrigin + *yOrigin) || !isNominated(guidrv_))
+    return;
+  // A frame of a single column or row still gets a drawing area a pixel across, so that the viewport over it is not
+  // empty; what falls beyond the frame is cut off by it.
+  const int lastColumn = std::max(*width, 1), lastRow = std::max(*height, 1);
+  resize({lastColumn, lastRow, {1 / *pixelWidth, 1 / *pixelHeight}, {*xOrigin, *yOrigin}}, {*pixelWidth, *pixelHeight});
 }

@@ -50,6 +50,11 @@ struct CharUpdate {
   float hwcharwidth = 0;  ///< the fixed hardware size chosen, in transformed coordinates
   float hwcharheight = 0;
   Point2 hwoffset;  ///< added to the origin in the states Unslanted and FixedSize
+  /// An explicit hardware size that the device takes turns the string and italic angles to its own; the program's
+  /// come back when the size ends, unless it set others meanwhile.
+  bool explicitSizeTurned = false;
+  float programStringAngle = 0;  ///< degrees
+  float programItalicAngle = 0;  ///< degrees
 };
 inline CharUpdate charupdate_;
 

@@ -1,6 +1,7 @@
 // Derives the frame in which characters are drawn, bargaining with the device for the nearest that it has.
 
 #include <cmath>
+#include <utility>
 
 #include "kernel/device/driver.h"
 #include "kernel/state/character_state.h"
@@ -174,6 +175,12 @@ void selectExplicitSize(int32_t size, bool turned) {
   vexo10_.charhgt = charattribs_.defcharheight;
   setHardwareDirection(turned);
   if (offerSizeNumber(size, turned)) {
+    CharUpdate& update = charupdate_;
+    if (!update.explicitSizeTurned) {
+      update.programStringAngle = charattribs_.strangle;
+      update.programItalicAngle = charattribs_.italicangle;
+    }
+    update.explicitSizeTurned = true;
     charattribs_.charwidth = hardwareSize().x;
     charattribs_.charheight = hardwareSize().y;
     charattribs_.strangle = hardchar_.hcangle;
@@ -183,6 +190,14 @@ void selectExplicitSize(int32_t size, bool turned) {
     if (turned) offerSizeNumber(size, false);  // it may at least tell how large to stroke them
   }
   loadfont_();
+}
+
+/// The explicit size has ended: the angles that it set give way to the program's, where it has not set others since.
+void endExplicitSizeTurn() {
+  CharUpdate& update = charupdate_;
+  if (!std::exchange(update.explicitSizeTurned, false)) return;
+  if (charattribs_.strangle == hardchar_.hcangle) charattribs_.strangle = update.programStringAngle;
+  if (charattribs_.italicangle == hardchar_.hcslant) charattribs_.italicangle = update.programItalicAngle;
 }
 
 }  // namespace
@@ -196,6 +211,7 @@ Point2 blendedScales(Point2 scale, float degrees) {
 void updatecharattributes_() {
   if (charupdate_.charstate != CharState::Changed) return;
   charupdate_.charstate = CharState::UpToDate;
+  endExplicitSizeTurn();
   const RequestedCharMode mode = selectfont_();
   takeRequestedFrame();
   vexo10_.hardchars = settleWithDevice(mode);

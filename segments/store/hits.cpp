@@ -1,5 +1,6 @@
 // Finding the segment that shows at a point.
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d/arcs.h"
@@ -37,12 +38,13 @@ float depthAlong(Point3 a, Point3 b, Point2 pick) {
   return std::max(a.z, b.z);
 }
 
-/// From the line through a piece, measured along y unless the piece is upright.
-float distanceFromLine(Point3 a, Point3 b, const Pick& pick) {
-  const Point2 p = pick.point;
-  if (notnearlyequal_(b.x, a.x)) return magnitude(p.y - (a.y + (p.x - a.x) * (b.y - a.y) / (b.x - a.x)));
-  const float across = magnitude(p.x - a.x);
-  return across < pick.aperture && nearlyequal_(b.y, a.y) ? magnitude(p.y - a.y) : across;
+/// The point of a piece nearest the pick on the picture, with the piece's depth there. Measuring to the piece, and not
+/// to the line through it, keeps a pick beyond a piece's end from hitting it.
+Point3 nearestOnPiece(Point3 a, Point3 b, Point2 pick) {
+  const Point2 along = (b - a).xy();
+  const float squared = dot(along, along);
+  const float share = squared > 0 ? std::clamp(dot(pick - a.xy(), along) / squared, 0.0f, 1.0f) : 0;
+  return a + (b - a) * share;
 }
 
 /// Each piece that is hit narrows the aperture, so that whatever comes later must be closer.
@@ -52,8 +54,9 @@ Depth hitPolyline(const Record& record, Pick& pick) {
   Point3 from;
   for (int32_t i = 0; i < record.count; ++i) {
     const Point3 to = transformpoint_(data.take<Point3>());
-    if (const float distance = distanceFromLine(from, to, pick); i > 0 && distance < pick.aperture) {
-      depth = nearer(depth, depthAlong(from, to, pick.point));
+    const Point3 nearest = nearestOnPiece(from, to, pick.point);
+    if (const float distance = length(nearest.xy() - pick.point); i > 0 && distance < pick.aperture) {
+      depth = nearer(depth, nearest.z);
       pick.aperture = distance;
     }
     from = to;
@@ -89,21 +92,30 @@ Depth hitSymbol(const Record& record, const Pick& pick) {
 }
 
 /// Counts the edges left of the pick. Each owns its lower end only, so that a vertex counts once.
+/// A polygon that is hit lies at the depth of its plane under the pick; only one seen edge on, which has no such
+/// depth, takes the nearest of the edges that it crosses.
 template <class Vertex>
 Depth hitPolygon(size_t count, Vertex vertex, Point2 pick) {
-  Depth depth;
+  Depth edgeDepth;
   bool inside = false;
+  Point3 normal, sum;
   Point3 from = vertex(count - 1);
   for (size_t i = 0; i < count; ++i) {
     const Point3 to = vertex(i);
+    normal = normal + Point3{(from.y - to.y) * (from.z + to.z), (from.z - to.z) * (from.x + to.x),
+                             (from.x - to.x) * (from.y + to.y)};
+    sum = sum + to;
     const double share = (double{pick.y} - from.y) / (double{to.y} - from.y);
     if ((from.y > pick.y) != (to.y > pick.y) && from.x + share * (double{to.x} - from.x) <= pick.x) {
       inside = !inside;
-      depth = nearer(depth, depthAlong(from, to, pick));
+      edgeDepth = nearer(edgeDepth, depthAlong(from, to, pick));
     }
     from = to;
   }
-  return inside ? depth : Depth();
+  if (!inside) return {};
+  if (magnitude(normal.z) <= 1e-4f * std::sqrt(dot(normal, normal))) return edgeDepth;
+  const Point3 centre = sum / static_cast<float>(count);
+  return centre.z - (normal.x * (pick.x - centre.x) + normal.y * (pick.y - centre.y)) / normal.z;
 }
 
 Depth hitFill(const FillRecord& fill, Point2 pick) {

@@ -188,6 +188,33 @@ TEST_F(HardwareText, AnExplicitSizeBecomesTheAttributesAndIsAskedForOnce) {
   EXPECT_EQ(vexo10_.hardchars, CharacterMode::SoftwareByDevice);
 }
 
+// The turn of an explicit size lasts until an attribute changes; then the program's own angles hold again.
+TEST_F(HardwareText, ATurnedSizeEndsWithTheNextAttribute) {
+  haveFixedSizes(5);
+  const struct {
+    const char* name;
+    void (*change)();
+    float angle;
+  } cases[] = {
+      {"size", [] { vSetCharSize(3, 3); }, 20},
+      {"soft characters", vSetSoftChars, 20},
+      {"font", [] { vSetCharFont(2); }, 20},
+      {"a new angle", [] { vSetStrAngle(45); }, 45},
+  };
+  for (const auto& c : cases) {
+    vSetHardChars();
+    vSetStrAngle(20);
+    vSetItalicAngle(10);
+    hardwarecharsize_(4, true);
+    write(device, {50, 50}, "ab");
+    EXPECT_EQ(vexo10_.ucur.x, 50) << c.name;
+    c.change();
+    updatecharattributes_();
+    EXPECT_EQ(charattribs_.strangle, c.angle) << c.name;
+    EXPECT_EQ(charattribs_.italicangle, 10) << c.name;
+  }
+}
+
 TEST_F(HardwareText, ClippedTextIsUnderlinedOnlyWhereItShows) {
   vSetStrUnderscore(1);
   write(device, {-6, 50}, "abcde");

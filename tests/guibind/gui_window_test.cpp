@@ -122,13 +122,33 @@ TEST_F(GuiWindow, TheResizeCallbackSetsScaleAndOriginAndIgnoresNonsense) {
   EXPECT_EQ(seen().at(0, 300), kRed);
 
   describeFrame(0.5f, -10, 20);
-  for (const float bad : {0.0f, NAN, INFINITY}) describeFrame(bad);
+  for (const float bad : {0.0f, -0.25f, NAN, INFINITY}) describeFrame(bad);
   describeFrame(1, NAN);
   clearframe_(&frame_);
   line(-10, 30, 190, 30);
   const Image image = seen();
   EXPECT_EQ(image.count(kRed), 401);
   EXPECT_EQ(image.at(0, 280), kRed);
+}
+
+// A frame that the user narrows to a single column, or flattens to a row, and then widens again.
+TEST_F(GuiWindow, AFrameOfOnePixelTakesDrawingAndNothingIsReported) {
+  const auto describe = [](int width, int height) {
+    const float pixel = 0.25f, origin = 0;
+    vwinfs_(&width, &height, &pixel, &pixel, &origin, &origin);
+  };
+  describe(400, 300);
+  vSetLineColour(2);
+  vMoveTo2D(0, 10);
+  for (const auto& [width, height] : {std::pair(0, 300), std::pair(400, 0), std::pair(0, 0)}) {
+    describe(width, height);
+    line(0, 0, 0.25f, 0.25f);
+    EXPECT_EQ(messages_.take(), Reports{}) << width << " by " << height;
+  }
+  describe(400, 300);
+  clearframe_(&frame_);
+  line(0, 0, 50, 50);
+  EXPECT_EQ(seen().count(kRed), 201);
 }
 
 TEST_F(GuiWindow, TheResizeCallbackLeavesAnotherDevicesDrawingAlone) {

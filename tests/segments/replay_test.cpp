@@ -410,6 +410,40 @@ TEST_P(Segments, EachPrimitiveIsHitWhereItShows) {
   EXPECT_EQ(std::pair(hit(50, 100), hit(60, 100)), std::pair(-1, 6));
 }
 
+// A large far surface whose left edge slants steeply in depth: extrapolated along that edge to the pick, it would lie
+// in front of the small near one.
+TEST_P(Segments, APickTakesTheSurfaceNearestAtThePickItself) {
+  const auto far = [](float x, float y) { return VPoint3D{x, y, -90 + 0.01f * (y - 100)}; };
+  const VPoint3D large[] = {far(10, 10), far(190, 10), far(190, 190), far(11, 190)};
+  const VPoint3D small[] = {{95, 95, 0}, {105, 95, 0}, {105, 105, 0}, {95, 105, 0}};
+  const std::pair<const char*, void (*)(const VPoint3D*)> ways[] = {
+      {"facets", [](const VPoint3D* points) { vDrawFacet(4, points, 0); }},
+      {"areas",
+       [](const VPoint3D* points) {
+         vMoveTo3D(points[0].x, points[0].y, points[0].z);
+         vFillPolygonTo3D(0, 0, 0, 3, points + 1);
+       }},
+  };
+  for (const auto& [name, draw] : ways) {
+    vDeleteSeg(-1);
+    segment(1, [&] { draw(small); });
+    segment(2, [&] { draw(large); });
+    vSetSegHit(-1, 1);
+    EXPECT_EQ(std::tuple(hit(100, 100), hit(150, 100), hit(20, 180)), std::tuple(1, 2, 2)) << name;
+  }
+}
+
+// The segment's extent reaches beyond the line's end, but the pick is 11 mm past it, where nothing is drawn.
+TEST_P(Segments, APickBeyondTheEndOfALineMissesIt) {
+  segment(1, [] { line(10, 50, 60, 50), line(100, 20, 100, 80); });
+  vSetSegHit(-1, 1);
+  const struct {
+    float x, y;
+    int segment;
+  } cases[] = {{71, 50, -1}, {62.5f, 50, -1}, {35, 50.3f, 1}, {61, 51, 1}, {98.5f, 79, 1}, {100, 60.5f, 1}};
+  for (const auto& [x, y, number] : cases) EXPECT_EQ(hit(x, y, 2), number) << x << ", " << y;
+}
+
 TEST(Hits, FindWhatADeviceDrewFromRawPoints) {
   Stage s(StoreKind::Memory, DeviceKind::Full3D);
   segment(1, [] { vFillPolygonTo3D(0, 0, 0, 4, kSlope); });
