@@ -475,12 +475,12 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
  * chooses another size. One nomination makes one image: the file is written when the first picture is cleared or the
  * device is closed, and later pictures are lost, with warning 234 once. Name the file with vSetDeviceFilename. Paper
  * beyond 65535 x 32767 pixels is error 20, and an image too large for half of the machine's memory or for its format
- * (BMP and Sun raster count the bytes of a true-colour file in 32 bits) is error 226. */
+ * (BMP and Sun raster count the bytes of a true-colour file in 32 bits) is error 226. The console (vDevice with null)
+ * cannot take an image: each of them then writes nothing and reports error 101 when it opens. */
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
  * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.
- * Error 103 when the file cannot be created, 227 when it cannot be written, and 101 when the device opens on the
- * console (vDevice with null), which cannot take an image. */
+ * Error 103 when the file cannot be created, 227 when it cannot be written. */
 void vPng(void);
 
 /* Nominates the JPEG device, which is like vPng; its default file is JPEG.OUT. The mode of vSetDrawingLimits is the
