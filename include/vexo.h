@@ -244,7 +244,9 @@ void vSetDebugSwitch(int on);
  * device and resets all drawing attributes. Drawing with no device nominates it too, with error 1. */
 void vDummy(void);
 
-/* Closes the segment, the picture and the device, and completes its file. Nominate a device before drawing again. */
+/* Closes the segment, the picture and the device, and completes its file. Nominate a device before drawing again.
+ * A file that cannot be written (a full disk) is error 235, once for the device's file, whenever it happens; the output
+ * that follows is lost. PNG and JPEG report 227 instead, and CGM 2710, which stops the program. */
 void vCloseDevice(void);
 
 /* As vCloseDevice, but a device that can do so leaves its picture on show. */

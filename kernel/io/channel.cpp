@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "kernel/frame/errors.h"
 #include "kernel/frame/messages.h"
 #include "kernel/io/listing.h"
 #include "kernel/io/streams.h"
@@ -53,9 +54,11 @@ void fail(ChannelStatus status, const std::string& message) {
   vfwrf_(unitnumbers_.nfertr, message);
 }
 
+/// The first failed write of a channel is an error the program can see; later output is dropped without another.
 void checkWrite(int status) {
   if (status == 0 || !isUsable()) return;
   fail(ChannelStatus::WriteFailed, " VEXO System error - Error (" + field(status, 6) + ") writing to output file");
+  vexoer_(Message::OutputNotWritten);
 }
 
 std::string defaultFileName(int unit) {

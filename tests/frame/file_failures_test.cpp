@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/message_catcher.h"
 #include "vexo.h"
 
 namespace vexo::test {
@@ -93,6 +94,38 @@ TEST_P(FileFailuresDeathTest, AreReportedAndLeaveNothingBehind) {
   fs::remove("drawing");
 
   for (const auto& left : fs::directory_iterator(".")) ADD_FAILURE() << left << " was left behind";
+}
+
+/// A full disk is an error that the program can see, whether the drawing is short or long, and it is told once. A
+/// metafile that cannot be written stops the program instead, as the test above shows.
+TEST(FileFailures, AFullDiskIsOneCountedErrorOnEveryDevice) {
+  constexpr VPoint2D kPaper = {100, 100};
+  for (const FileDevice& device : kDevices) {
+    if (device.stops) continue;
+    const std::string_view name = device.name;
+    const int32_t expected =
+        name == "PNG" || name == "JPEG" ? error(Message::ImageNotWritten) : error(Message::OutputNotWritten);
+    for (const int lines : {1, 20000}) {
+      MessageCatcher messages;
+      vSetMaxErrorLimit(-1);
+      vSetErrorTrap(1);
+      device.nominate();
+      vSetDeviceFilename("/dev/full", 0);
+      vSetDrawingLimits(&kPaper, 0);
+      for (int i = 1; i <= lines; ++i) vDrawLineTo2D(static_cast<float>(i * 37 % 97), static_cast<float>(i * 53 % 89));
+      vCloseDevice();
+      EXPECT_EQ(messages.take(), Reports{expected}) << name << ", " << lines << " lines";
+      int trapped = 0;
+      int last[1] = {};
+      int errors = 0;
+      vEnqNumberOfErrors(&trapped);
+      vEnqLastErrors(last, 1, &errors);
+      EXPECT_EQ(trapped, 1) << name;
+      EXPECT_EQ(errors, 1) << name;
+      EXPECT_EQ(last[0], expected) << name;
+      vCloseVexo();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FileFailuresDeathTest, testing::ValuesIn(kDevices),
