@@ -255,9 +255,11 @@ void vSuspendDevice(void);
 /* Sends the device's output to a file, which is replaced. With a negative mode the output is not sent but listed there
  * as text; a positive one sends it, and 0 keeps the form that the device chose (for PostScript, a listing when
  * VEXO.CON says POSTFORMAT=YES). Like the next four routines it must follow the nomination and precede all drawing
- * (error 9).
- * Warning 2: the file cannot be opened, is open already as a stream or the error file, or the device is the null device
- * (as it is before any nomination), which writes nothing; the output goes where it would have gone. */
+ * (error 9). Without a name, DXF, the saved drawings, PNG and JPEG, and PostScript listed as text never replace their
+ * default file: the drawing is lost with error 103. Every other device replaces it.
+ * Warning 2: the file cannot be opened, is open already as a stream or the error file, is one of the library's own
+ * VEXO.CON, VEXO.MES and VEXO.FON where the library looks for them, or the device is the null device (as it is before
+ * any nomination), which writes nothing; the output goes where it would have gone. */
 void vSetDeviceFilename(const char* name, int mode);
 
 /* Sends the device's output to a stream; null is the console, and the integers 1 to 8 cast to VStream are the four
@@ -1613,7 +1615,7 @@ void vGetImageFile(int kind, const char* name, int option, int base, int highest
 
 /* Nominates the device that saves a drawing as text, to be replayed later on any device. The paper is 200 x 200 mm
  * unless it is set, and the drawing may reach as far to the left of and below the origin. The file is SAVDRA.OUT unless
- * it is named. Error 146: the output was sent to a port. */
+ * it is named, and an existing SAVDRA.OUT is never replaced (error 103). Error 146: the output was sent to a port. */
 void vSavdra(void);
 
 /* As vSavdra, but saves a picture (SAVPIC.OUT), which keeps no pen definitions: each segment carries the line

@@ -9,6 +9,7 @@
 #include "kernel/frame/messages.h"
 #include "kernel/io/listing.h"
 #include "kernel/io/streams.h"
+#include "kernel/io/support_files.h"
 #include "kernel/io/units.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/error_state.h"
@@ -106,8 +107,9 @@ int openListingFile(int unit) {
 
 int openFileOrPort(int channel) {
   if (channel < 0) return openStream(kHighestUnit, platform::portDevice(-channel), StreamAccess::Update);
-  // Taking over the font file's unit would overwrite the installed fonts.
-  if (channel == unitnumbers_.nffont && platform::unitFileName(channel).ends_with("VEXO.FON")) return EBUSY;
+  // Taking over the font file's unit, or writing a support file by its name, would spoil every later run.
+  const std::string connected = platform::unitFileName(channel);
+  if (isSupportFile(connected.empty() ? defaultFileName(channel) : connected)) return EBUSY;
   return channelstate_.listing == Listing::None ? openByteFile(channel) : openListingFile(channel);
 }
 
@@ -184,6 +186,7 @@ void openchannel_() {
   } else if (const int status = openFileOrPort(channel)) {
     fail(ChannelStatus::OpenFailed, "VEXO System error - Cannot open file (NDEVIC = " + field(channel, 4) +
                                         ", Error code = " + field(status, 6) + ")");
+    vexoer_(Message::FileNotCreated);
   }
 }
 

@@ -137,7 +137,9 @@ TEST_F(Channel, ReportsWhyItCannotOpen) {
   EXPECT_EQ(status(), ChannelStatus::UnitOutOfRange);
 
   setenv("FORT9", "no/such/directory", 1);
-  EXPECT_EQ(send(9, "x"), "VEXO System error - Cannot open file (NDEVIC =    9, Error code =      2)\n");
+  EXPECT_EQ(send(9, "x"),
+            "VEXO System error - Cannot open file (NDEVIC =    9, Error code =      2)\n"
+            "VEXO-C error 103 - The output file cannot be created\n    Detected in call to vOpenVexo\n");
   EXPECT_EQ(channelConstant(19), 2);
 
   writeFile("SAVDRA.OUT", "kept");
