@@ -200,7 +200,9 @@ void vEnqImpAttribs(VImpAttribs* attributes);
  * Errors and tracing
  * ================================================================================================================== */
 
-/* Sends messages to a stream; null is standard output. Error 133: the stream is not valid. */
+/* Sends messages to a stream; null is standard output. Closing that stream with vFclose sends them back to where they
+ * went when the library opened. Error 133: the stream is closed, unknown or opened only for reading; messages stay
+ * where they were. */
 void vSetErrorFile(VStream stream);
 
 /* Selects what is shown: below 0 nothing, 0 errors, above 0 errors and warnings (the default). What is not shown is
