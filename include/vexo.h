@@ -2362,7 +2362,9 @@ int vEnqKeyState(int key);
 
 /* Opens a text file on a free unit. Modes "r" and "r+" need an existing file; "w" and "w+" create one or write over
  * it from the start. A stream opened with "r" is only read: writing to it fails and leaves the file as it was. Returns
- * null on failure, and for the append and binary modes. */
+ * null on failure, and for the append and binary modes. A free unit is never one that a device writes to when no file
+ * is named: unit 7 (NSAVDF), 1 (PostScript), NDEVIC, and those that VEXO.CON gives POSTSCRIPT, DXF, WMF, PNG, JPEG and
+ * IMAGE. */
 VStream vFopen(const char* name, const char* mode);
 
 /* Closes a stream, after which its handle is no longer valid. Returns 0, or -1 on failure. */
@@ -2379,7 +2381,7 @@ int vFprintf(VStream stream, const char* format, ...);
 /* Formats at most 143 characters as printf does and draws them with vDisplayStr. */
 void vPrintf(const char* format, ...);
 
-/* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit.
+/* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit, as vFopen finds it.
  * status: 0 unknown, 1 old, 2 new, 3 scratch, 4 old and only read. access: 0 sequential, 1 direct. form: 0 formatted, 1
  * unformatted. recordLength, for direct access, counts characters when formatted and 32-bit words when not. *result: 0
  * opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */
