@@ -2,6 +2,7 @@
  *
  * Lengths are in user coordinates, which are millimetres until a viewport or a picture unit says otherwise; angles
  * are in degrees. Text is Latin-1. Problems are reported by number, as errors (positive) or warnings (negative).
+ * A routine that takes or returns an array and finds no memory for its working copy does nothing: error 151.
  * The library keeps one state for the whole process and must be called from one thread only. */
 #ifndef VEXO_H
 #define VEXO_H
@@ -782,7 +783,7 @@ void vEnqLineColour(int* colour);
 
 /* Width 0 is the thinnest line of the device. A width that is not finite is taken as 0. The enquiry returns the width
  * that was last asked for, which after a nomination is the device's thinnest line in picture units; vEnqSelectedPen
- * returns the one in effect. Warnings: 47. */
+ * returns the one in effect. Warnings: 47 a negative width, 236 one that is not finite. */
 void vSetLineWidth(float width);
 void vEnqLineWidth(float* width);
 
@@ -884,7 +885,8 @@ void vLinpen(int style, int pen);
 void vLinpnq(int style, int* pen);
 
 /* Begin and end the description of one of the device's pens; the meaning of type is the device's own. The width given
- * to vPendef also becomes the distance between the strokes of wide lines. Warnings: 46, 47, 48. */
+ * to vPendef also becomes the distance between the strokes of wide lines. Warnings: 46, 47 (236 when the width is not
+ * finite), 48. */
 void vPendef(int pen, float width, int type);
 void vPenend(int pen, float width, int type);
 
@@ -1013,7 +1015,7 @@ void vDrawCurveTo2D(int count, const VPoint2D* points, int start, int end);
 void vDrawCurveBy2D(int count, const VPoint2D* offsets, int start, int end);
 
 /* Sets the directions at the start and the end of curves (default 1, 0) and the points before the start and after the
- * end (default 0, 0). */
+ * end (default 0, 0). Error 43: a value is not finite, and all stay as they were. */
 void vSetCurveAttribs2D(float startDx, float startDy, float endDx, float endDy, float beforeX, float beforeY,
                         float afterX, float afterY);
 
@@ -1875,7 +1877,8 @@ void vDrawSplineTo3D(int count, const VPoint3D* points, int start, int end);
 void vDrawSplineBy3D(int count, const VPoint3D* offsets, int start, int end);
 
 /* The directions at the start and the end of 3D splines, and the points before and after them; all 0 at first. A spline
- * leaves its own direction here at each end that was not given one, so that the next can carry on smoothly. */
+ * leaves its own direction here at each end that was not given one, so that the next can carry on smoothly.
+ * Error 43: a value is not finite, and all stay as they were. */
 void vSetCurveAttribs3D(float startDx, float startDy, float startDz, float endDx, float endDy, float endDz,
                         float beforeX, float beforeY, float beforeZ, float afterX, float afterY, float afterZ);
 void vEnqCurveAttribs3D(float* startDx, float* startDy, float* startDz, float* endDx, float* endDy, float* endDz,
@@ -1905,7 +1908,7 @@ int vInterpolateData3D(int mode, float value, int count, const VPoint3D* points,
  *   V_VERTEX_COLOURS, const int*        a colour for each vertex; ignored when either of the others is given
  * Other devices fill it, however many vertices it has, in the facet fill style: with the current line attributes or,
  * while there is a front material, with the line style whose number is the front material colour. The current point
- * does not move. Errors: 210 a count out of range; 0 draws nothing. */
+ * does not move. Errors: 210 a count out of range, however large; 0 draws nothing. */
 void vDrawFacet(int count, const VPoint3D* points, ...);
 
 /* Draws a polyline of 2 to 58254 points whose colour changes from each to the next. Option:
