@@ -187,7 +187,7 @@ TEST(FileFailures, TheLibrarysOwnFilesAreNeverOutputs) {
   }
   writeFile(support + "/VEXO.CON", readFile(support + "/VEXO.CON") + "\nPOSTSCRIPT=12\n");
   setenv("VEXO", support.c_str(), 1);
-  const FileDevice& eps = kDevices[1];
+  const FileDevice& eps = *std::ranges::find(kDevices, std::string_view("EPS"), &FileDevice::name);
   for (const char* name : {"VEXO.MES", "VEXO.CON", "VEXO.FON"}) {
     const std::string path = support + '/' + name;
     const std::string before = readFile(path);
