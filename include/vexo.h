@@ -267,7 +267,8 @@ void vSetDeviceFilename(const char* name, int mode);
 
 /* Sends the device's output to a stream; null is the console, and the integers 1 to 8 cast to VStream are the four
  * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile.
- * Error 133: the stream is closed or unknown, or is no port; the output goes where it would have gone. */
+ * Error 133: the stream is closed, unknown or opened only for reading, or is no port; the output goes where it would
+ * have gone. */
 void vDevice(VStream stream, int mode);
 
 /* Sets the line speed in baud, 1200 by default. Messages call it vSetDeviceSpeed. */
