@@ -233,7 +233,7 @@ void vSetTracerMode(int mode);
  * closes the current device, so call it before the nomination. A null stream is the error stream if one is set, else
  * standard output. A detail above 0 adds the device's description, the transformation and the clipping limits.
  * While the trace is installed the device gets no fog, facet offset, view matrix or change of title.
- * Error 133: the stream is not valid. */
+ * Error 133: the stream is closed, unknown or opened only for reading. */
 void vDebug(VStream stream, int detail);
 
 /* Pauses (0) or resumes (1) the listing of vDebug. Any other value lists without marking declined operations. */

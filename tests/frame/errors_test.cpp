@@ -125,6 +125,13 @@ TEST(Errors, BadControlArgumentsAreReported) {
   debug_(&unit, &count);
   vEnqLastErrors(&count, INT32_MIN, &count);
   EXPECT_THAT(messages.take(), ElementsAre(133, 133, -141));
+
+  // A stream that is only read would lose every line of the listing.
+  writeFile("input", "");
+  const VStream input = vFopen("input", "r");
+  vDebug(input, 0);
+  EXPECT_THAT(messages.take(), ElementsAre(133));
+  vFclose(input);
 }
 
 TEST(Errors, AReportLeavesTheCallInProgressAlone) {
