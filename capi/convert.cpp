@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
 #include "kernel/io/strings.h"
 
 struct VStreamNode {
@@ -50,6 +52,15 @@ std::array<float, 6> matrixIn(const VMatrix2D matrix) { return byColumns<2>(matr
 std::array<float, 16> matrixIn(const VMatrix3D matrix) { return byColumns<4>(matrix); }
 void matrixOut(const std::array<float, 6>& columns, VMatrix2D matrix) { byRows(columns, matrix); }
 void matrixOut(const std::array<float, 16>& columns, VMatrix3D matrix) { byRows(columns, matrix); }
+
+void reportNoRoomForCopy(const std::source_location& site) {
+  // The function's name follows its return type, as in "void vDrawPolylineTo2D(int, const VPoint2D*)".
+  std::string_view name = site.function_name();
+  name = name.substr(0, name.find('('));
+  name = name.substr(name.rfind(' ') + 1);
+  vexosc_(RoutineClass::AnyState, name);
+  vexoer_(Message::TooManyPoints);
+}
 
 int unitOf(VStream handle) {
   if (!handle) return 0;

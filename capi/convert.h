@@ -12,23 +12,28 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <source_location>
 
 #include "vexo.h"
 #include "vexo_fortran.h"
 
 namespace vexo {
 
+/// Error 151, in the name of the C routine that `site` lies in: the working copy of its arrays finds no memory.
+void reportNoRoomForCopy(const std::source_location& site);
+
 /// A zeroed array for the length of one call. It is never null unless it tests false, and a short
-/// one stays off the heap. A count below 1 gives one element.
+/// one stays off the heap. A count below 1 gives one element. One that finds no memory is reported.
 template <class T>
 class Temporary {
  public:
-  explicit Temporary(int64_t count) {
+  explicit Temporary(int64_t count, std::source_location site = std::source_location::current()) {
     const auto size = static_cast<size_t>(std::max<int64_t>(count, 1));
     if (size <= kLocalSize) {
       std::fill_n(data_, size, T{});
     } else {
       data_ = static_cast<T*>(std::calloc(size, sizeof(T)));
+      if (data_ == nullptr) reportNoRoomForCopy(site);
     }
   }
   ~Temporary() {
@@ -52,10 +57,13 @@ template <class Point>
 class Coordinates {
  public:
   /// Room for points that the library returns.
-  explicit Coordinates(int64_t room) : room_(std::max<int64_t>(room, 1)), values_(room_ * kAxes) {}
+  explicit Coordinates(int64_t room, std::source_location site = std::source_location::current())
+      : room_(std::max<int64_t>(room, 1)), values_(room_ * kAxes, site) {}
 
   /// The given points, with room for `spare` more.
-  Coordinates(const Point* points, int count, int spare = 0) : Coordinates(int64_t{count} + spare) {
+  Coordinates(const Point* points, int count, int spare = 0,
+              std::source_location site = std::source_location::current())
+      : Coordinates(int64_t{count} + spare, site) {
     complete_ = points || count < 1;
     if (*this) copyFrom(points, count);
   }
@@ -96,7 +104,8 @@ using Coordinates3D = Coordinates<VPoint3D>;
 template <class Polyline, class Point>
 class PointSet : public Coordinates<Point> {
  public:
-  PointSet(const Polyline* lines, int count) : Coordinates<Point>(sumOfCounts(lines, count, 0)), counts_(count) {
+  PointSet(const Polyline* lines, int count, std::source_location site = std::source_location::current())
+      : Coordinates<Point>(sumOfCounts(lines, count, 0), site), counts_(count, site) {
     if (!Coordinates<Point>::operator bool() || !counts_) return;
     if (sumOfCounts(lines, count, INT32_MIN) < 1) return;
     int64_t first = 0;
@@ -128,7 +137,8 @@ using PointSet3D = PointSet<VPolyline3D, VPoint3D>;
 /// The polylines of a set that have any points: the library would take a point for each of the others too.
 template <class Polyline>
 struct NonEmptyPolylines {
-  NonEmptyPolylines(const Polyline* all, int allCount) : lines(allCount) {
+  NonEmptyPolylines(const Polyline* all, int allCount, std::source_location site = std::source_location::current())
+      : lines(allCount, site) {
     for (int i = 0; all && lines && i < allCount; ++i) {
       if (all[i].count > 0) lines[count++] = all[i];
     }

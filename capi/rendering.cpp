@@ -7,6 +7,13 @@ using namespace vexo;
 
 namespace {
 
+/// The most vertices that a facet of any kind takes (one with a colour for each); the routine itself reports a count
+/// above its own limit, and a copy of more would only fail or waste memory first.
+constexpr int kMostFacetVertices = 174762;
+
+/// The vertices to copy for the routine: none when the count is past every limit.
+int copiedCount(int count) { return count > kMostFacetVertices ? 0 : count; }
+
 constexpr int kCoordinateKeys[] = {V_TEXTURE_COORD_1, V_TEXTURE_COORD_2, V_TEXTURE_COORD_3, V_TEXTURE_COORD_4};
 
 /// The arguments of txmgen_ and txmgeq_.
@@ -50,7 +57,8 @@ void vDrawFacet(int count, const VPoint3D* points, ...) {
   const auto* const texture = options.pointer<const VPoint3D>(V_TEXTURE_COORDS);
   const auto* const colours = options.pointer<const int>(V_VERTEX_COLOURS);
 
-  const Coordinates3D at(points, count), n(normals, normals ? count : 0), t(texture, texture ? count : 0);
+  const int copied = copiedCount(count);
+  const Coordinates3D at(points, copied), n(normals, normals ? copied : 0), t(texture, texture ? copied : 0);
   if (!at || !n || !t) return;
   if (normals && texture) return facetx_(at.x(), at.y(), at.z(), n.x(), n.y(), n.z(), t.x(), t.y(), t.z(), &count);
   if (normals) return facetn_(at.x(), at.y(), at.z(), n.x(), n.y(), n.z(), &count);
@@ -65,9 +73,10 @@ void vDrawShadedPolylineTo3D(int count, const VPoint3D* points, const VColour* c
   const auto* const normals = OptionList(arguments, {V_NORMALS}).pointer<const VPoint3D>(V_NORMALS);
   va_end(arguments);
 
-  const Coordinates3D at(points, count), n(normals, normals ? count : 0), rgb(count);
-  if (!at || !n || !rgb || (count > 0 && !colours)) return;
-  for (int i = 0; i < count; ++i) {
+  const int copied = copiedCount(count);
+  const Coordinates3D at(points, copied), n(normals, normals ? copied : 0), rgb(copied);
+  if (!at || !n || !rgb || (copied > 0 && !colours)) return;
+  for (int i = 0; i < copied; ++i) {
     rgb.x()[i] = colours[i].red;
     rgb.y()[i] = colours[i].green;
     rgb.z()[i] = colours[i].blue;

@@ -6,6 +6,7 @@
 
 #include "capi/convert.h"
 #include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
 #include "kernel/io/units.h"
 
 using namespace vexo;
@@ -54,6 +55,7 @@ int vFclose(VStream stream) {
   if (!isOpenStream(stream)) return -1;
   const int unit = unitOf(stream);
   releasehandle_(stream);
+  errorUnitClosed(unit);
   return vfclf_(unit) == 0 ? 0 : -1;
 }
 

@@ -27,10 +27,14 @@ int32_t enquiredStyle(int32_t style, int32_t highest) {
   return 0;
 }
 
-/// Warns of a negative width and leaves its sign. One that is not finite gets the same warning and becomes 0.
+/// Warns of a negative width and leaves its sign. One that is not finite gets a warning of its own and becomes 0.
 float checkedWidth(float width) {
-  if (width < 0 || !std::isfinite(width)) warn(Message::NegativeLineWidth);
-  return std::isfinite(width) ? width : 0;
+  if (!std::isfinite(width)) {
+    warn(Message::NonFiniteLineWidth);
+    return 0;
+  }
+  if (width < 0) warn(Message::NegativeLineWidth);
+  return width;
 }
 
 void sendPenDefinition(DriverOp op, int32_t pen, float width, int32_t type) {

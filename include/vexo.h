@@ -2,6 +2,7 @@
  *
  * Lengths are in user coordinates, which are millimetres until a viewport or a picture unit says otherwise; angles
  * are in degrees. Text is Latin-1. Problems are reported by number, as errors (positive) or warnings (negative).
+ * A routine that takes or returns an array and finds no memory for its working copy does nothing: error 151.
  * The library keeps one state for the whole process and must be called from one thread only. */
 #ifndef VEXO_H
 #define VEXO_H
@@ -200,9 +201,10 @@ void vEnqImpAttribs(VImpAttribs* attributes);
  * Errors and tracing
  * ================================================================================================================== */
 
-/* Sends messages to a stream; null is standard output, not standard error, which only opening the library again brings
- * back. Either way each message is one line of 80 columns after a blank, without the routine's name.
- * Error 133: the stream is not valid. */
+/* Sends messages to a stream; null is standard output, not standard error. Closing that stream with vFclose sends them
+ * back to where they went when the library opened. On a stream or standard output each message is one line of 80
+ * columns after a blank, without the routine's name. Error 133: the stream is closed, unknown or opened only for
+ * reading; messages stay where they were. */
 void vSetErrorFile(VStream stream);
 
 /* Selects what is shown: below 0 nothing, 0 errors, above 0 errors and warnings (the default). What is not shown is
@@ -234,7 +236,7 @@ void vSetTracerMode(int mode);
  * closes the current device, so call it before the nomination. A null stream is the error stream if one is set, else
  * standard output. A detail above 0 adds the device's description, the transformation and the clipping limits.
  * While the trace is installed the device gets no fog, facet offset, view matrix or change of title.
- * Error 133: the stream is not valid. */
+ * Error 133: the stream is closed, unknown or opened only for reading. */
 void vDebug(VStream stream, int detail);
 
 /* Pauses (0) or resumes (1) the listing of vDebug. Any other value lists without marking declined operations. */
@@ -248,7 +250,9 @@ void vSetDebugSwitch(int on);
  * device and resets all drawing attributes. Drawing with no device nominates it too, with error 1. */
 void vDummy(void);
 
-/* Closes the segment, the picture and the device, and completes its file. Nominate a device before drawing again. */
+/* Closes the segment, the picture and the device, and completes its file. Nominate a device before drawing again.
+ * A file that cannot be written (a full disk) is error 235, once for the device's file, whenever it happens; the output
+ * that follows is lost. PNG and JPEG report 227 instead, and CGM 2710, which stops the program. */
 void vCloseDevice(void);
 
 /* As vCloseDevice, but a device that can do so leaves its picture on show. */
@@ -257,14 +261,17 @@ void vSuspendDevice(void);
 /* Sends the device's output to a file, which is replaced. With a negative mode the output is not sent but listed there
  * as text; a positive one sends it, and 0 keeps the form that the device chose (for PostScript, a listing when
  * VEXO.CON says POSTFORMAT=YES). Like the next four routines it must follow the nomination and precede all drawing
- * (error 9).
- * Warning 2: the file cannot be opened, is open already as a stream or the error file, or the device is the null device
- * (as it is before any nomination), which writes nothing; the output goes where it would have gone. */
+ * (error 9). Without a name, DXF, the saved drawings, PNG and JPEG, and PostScript listed as text never replace their
+ * default file: the drawing is lost with error 103. Every other device replaces it.
+ * Warning 2: the file cannot be opened, is open already as a stream or the error file, is one of the library's own
+ * VEXO.CON, VEXO.MES and VEXO.FON where the library looks for them, or the device is the null device (as it is before
+ * any nomination), which writes nothing; the output goes where it would have gone. */
 void vSetDeviceFilename(const char* name, int mode);
 
 /* Sends the device's output to a stream; null is the console, and the integers 1 to 8 cast to VStream are the four
  * serial and the four printer ports. The mode is that of vSetDeviceFilename. Messages call it vSetDeviceFile.
- * Error 133: the stream is closed or unknown, or is no port; the output goes where it would have gone. */
+ * Error 133: the stream is closed, unknown or opened only for reading, or is no port; the output goes where it would
+ * have gone. */
 void vDevice(VStream stream, int mode);
 
 /* Sets the line speed in baud, 1200 by default. Messages call it vSetDeviceSpeed. */
@@ -479,12 +486,12 @@ void vWmfp(int unitsPerInch, int left, int top, int right, int bottom);
  * chooses another size. One nomination makes one image: the file is written when the first picture is cleared or the
  * device is closed, and later pictures are lost, with warning 234 once. Name the file with vSetDeviceFilename. Paper
  * beyond 65535 x 32767 pixels is error 20, and an image too large for half of the machine's memory or for its format
- * (BMP and Sun raster count the bytes of a true-colour file in 32 bits) is error 226. */
+ * (BMP and Sun raster count the bytes of a true-colour file in 32 bits) is error 226. The console (vDevice with null)
+ * cannot take an image: each of them then writes nothing and reports error 101 when it opens. */
 
 /* Nominates the PNG device: true colour on white, 959 x 721 pixels by default. Without a file name it writes PNG.OUT,
  * but never over an existing one. It keeps its colour mode whatever vSetColourInfo asks for.
- * Error 103 when the file cannot be created, 227 when it cannot be written, and 101 when the device opens on the
- * console (vDevice with null), which cannot take an image. */
+ * Error 103 when the file cannot be created, 227 when it cannot be written. */
 void vPng(void);
 
 /* Nominates the JPEG device, which is like vPng; its default file is JPEG.OUT. The mode of vSetDrawingLimits is the
@@ -780,7 +787,7 @@ void vEnqLineColour(int* colour);
 
 /* Width 0 is the thinnest line of the device. A width that is not finite is taken as 0. The enquiry returns the width
  * that was last asked for, which after a nomination is the device's thinnest line in picture units; vEnqSelectedPen
- * returns the one in effect. Warnings: 47. */
+ * returns the one in effect. Warnings: 47 a negative width, 236 one that is not finite. */
 void vSetLineWidth(float width);
 void vEnqLineWidth(float* width);
 
@@ -882,7 +889,8 @@ void vLinpen(int style, int pen);
 void vLinpnq(int style, int* pen);
 
 /* Begin and end the description of one of the device's pens; the meaning of type is the device's own. The width given
- * to vPendef also becomes the distance between the strokes of wide lines. Warnings: 46, 47, 48. */
+ * to vPendef also becomes the distance between the strokes of wide lines. Warnings: 46, 47 (236 when the width is not
+ * finite), 48. */
 void vPendef(int pen, float width, int type);
 void vPenend(int pen, float width, int type);
 
@@ -1011,7 +1019,7 @@ void vDrawCurveTo2D(int count, const VPoint2D* points, int start, int end);
 void vDrawCurveBy2D(int count, const VPoint2D* offsets, int start, int end);
 
 /* Sets the directions at the start and the end of curves (default 1, 0) and the points before the start and after the
- * end (default 0, 0). */
+ * end (default 0, 0). Error 43: a value is not finite, and all stay as they were. */
 void vSetCurveAttribs2D(float startDx, float startDy, float endDx, float endDy, float beforeX, float beforeY,
                         float afterX, float afterY);
 
@@ -1618,7 +1626,7 @@ void vGetImageFile(int kind, const char* name, int option, int base, int highest
 
 /* Nominates the device that saves a drawing as text, to be replayed later on any device. The paper is 200 x 200 mm
  * unless it is set, and the drawing may reach as far to the left of and below the origin. The file is SAVDRA.OUT unless
- * it is named. Error 146: the output was sent to a port. */
+ * it is named, and an existing SAVDRA.OUT is never replaced (error 103). Error 146: the output was sent to a port. */
 void vSavdra(void);
 
 /* As vSavdra, but saves a picture (SAVPIC.OUT), which keeps no pen definitions: each segment carries the line
@@ -1877,7 +1885,8 @@ void vDrawSplineTo3D(int count, const VPoint3D* points, int start, int end);
 void vDrawSplineBy3D(int count, const VPoint3D* offsets, int start, int end);
 
 /* The directions at the start and the end of 3D splines, and the points before and after them; all 0 at first. A spline
- * leaves its own direction here at each end that was not given one, so that the next can carry on smoothly. */
+ * leaves its own direction here at each end that was not given one, so that the next can carry on smoothly.
+ * Error 43: a value is not finite, and all stay as they were. */
 void vSetCurveAttribs3D(float startDx, float startDy, float startDz, float endDx, float endDy, float endDz,
                         float beforeX, float beforeY, float beforeZ, float afterX, float afterY, float afterZ);
 void vEnqCurveAttribs3D(float* startDx, float* startDy, float* startDz, float* endDx, float* endDy, float* endDz,
@@ -1907,7 +1916,7 @@ int vInterpolateData3D(int mode, float value, int count, const VPoint3D* points,
  *   V_VERTEX_COLOURS, const int*        a colour for each vertex; ignored when either of the others is given
  * Other devices fill it, however many vertices it has, in the facet fill style: with the current line attributes or,
  * while there is a front material, with the line style whose number is the front material colour. The current point
- * does not move. Errors: 210 a count out of range; 0 draws nothing. */
+ * does not move. Errors: 210 a count out of range, however large; 0 draws nothing. */
 void vDrawFacet(int count, const VPoint3D* points, ...);
 
 /* Draws a polyline of 2 to 58254 points whose colour changes from each to the next. Option:
@@ -2366,7 +2375,9 @@ int vEnqKeyState(int key);
 
 /* Opens a text file on a free unit. Modes "r" and "r+" need an existing file; "w" and "w+" create one or write over
  * it from the start. A stream opened with "r" is only read: writing to it fails and leaves the file as it was. Returns
- * null on failure, and for the append and binary modes. */
+ * null on failure, and for the append and binary modes. A free unit is never one that a device writes to when no file
+ * is named: unit 7 (NSAVDF), 1 (PostScript), NDEVIC, and those that VEXO.CON gives POSTSCRIPT, DXF, WMF, PNG, JPEG and
+ * IMAGE. */
 VStream vFopen(const char* name, const char* mode);
 
 /* Closes a stream, after which its handle is no longer valid. Returns 0, or -1 on failure. */
@@ -2383,7 +2394,7 @@ int vFprintf(VStream stream, const char* format, ...);
 /* Formats at most 143 characters as printf does and draws them with vDisplayStr. */
 void vPrintf(const char* format, ...);
 
-/* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit.
+/* Opens a file on the numbered unit *unit; a negative one is replaced by the highest free unit, as vFopen finds it.
  * status: 0 unknown, 1 old, 2 new, 3 scratch, 4 old and only read. access: 0 sequential, 1 direct. form: 0 formatted, 1
  * unformatted. recordLength, for direct access, counts characters when formatted and 32-bit words when not. *result: 0
  * opened, -1 an old file is missing or a new one exists, -2 no unit is free, above 0 an I/O status. */

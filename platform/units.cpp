@@ -228,6 +228,8 @@ bool isUnitConnected(int unit) {
   return entry && entry->stream;
 }
 
+bool isReadOnlyUnit(int unit) { return isReadOnly(unit); }
+
 bool isFileConnected(const std::string& path, int except) {
   struct stat file {};
   if (stat(path.c_str(), &file) != 0) return false;

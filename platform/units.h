@@ -36,6 +36,9 @@ int rewindUnit(int unit);
 
 bool isUnitConnected(int unit);
 
+/// Whether the unit was opened only to be read, so that every write to it fails.
+bool isReadOnlyUnit(int unit);
+
 /// Whether a unit other than `except` is connected to this file, under this name or another.
 bool isFileConnected(const std::string& path, int except);
 

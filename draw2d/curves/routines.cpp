@@ -1,7 +1,10 @@
 // The 2D curve routines.
 
+#include <cmath>
+
 #include "draw2d/curves/curve_output.h"
 #include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
 #include "kernel/state/curve_state.h"
 #include "vexo_fortran.h"
 
@@ -71,6 +74,10 @@ void tenenq_(float* tension) {
 void curset_(const float* startDx, const float* startDy, const float* endDx, const float* endDy, const float* beforeX,
              const float* beforeY, const float* afterX, const float* afterY) {
   vexosc_(RoutineClass::Picture, "vSetCurveAttribs2D");
+  // A direction or a point that is not finite would spoil the end section of every curve that takes it.
+  for (const float* value : {startDx, startDy, endDx, endDy, beforeX, beforeY, afterX, afterY}) {
+    if (!std::isfinite(*value)) return vexoer_(Message::NoCurveDirection);
+  }
   curveattributes_.ends2d.start = {.direction = {*startDx, *startDy}, .neighbour = {*beforeX, *beforeY}};
   curveattributes_.ends2d.end = {.direction = {*endDx, *endDy}, .neighbour = {*afterX, *afterY}};
 }

@@ -1,9 +1,12 @@
 // The exported routines for curves in space, and for the points that drawing generates.
 
+#include <cmath>
+
 #include "draw2d/captured_points.h"
 #include "draw2d/curves/curve_output.h"
 #include "draw3d/vectors.h"
 #include "kernel/frame/entry_check.h"
+#include "kernel/frame/errors.h"
 #include "kernel/state/curve_state.h"
 #include "vexo_fortran.h"
 
@@ -43,6 +46,11 @@ void curst3_(const float* startDx, const float* startDy, const float* startDz, c
              const float* endDz, const float* beforeX, const float* beforeY, const float* beforeZ, const float* afterX,
              const float* afterY, const float* afterZ) {
   vexosc_(RoutineClass::Picture, "vSetCurveAttribs3D");
+  // A direction or a point that is not finite would spoil the end section of every curve that takes it.
+  for (const float* value :
+       {startDx, startDy, startDz, endDx, endDy, endDz, beforeX, beforeY, beforeZ, afterX, afterY, afterZ}) {
+    if (!std::isfinite(*value)) return vexoer_(Message::NoCurveDirection);
+  }
   auto& [start, end] = curveattributes_.ends3d;
   start = {.direction = {*startDx, *startDy, *startDz}, .neighbour = {*beforeX, *beforeY, *beforeZ}};
   end = {.direction = {*endDx, *endDy, *endDz}, .neighbour = {*afterX, *afterY, *afterZ}};

@@ -4,6 +4,7 @@
 
 #include "kernel/io/channel.h"
 #include "kernel/io/strings.h"
+#include "kernel/io/support_files.h"
 #include "kernel/io/units.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/library_state.h"
@@ -23,6 +24,7 @@ bool connectDeviceFile(std::string_view name) {
   int32_t unit = kAnyUnit;
   // A second unit on the same file would write over what the first one writes.
   if (platform::isFileConnected(std::string(trimmed(name)), deviceFile.unit)) return false;
+  if (isSupportFile(trimmed(name))) return false;
   if (vfopnf_(unit, name, FileStatus::Unknown) != 0) return false;
   releaseDeviceFile();
   deviceFile = {unit, platform::unitFileName(unit)};

@@ -8,6 +8,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/io/channel.h"
 #include "kernel/io/strings.h"
+#include "kernel/io/units.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
@@ -69,8 +70,8 @@ void askForChannelForm(int32_t mode) {
 
 void device_(const int* unit, const int* mode) {
   if (!enterBeforeOpen("vSetDeviceFile")) return;
-  // Found now, and not when the device opens and its drawing is lost.
-  if (!isChannelNumber(*unit)) return vexoer_(Message::BadUnitNumber);
+  // Found now, and not when the device opens and its drawing is lost. A unit that the program only reads is its input.
+  if (!isChannelNumber(*unit) || platform::isReadOnlyUnit(*unit)) return vexoer_(Message::BadUnitNumber);
   if (*unit != vexo10_.channel) releaseDeviceFile();
   vexo10_.channel = *unit;
   askForChannelForm(*mode);

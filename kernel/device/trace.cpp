@@ -4,6 +4,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/state/error_state.h"
 #include "kernel/state/library_state.h"
+#include "platform/units.h"
 #include "vexo_fortran.h"
 
 using namespace vexo;
@@ -40,7 +41,8 @@ void debugdrv_() {
 
 void debug_(const int* unit, const int* detail) {
   vexosc_(RoutineClass::DeviceClosing, "vDebug");
-  if (*unit != 0 && !isUnitNumber(*unit)) {
+  // A unit that is only read would lose every line.
+  if (*unit != 0 && (!isUnitNumber(*unit) || platform::isReadOnlyUnit(*unit))) {
     tracecontrol_.traceSwitch = 0;
     return vexoer_(Message::BadUnitNumber);
   }

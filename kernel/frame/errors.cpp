@@ -8,6 +8,7 @@
 #include "kernel/state/error_state.h"
 #include "kernel/state/library_state.h"
 #include "kernel/state/scoped.h"
+#include "platform/units.h"
 #include "vexo_fortran.h"
 
 namespace vexo {
@@ -77,6 +78,11 @@ void vexots_(TraceEvent event, std::string_view name) {
   interruptDrawing([event] { writetraceline_(event); });
 }
 
+void errorUnitClosed(int32_t unit) {
+  // Written to again, the unit would be connected to a file of its number.
+  if (unit == unitnumbers_.nfertr && unit != openingErrorUnit()) unitnumbers_.nfertr = openingErrorUnit();
+}
+
 }  // namespace vexo
 
 using namespace vexo;
@@ -85,7 +91,8 @@ void vexoer_(const int* number) { reportNumber(*number); }
 
 void errdev_(const int* unit) {
   vexosc_(RoutineClass::AnyState, "vSetErrorFile");
-  if (*unit != 0 && !isUnitNumber(*unit)) return vexoer_(Message::BadUnitNumber);
+  // A unit that only reads would lose every message.
+  if (*unit != 0 && (!isUnitNumber(*unit) || platform::isReadOnlyUnit(*unit))) return vexoer_(Message::BadUnitNumber);
   unitnumbers_.nfertr = *unit != 0 ? *unit : kStandardOutputUnit;
 }
 

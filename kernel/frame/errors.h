@@ -14,6 +14,9 @@ void reportNumber(int32_t number);
 /// Told of every report once it has been recorded, whether or not it was shown.
 inline void (*reportObserver)(int32_t number) = nullptr;
 
+/// A program's stream has been closed: when it was the error file, messages go back to where they went at opening.
+void errorUnitClosed(int32_t unit);
+
 inline void vexoer_(Message error) { reportNumber(codeOf(error)); }
 inline void warn(Message warning) { reportNumber(-codeOf(warning)); }
 

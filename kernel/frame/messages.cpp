@@ -96,6 +96,8 @@ void vexoeh_(int32_t unit, int32_t number, std::string_view routine, std::string
 
 std::string_view getbanner_() { return banner; }
 
+int32_t openingErrorUnit() { return consoleUnit; }
+
 int32_t vfwrf_(int32_t unit, std::string_view text) {
   if (unit != consoleUnit) return writeunitline_(unit, text);
   platform::errormessage_("XXXXXX", trimmed(text), 0);

@@ -19,6 +19,9 @@ void vexoeh_(int32_t unit, int32_t number, std::string_view routine, std::string
 /// The library's banner, which titles windows.
 std::string_view getbanner_();
 
+/// The error unit in force when the library opened: its lines are shown on the console.
+int32_t openingErrorUnit();
+
 /// Writes one line to a unit, or shows it when that is the console's unit. Returns the I/O status.
 int32_t vfwrf_(int32_t unit, std::string_view text);
 

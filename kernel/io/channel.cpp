@@ -5,9 +5,11 @@
 #include <cstring>
 #include <utility>
 
+#include "kernel/frame/errors.h"
 #include "kernel/frame/messages.h"
 #include "kernel/io/listing.h"
 #include "kernel/io/streams.h"
+#include "kernel/io/support_files.h"
 #include "kernel/io/units.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/error_state.h"
@@ -53,9 +55,11 @@ void fail(ChannelStatus status, const std::string& message) {
   vfwrf_(unitnumbers_.nfertr, message);
 }
 
+/// The first failed write of a channel is an error the program can see; later output is dropped without another.
 void checkWrite(int status) {
   if (status == 0 || !isUsable()) return;
   fail(ChannelStatus::WriteFailed, " VEXO System error - Error (" + field(status, 6) + ") writing to output file");
+  vexoer_(Message::OutputNotWritten);
 }
 
 std::string defaultFileName(int unit) {
@@ -103,8 +107,9 @@ int openListingFile(int unit) {
 
 int openFileOrPort(int channel) {
   if (channel < 0) return openStream(kHighestUnit, platform::portDevice(-channel), StreamAccess::Update);
-  // Taking over the font file's unit would overwrite the installed fonts.
-  if (channel == unitnumbers_.nffont && platform::unitFileName(channel).ends_with("VEXO.FON")) return EBUSY;
+  // Taking over the font file's unit, or writing a support file by its name, would spoil every later run.
+  const std::string connected = platform::unitFileName(channel);
+  if (isSupportFile(connected.empty() ? defaultFileName(channel) : connected)) return EBUSY;
   return channelstate_.listing == Listing::None ? openByteFile(channel) : openListingFile(channel);
 }
 
@@ -181,6 +186,7 @@ void openchannel_() {
   } else if (const int status = openFileOrPort(channel)) {
     fail(ChannelStatus::OpenFailed, "VEXO System error - Cannot open file (NDEVIC = " + field(channel, 4) +
                                         ", Error code = " + field(status, 6) + ")");
+    vexoer_(Message::FileNotCreated);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "kernel/io/support_files.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -117,10 +119,15 @@ struct MessageReader {
   }
 };
 
+constexpr std::string_view kSupportFileNames[] = {"VEXO.CON", "VEXO.MES", "VEXO.FON"};
+
+/// Where the support files are looked for, the first that has one giving it.
+std::array<std::string, 3> searchPath() { return {".", getenvstring_("VEXO"), platform::dataDirectory()}; }
+
 /// Opens the first file of that name on the search path, and gives its unit.
 int openSupportFile(const std::string& name, int unit, FileAccess access = FileAccess::Sequential,
                     FileForm form = FileForm::Formatted, int recordLength = kRecordLength) {
-  for (const std::string& directory : {std::string("."), getenvstring_("VEXO"), platform::dataDirectory()}) {
+  for (const std::string& directory : searchPath()) {
     if (directory.empty()) continue;
     const int result = vfopnf_(unit, directory + '/' + name, FileStatus::OldForReading, access, form, recordLength);
     if (result != kFileMissingOrPresent) return result == 0 ? unit : kNoUnit;
@@ -150,6 +157,18 @@ void locatesupportfiles_() {
       openSupportFile("VEXO.FON", unitnumbers_.nffont, FileAccess::Direct, FileForm::Unformatted, kFontRecordWords);
   if (fontUnit != kNoUnit) unitnumbers_.nffont = fontUnit;
   readfontindex_(fontUnit);
+}
+
+bool isSupportFile(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (std::ranges::find(kSupportFileNames, name) == std::end(kSupportFileNames)) return false;
+  // A new file of the name would be read in place of the one further on the path, so the directory is what counts.
+  const std::string directory =
+      platform::realPath(slash == std::string_view::npos ? std::string(".") : std::string(path.substr(0, slash + 1)));
+  return !directory.empty() && std::ranges::any_of(searchPath(), [&](const std::string& searched) {
+    return !searched.empty() && platform::realPath(searched) == directory;
+  });
 }
 
 std::string_view configvalue_(std::string_view key) {

@@ -12,6 +12,9 @@ void locatesupportfiles_();
 void readconfigfile_(int unit);
 void readmessagefile_(int unit);
 
+/// Whether a file of this name would be, or would stand in for, one of those files: a device must never write it.
+bool isSupportFile(std::string_view path);
+
 /// The value of a key in VEXO.CON, with its leading but not its trailing blanks; empty when absent.
 std::string_view configvalue_(std::string_view key);
 

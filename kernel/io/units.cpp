@@ -1,11 +1,14 @@
 #include "kernel/io/units.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "kernel/frame/entry_check.h"
 #include "kernel/geometry/numeric.h"
 #include "kernel/io/streams.h"
 #include "kernel/io/strings.h"
+#include "kernel/io/support_files.h"
 #include "platform/files.h"
 #include "vexo_fortran.h"
 
@@ -20,9 +23,18 @@ int recordBytes(int recordLength, FileForm form) {
 
 }  // namespace
 
+bool isDeviceUnit(int unit) {
+  constexpr size_t kDigits = 6;
+  if (unit == unitnumbers_.nsavdf || unit == unitnumbers_.ndevic || unit == kPostScriptUnit) return true;
+  return std::ranges::any_of(std::array{"POSTSCRIPT", "DXF", "WMF", "PNG", "JPEG", "IMAGE"}, [unit](const char* key) {
+    return texttointeger_(configvalue_(key).substr(0, kDigits)) == unit;
+  });
+}
+
 std::optional<int> findFreeUnit() {
+  // A file handed out on a device's unit would be overwritten by that device's drawing.
   for (int unit = kHighestUnit; unit >= kLowestUnit; --unit) {
-    if (!platform::isUnitConnected(unit) && !holdsStream(unit)) return unit;
+    if (!platform::isUnitConnected(unit) && !holdsStream(unit) && !isDeviceUnit(unit)) return unit;
   }
   return std::nullopt;
 }

@@ -18,7 +18,14 @@ using platform::FileStatus;
 inline constexpr int kFileMissingOrPresent = -1;  ///< an old file is missing, or a new one exists
 inline constexpr int kNoFreeUnit = -2;
 
-/// The highest unit that is not connected and holds no byte stream.
+/// The unit that PostScript writes to unless the configuration names another.
+inline constexpr int32_t kPostScriptUnit = 1;
+
+/// Whether some device writes through this unit when the program names no file: the saved-drawing and device units,
+/// PostScript's, and those that VEXO.CON gives the families of devices.
+bool isDeviceUnit(int unit);
+
+/// The highest unit that is not connected, holds no byte stream and is no device's unit.
 std::optional<int> findFreeUnit();
 
 /// Opens a file on a unit; a negative unit (kAnyUnit) is replaced by a free one. Trailing blanks of the name

@@ -24,7 +24,9 @@ std::string takeOverChannelFile() {
 }
 
 void report(platform::CodecResult result) {
-  if (result == platform::CodecResult::CannotOpen) vexoer_(Message::FileNotCreated);
+  // A channel that could not open its file has said so already.
+  const bool channelReported = channelcharacteristics_.status == ChannelStatus::OpenFailed;
+  if (result == platform::CodecResult::CannotOpen && !channelReported) vexoer_(Message::FileNotCreated);
   if (result == platform::CodecResult::Failed) vexoer_(Message::ImageNotWritten);
 }
 

@@ -122,11 +122,11 @@ const PixelSurface& settledStore() {
   return writer.store;
 }
 
-/// A codec writes a file by its name, and the console has none.
-bool writesToConsole(const WriterTraits& traits) { return traits.usesCodec && vexo10_.channel == 0; }
+/// A codec writes a file by its name, and the console has none; the console's records would break any other image.
+bool writesToConsole() { return vexo10_.channel == 0; }
 
 void beginOutput() {
-  if (writesToConsole(rasterfile_.traits)) vexoer_(Message::ImageOnConsole);
+  if (writesToConsole()) vexoer_(Message::ImageOnConsole);
   // A listing channel is a plain unit, which can be closed and its file handed to the codec.
   if (rasterfile_.traits.usesCodec) vexo10_.chanlimit = -1;
   openchannel_();
@@ -142,7 +142,7 @@ void raswrt_(RasterControl code) {
       if (settledStore().values != nullptr) paintBackground();
       break;
     case RasterControl::RenderingDone:
-      if (settledStore().values != nullptr && !writesToConsole(traits)) traits.write(rasterfile_.store);
+      if (settledStore().values != nullptr && !writesToConsole()) traits.write(rasterfile_.store);
       break;
     case RasterControl::FrameEnd:
       releaseStore();

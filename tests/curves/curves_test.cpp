@@ -466,6 +466,46 @@ TEST(CurveScale, EveryFamilyDrawsTheSamePictureAtAnyScale) {
   EXPECT_EQ(messages.take(), Reports{});
 }
 
+TEST_F(Curves, AnEndAttributeThatIsNotFiniteIsRefusedAndTheOldOnesStay) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kGood2D[8] = {0, 1, 1, 0, -1, 2, 3, 4};
+  constexpr float kGood3D[12] = {0, 1, 0, 1, 0, 0, -1, 2, 0, 3, 4, 0};
+  const auto set2D = [](const float* v) { vSetCurveAttribs2D(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); };
+  const auto set3D = [](const float* v) {
+    vSetCurveAttribs3D(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+  };
+  const auto enquire2D = [] {
+    std::array<float, 8> v{};
+    vEnqCurveAttribs2D(&v[0], &v[1], &v[2], &v[3], reinterpret_cast<VPoint2D*>(&v[4]),
+                       reinterpret_cast<VPoint2D*>(&v[6]));
+    return v;
+  };
+  const auto enquire3D = [] {
+    std::array<float, 12> v{};
+    vEnqCurveAttribs3D(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], reinterpret_cast<VPoint3D*>(&v[6]),
+                       reinterpret_cast<VPoint3D*>(&v[9]));
+    return v;
+  };
+  set2D(kGood2D);
+  set3D(kGood3D);
+  for (const float bad : {kNaN, std::numeric_limits<float>::infinity()}) {
+    for (size_t i = 0; i < 12; ++i) {
+      std::array<float, 12> values{};
+      std::ranges::copy(kGood3D, values.begin());
+      values[i] = bad;
+      set3D(values.data());
+      EXPECT_EQ(messages.take(), Reports{error(Message::NoCurveDirection)}) << "3D value " << i;
+      EXPECT_TRUE(std::ranges::equal(enquire3D(), kGood3D)) << "3D value " << i;
+      if (i >= 8) continue;
+      std::ranges::copy(kGood2D, values.begin());
+      values[i] = bad;
+      set2D(values.data());
+      EXPECT_EQ(messages.take(), Reports{error(Message::NoCurveDirection)}) << "2D value " << i;
+      EXPECT_TRUE(std::ranges::equal(enquire2D(), kGood2D)) << "2D value " << i;
+    }
+  }
+}
+
 TEST_F(Curves, APointThatIsNotFiniteIsReportedByEveryFamily) {
   vSetCurveAttribs2D(1, 0, 1, 0, 0, 0, 0, 0);
   vSetCurveAttribs3D(1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -64,6 +64,14 @@ TEST_F(Device3D, VertexCountsHaveTheirLimits) {
   vDrawShadedPolylineTo3D(1, kTriangle, kColours, 0);
   EXPECT_EQ(messages.take(), (Reports{210, 210, 210, 210, 228}));
   EXPECT_EQ(device.count(DriverOp::Facet), 3);
+
+  // A count that no array could have is refused before any copy of it is tried.
+  vDrawFacet(INT_MAX, kTriangle, 0);
+  vDrawFacet(INT_MAX, kTriangle, V_VERTEX_COLOURS, colours.data(), 0);
+  vDrawFacet(INT_MAX, kTriangle, V_VERTEX_NORMALS, kNormals, V_TEXTURE_COORDS, kNormals, 0);
+  vDrawShadedPolylineTo3D(INT_MAX, kTriangle, kColours, 0);
+  EXPECT_EQ(messages.take(), (Reports{210, 210, 210, 228}));
+  EXPECT_EQ(device.count(DriverOp::Facet), 3);
 }
 
 TEST_F(FlatDevice, PlanarNormalFollowsTheRightHandRuleAtAnySize) {

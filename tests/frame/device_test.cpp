@@ -187,8 +187,10 @@ TEST(DeviceSettings, ABadStreamIsReportedWhenItIsGiven) {
   RecordingDevice device;
   const VStream closed = vFopen("closed.txt", "w");
   vFclose(closed);
+  writeFile("input.txt", "the program's data\n");
+  const VStream readOnly = vFopen("input.txt", "r");  // a device would replace what the program reads
   const int32_t before = vexo10_.channel;
-  for (const VStream stream : {closed, reinterpret_cast<VStream>(&messages), reinterpret_cast<VStream>(9)}) {
+  for (const VStream stream : {closed, readOnly, reinterpret_cast<VStream>(&messages), reinterpret_cast<VStream>(9)}) {
     vDevice(stream, 0);
     EXPECT_EQ(messages.take(), Reports{error(Message::BadUnitNumber)});
     EXPECT_EQ(vexo10_.channel, before);
@@ -196,6 +198,8 @@ TEST(DeviceSettings, ABadStreamIsReportedWhenItIsGiven) {
   vDevice(reinterpret_cast<VStream>(8), 0);
   EXPECT_EQ(vexo10_.channel, -8);
   EXPECT_EQ(messages.take(), Reports{});
+  EXPECT_EQ(vFclose(readOnly), 0);
+  EXPECT_EQ(readFile("input.txt"), "the program's data\n");
 }
 
 TEST(DeviceSettings, TheNullDeviceOpensNoFile) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/messages.h"
@@ -68,6 +69,34 @@ TEST(Messages, GoToTheErrorFileAsWholeRecords) {
   EXPECT_EQ(readFile("errors.log"), " VEXO-C error 3 - No segment is open" + std::string(45, ' ') + "\n");
 }
 
+TEST(Messages, NeverGoToAStreamThatCannotTakeThem) {
+  MessageCatcher messages;
+  writeFile("input", "data\n");
+  VStream log = vFopen("errors.log", "w");
+  VStream input = vFopen("input", "r");
+  VStream closed = vFopen("closed", "w");
+  vFclose(closed);
+  vSetErrorFile(log);
+  for (const VStream bad : {input, closed}) {
+    vSetErrorFile(bad);
+    EXPECT_EQ(messages.take(), Reports{error(Message::BadUnitNumber)});
+  }
+  vexoer_(Message::NoSegmentOpen);
+  EXPECT_THAT(readFile("errors.log"), testing::HasSubstr("error 133")) << "messages stay where they were";
+  EXPECT_THAT(readFile("errors.log"), testing::HasSubstr("error 3 "));
+  EXPECT_EQ(readFile("input"), "data\n");
+  messages.take();
+
+  // Once the error file is closed, messages go back to where they went when the library opened.
+  vFclose(log);
+  EXPECT_EQ(shownBy([] { vexoer_(Message::NoSegmentOpen); }), "VEXO-C error 3\n    Detected in call to vFclose\n");
+  EXPECT_EQ(messages.take(), Reports{error(Message::NoSegmentOpen)});
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::StartsWith("fort."))) << "a stray file";
+  }
+  vFclose(input);
+}
+
 TEST(Errors, WhatIsNotShownIsStillRecorded) {
   vSetMaxErrorLimit(-1);
   vSetErrorTrap(1);
@@ -96,6 +125,13 @@ TEST(Errors, BadControlArgumentsAreReported) {
   debug_(&unit, &count);
   vEnqLastErrors(&count, INT32_MIN, &count);
   EXPECT_THAT(messages.take(), ElementsAre(133, 133, -141));
+
+  // A stream that is only read would lose every line of the listing.
+  writeFile("input", "");
+  const VStream input = vFopen("input", "r");
+  vDebug(input, 0);
+  EXPECT_THAT(messages.take(), ElementsAre(133));
+  vFclose(input);
 }
 
 TEST(Errors, AReportLeavesTheCallInProgressAlone) {

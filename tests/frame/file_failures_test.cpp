@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "platform/files.h"
+#include "tests/support/files.h"
+#include "tests/support/message_catcher.h"
 #include "vexo.h"
 
 namespace vexo::test {
@@ -93,6 +98,115 @@ TEST_P(FileFailuresDeathTest, AreReportedAndLeaveNothingBehind) {
   fs::remove("drawing");
 
   for (const auto& left : fs::directory_iterator(".")) ADD_FAILURE() << left << " was left behind";
+}
+
+/// A full disk is an error that the program can see, whether the drawing is short or long, and it is told once. A
+/// metafile that cannot be written stops the program instead, as the test above shows.
+TEST(FileFailures, AFullDiskIsOneCountedErrorOnEveryDevice) {
+  constexpr VPoint2D kPaper = {100, 100};
+  for (const FileDevice& device : kDevices) {
+    if (device.stops) continue;
+    const std::string_view name = device.name;
+    const int32_t expected =
+        name == "PNG" || name == "JPEG" ? error(Message::ImageNotWritten) : error(Message::OutputNotWritten);
+    for (const int lines : {1, 20000}) {
+      MessageCatcher messages;
+      vSetMaxErrorLimit(-1);
+      vSetErrorTrap(1);
+      device.nominate();
+      vSetDeviceFilename("/dev/full", 0);
+      vSetDrawingLimits(&kPaper, 0);
+      for (int i = 1; i <= lines; ++i) vDrawLineTo2D(static_cast<float>(i * 37 % 97), static_cast<float>(i * 53 % 89));
+      vCloseDevice();
+      EXPECT_EQ(messages.take(), Reports{expected}) << name << ", " << lines << " lines";
+      int trapped = 0;
+      int last[1] = {};
+      int errors = 0;
+      vEnqNumberOfErrors(&trapped);
+      vEnqLastErrors(last, 1, &errors);
+      EXPECT_EQ(trapped, 1) << name;
+      EXPECT_EQ(errors, 1) << name;
+      EXPECT_EQ(last[0], expected) << name;
+      vCloseVexo();
+    }
+  }
+}
+
+/// What the program is told when a device file cannot be made, and what is left of the file that stood in the way.
+Reports reportsOfDrawingOn(const FileDevice& device, const char* file = nullptr) {
+  MessageCatcher messages;
+  vSetMaxErrorLimit(-1);
+  device.nominate();
+  if (file != nullptr) vSetDeviceFilename(file, 0);
+  vDrawLineTo2D(50, 50);
+  vCloseDevice();
+  Reports reports = messages.take();
+  int errors = 0;
+  vEnqLastErrors(nullptr, 0, &errors);
+  EXPECT_EQ(errors, std::ranges::count_if(reports, [](int32_t number) { return number > 0; })) << device.name;
+  vCloseVexo();
+  return reports;
+}
+
+TEST(FileFailures, AFileThatCannotBeCreatedIsOneCountedErrorOnEveryDevice) {
+  for (const FileDevice& device : kDevices) {
+    if (device.stops) continue;
+    const std::string defaultFile = std::string(device.name) + ".OUT";
+    fs::create_directory(defaultFile);
+    EXPECT_EQ(reportsOfDrawingOn(device), Reports{error(Message::FileNotCreated)}) << device.name;
+    fs::remove(defaultFile);
+  }
+}
+
+/// A second run must not lose its drawing without a word, nor the first run's.
+TEST(FileFailures, ADefaultFileThatIsNeverReplacedIsOneCountedError) {
+  const std::set<std::string_view> keepers = {"DXF", "SAVDRA", "SAVPIC", "PNG", "JPEG"};
+  for (const FileDevice& device : kDevices) {
+    if (device.stops) continue;
+    const std::string defaultFile = std::string(device.name) + ".OUT";
+    writeFile(defaultFile, "the first run's drawing");
+    const Reports reports = reportsOfDrawingOn(device);
+    if (keepers.contains(device.name)) {
+      EXPECT_EQ(reports, Reports{error(Message::FileNotCreated)}) << device.name;
+      EXPECT_EQ(readFile(defaultFile), "the first run's drawing") << device.name;
+    } else {
+      EXPECT_EQ(reports, Reports{}) << device.name;
+      EXPECT_NE(readFile(defaultFile), "the first run's drawing") << device.name << " replaces its default file";
+    }
+    fs::remove(defaultFile);
+  }
+}
+
+/// A device file in place of the messages, the settings or the fonts would spoil every later run.
+TEST(FileFailures, TheLibrarysOwnFilesAreNeverOutputs) {
+  const fs::path installed = fs::path(platform::dataDirectory());
+  fs::create_directory("support");
+  const std::string support = fs::absolute("support");
+  for (const char* name : {"VEXO.MES", "VEXO.CON", "VEXO.FON"}) {
+    if (fs::exists(installed / name)) fs::copy_file(installed / name, fs::path(support) / name);
+  }
+  writeFile(support + "/VEXO.CON", readFile(support + "/VEXO.CON") + "\nPOSTSCRIPT=12\n");
+  setenv("VEXO", support.c_str(), 1);
+  const FileDevice& eps = *std::ranges::find(kDevices, std::string_view("EPS"), &FileDevice::name);
+  for (const char* name : {"VEXO.MES", "VEXO.CON", "VEXO.FON"}) {
+    const std::string path = support + '/' + name;
+    const std::string before = readFile(path);
+    ASSERT_FALSE(before.empty()) << name;
+    EXPECT_EQ(reportsOfDrawingOn(eps, path.c_str()), Reports{warning(Message::DeviceFileNotOpened)}) << name;
+    EXPECT_TRUE(readFile(path) == before) << name << " was overwritten by name";
+    setenv("FORT12", path.c_str(), 1);
+    EXPECT_EQ(reportsOfDrawingOn(eps), Reports{error(Message::FileNotCreated)}) << name;
+    EXPECT_TRUE(readFile(path) == before) << name << " was overwritten through its unit's file";
+    unsetenv("FORT12");
+  }
+  // A new file of such a name in the working directory would be read in place of the installed one.
+  for (const char* name : {"VEXO.MES", "VEXO.CON", "VEXO.FON"}) {
+    EXPECT_EQ(reportsOfDrawingOn(eps, name), Reports{warning(Message::DeviceFileNotOpened)}) << name;
+    EXPECT_FALSE(fs::exists(name)) << name;
+  }
+  unsetenv("VEXO");
+  fs::remove_all("support");
+  fs::remove("EPS.OUT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FileFailuresDeathTest, testing::ValuesIn(kDevices),

@@ -137,7 +137,9 @@ TEST_F(Channel, ReportsWhyItCannotOpen) {
   EXPECT_EQ(status(), ChannelStatus::UnitOutOfRange);
 
   setenv("FORT9", "no/such/directory", 1);
-  EXPECT_EQ(send(9, "x"), "VEXO System error - Cannot open file (NDEVIC =    9, Error code =      2)\n");
+  EXPECT_EQ(send(9, "x"),
+            "VEXO System error - Cannot open file (NDEVIC =    9, Error code =      2)\n"
+            "VEXO-C error 103 - The output file cannot be created\n    Detected in call to vOpenVexo\n");
   EXPECT_EQ(channelConstant(19), 2);
 
   writeFile("SAVDRA.OUT", "kept");
@@ -152,8 +154,13 @@ TEST_F(Channel, AFullDeviceIsReportedOnce) {
     const char* code;
   } cases[] = {{10, 0, "28"}, {1'000'000, 0, "28"}, {500, -1, "28"}};
   for (const auto& [bytes, mode, code] : cases) {
-    EXPECT_EQ(send(connect("/dev/full"), std::string(bytes, 'x'), mode),
-              std::string(" VEXO System error - Error (    ") + code + ") writing to output file\n");
+    const std::string shown = send(connect("/dev/full"), std::string(bytes, 'x'), mode);
+    const std::string systemLine =
+        std::string(" VEXO System error - Error (    ") + code + ") writing to output file\n";
+    EXPECT_EQ(shown.substr(0, systemLine.size()), systemLine);
+    const std::string numbered = "VEXO-C error 235 - The output file cannot be written";
+    EXPECT_EQ(shown.find(numbered), systemLine.size()) << shown;
+    EXPECT_EQ(shown.find(numbered, systemLine.size() + 1), std::string::npos) << "told once: " << shown;
     EXPECT_EQ(status(), ChannelStatus::WriteFailed);
   }
   EXPECT_TRUE(fs::is_character_file("/dev/full"));

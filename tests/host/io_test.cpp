@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "tests/support/files.h"
 #include "tests/support/message_catcher.h"
+#include "vexo.h"
 
 namespace vexo::test {
 namespace {
@@ -84,8 +85,9 @@ TEST(Units, TheSearchSkipsConnectedUnitsAndStreamsUntilNoneIsLeft) {
     taken.push_back(unit);
   }
   EXPECT_EQ(result, kNoFreeUnit);
-  EXPECT_EQ(taken.size(), 96u);  // nor 5 and 6, the standard streams
+  EXPECT_EQ(taken.size(), 94u);  // nor 5 and 6, the standard streams, nor 7 and 1, which devices write to unnamed
   EXPECT_EQ(taken[1], 97);
+  for (const int unit : {1, 5, 6, 7}) EXPECT_THAT(taken, testing::Not(testing::Contains(unit)));
 }
 
 TEST(Units, FailuresComeBackAsStatuses) {
@@ -210,6 +212,32 @@ TEST(CStreams, TakeMessages) {
   vSetErrorFile(log);
   vSetWorkspaceLimit(-1);
   EXPECT_THAT(readFile("log"), testing::StartsWith(" VEXO-C error 19 - " + std::string(messagetext_(19))));
+}
+
+TEST(CStreams, NoneIsEverTheUnitThatADeviceWritesWithoutAName) {
+  constexpr VPoint2D kPaper = {50, 50};
+  const std::pair<void (*)(), const char*> cases[] = {{vPng, ""}, {vCgmbi, ""},  {vSavdra, ""},
+                                                      {vDxf, ""}, {vLaserw, ""}, {vBmp, "IMAGE=40\n"}};
+  for (const auto& [nominate, settings] : cases) {
+    writeFile("VEXO.CON", settings);
+    vOpenVexo();
+    std::vector<VStream> streams;
+    for (VStream stream; (stream = vFopen(("s" + std::to_string(streams.size())).c_str(), "w")) != nullptr;) {
+      vFputs("mine", stream);
+      streams.push_back(stream);
+    }
+    ASSERT_GT(streams.size(), 90u);
+    nominate();
+    vSetDrawingLimits(&kPaper, 0);
+    vDrawLineTo2D(40, 40);
+    vCloseDevice();
+    for (VStream stream : streams) EXPECT_EQ(vFclose(stream), 0);
+    for (size_t i = 0; i < streams.size(); ++i) {
+      EXPECT_EQ(readFile("s" + std::to_string(i)), "mine\n") << "stream " << i << " after a device's drawing";
+    }
+    vCloseVexo();
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove(entry);
+  }
 }
 
 TEST(Conversions, HandlesStandForUnitsAndPorts) {

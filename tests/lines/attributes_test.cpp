@@ -1,6 +1,7 @@
 // Pens, line styles, broken-line styles and the colour table.
 
 #include <climits>
+#include <limits>
 
 #include "kernel/colour/colour_table.h"
 #include "kernel/stroke/pen.h"
@@ -128,7 +129,9 @@ TEST(LineStyles, BadArgumentsGetTheirMessage) {
   MessageCatcher messages;
   const std::pair<void (*)(), int32_t> cases[] = {
       {[] { vSetLineColour(INT_MIN); }, -46},
-      {[] { vSetLineWidth(kNaN); }, -47},
+      {[] { vSetLineWidth(kNaN); }, -236},
+      {[] { vSetLineWidth(-std::numeric_limits<float>::infinity()); }, -236},
+      {[] { vPendef(1, kNaN, 0); }, -236},
       {[] { vSetLineWidth(-2); }, -47},
       {[] { vSetPenType(-1); }, -48},
       {[] { vSetLineEnd(-1); }, -49},

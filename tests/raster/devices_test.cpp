@@ -312,12 +312,14 @@ TEST_F(ImageDevices, TheModeOfTheDrawingLimitsIsTheJpegQuality) {
 }
 
 TEST_F(ImageDevices, AnImageForTheConsoleIsRefusedWhenTheDeviceOpens) {
-  for (const auto nominate : {vPng, vJpeg}) {
+  for (const auto nominate : {vPng, vJpeg, vBmp, vXwd, vSunras}) {
+    testing::internal::CaptureStdout();
     nominate();
     vDevice(nullptr, 0);
     drawLine(0, 0, 1, 1);
     EXPECT_EQ(messages.take(), Reports{error(Message::ImageOnConsole)});
     vCloseDevice();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no reader takes an image in console records";
   }
   EXPECT_TRUE(std::filesystem::is_empty("."));
 }

@@ -601,7 +601,7 @@ TEST_F(PostScript, ReportsABoxThatItCannotWrite) {
   vEpsexp(100, 50, 0, 0, 2, options);
   drawLine(0, 0, 1, 1);
   EXPECT_EQ(document("EPSEXP.OUT"), other);
-  EXPECT_EQ(messages.take(), Reports{error(Message::BoundingBoxNotWritten)});
+  EXPECT_EQ(messages.take(), (Reports{error(Message::FileNotCreated), error(Message::BoundingBoxNotWritten)}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/io/strings.h"
 #include "kernel/io/support_files.h"
+#include "kernel/io/units.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/line_state.h"
 #include "kernel/system/services.h"
@@ -41,8 +42,7 @@ Point2 swapped(Point2 p) { return {p.y, p.x}; }
 
 void describeChannel() {
   constexpr size_t kValueLength = 6;
-  constexpr int32_t kDefaultUnit = 1;
-  vexo10_.channel = configuredUnit("POSTSCRIPT", kValueLength).value_or(kDefaultUnit);
+  vexo10_.channel = configuredUnit("POSTSCRIPT", kValueLength).value_or(kPostScriptUnit);
   if (trimmed(configvalue_("POSTFORMAT").substr(0, kValueLength)) == "YES") vexo10_.chanlimit = -1;
 }
 
