@@ -2251,8 +2251,8 @@ void vEnqSegWorkspace(int* size, int* unused);
 void vArchiveSegs(VStream stream);
 
 /* Deletes all segments, then reads and draws those of an archive. Errors: 119 a null stream or one of the library's
- * own (as for vArchiveSegs), 176 no store, 175 the file is missing or damaged, 177 it does not fit the segment
- * workspace. */
+ * own (as for vArchiveSegs), 176 no store, or one that vSetSegMode(0) suspended, 175 the file is missing or damaged,
+ * 177 it does not fit the segment workspace. */
 void vRetrieveSegs(VStream stream);
 
 /* ==================================================================================================================
@@ -2333,8 +2333,8 @@ void vEnqQueueLength(int* length);
 void vDeleteEventQueue(void);
 
 /* Closes the open segment and lets the user move the selected segments with the cursor, until a key drops them.
- * vGetEventRecord then gives the key and the drop point as an event of type 4. Unless the device can drag segments
- * itself, they must be in the segment store. */
+ * vGetEventRecord then gives the key and the drop point as an event of type 4; after a drag that nothing dropped, the
+ * record of no event. Unless the device can drag segments itself, they must be in the segment store. */
 void vDragSeg(int selector);
 
 /* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. Frame 0 is the
