@@ -153,6 +153,7 @@ void nominateNullDevice() {
 }
 
 void beginNomination() {
+  ++segstorestate_.nominations;
   drawingdefaults_();
   vexo10_.libstate = LibraryState::DeviceNominated;
 }

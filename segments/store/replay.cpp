@@ -256,11 +256,13 @@ void segmentredraw_(int32_t segment, SegmentDrawMode mode) {
     segmentreplay_(segment, header, mode);
     if (mode == Erase) lightswitchout_(true);
     if (mode == Normal || mode == Mark) header.extent = segstorestate_.drawnExtent;
+    noteShown(segment, mode != Erase);
   }
   storeAt(segment, header);
 }
 
 void eraseSegment(int32_t segment) {
+  if (!isShown(segment)) return;
   segmentredraw_(segment, SegmentDrawMode::Erase);
   if (!vexv41_.renders3D() || shadingdepth_.shading == 0) return;
   const Box2 erased = headerOf(segment).extent;
@@ -268,7 +270,7 @@ void eraseSegment(int32_t segment) {
   for (const int32_t other : segmentsInCreationOrder()) {
     if (other == segment) continue;
     const SegmentHeader header = headerOf(other);
-    if (header.visible && header.extent.overlaps(erased)) segmentredraw_(other);
+    if (header.visible && isShown(other) && header.extent.overlaps(erased)) segmentredraw_(other);
   }
 }
 

@@ -257,5 +257,48 @@ TEST_P(Scene, IsRetrievedRedrawnMovedAndPrintedAsItWasDrawn) {
   EXPECT_TRUE(samePixels(eps("printed", [] { vDrawSeg(-1); }), liveEps));
 }
 
+/// The whole paper of the PNG device in yellow, drawn outside any segment.
+void yellowPaper() {
+  vSetLineColour(4);
+  const VLimits2D paper = {0, 340, 0, 260};
+  vFillRect(0, 0, &paper);
+  vSetLineColour(1);
+}
+
+TEST_P(Scene, ADeviceIsNotErasedOfWhatAnEarlierOneShowed) {
+  const auto farLine = [] { line(150, 150, 200, 200); };
+  segment(9, farLine);
+  archive("line.arc");
+  emptyStore();
+  recordAndPrint();
+  archive("scene.arc");
+  const Image yellow = png("yellow.png", yellowPaper);
+  const Image yellowAndLine = png("both.png", [&] {
+    yellowPaper();
+    farLine();
+  });
+  struct Case {
+    const char* name;
+    void (*draw)();
+    const Image& wanted;
+  };
+  const Case cases[] = {
+      {"a number opened again", [] { vOpenSeg(1), vCloseSeg(); }, yellow},
+      {"deleted", [] { vDeleteSeg(-1); }, yellow},
+      {"hidden", [] { vSetSegVis(-1, 0); }, yellow},
+      {"an archive retrieved", [] { retrieve("line.arc"); }, yellowAndLine},
+  };
+  for (const auto& [name, draw, wanted] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(samePixels(png("next.png",
+                               [&] {
+                                 yellowPaper();
+                                 draw();
+                               }),
+                           wanted));
+    retrieve("scene.arc");  // segments that a closed device showed, and this null device does not
+  }
+}
+
 }  // namespace
 }  // namespace vexo::test
