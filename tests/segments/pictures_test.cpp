@@ -313,6 +313,42 @@ TEST_F(Pictures, ARetrieveWithoutAWorkspaceDrawsAsTheLiveDrawingWithOne) {
   EXPECT_EQ(messages.take(), Reports{});
 }
 
+TEST_F(Pictures, AHiddenSegmentOfASavedDrawingLeavesNoTraceOnThePaper) {
+  vSavdra();
+  vSetDeviceFilename("hidden.sav", 0);
+  vSetSegMode(0);
+  segment(1, [] { line(20, 20, 120, 60); });
+  segment(2, [] {
+    vSetLineWidth(1.5f);
+    line(20, 100, 120, 140);
+  });
+  vSetSegVis(2, 0);
+  vCloseDevice();
+  const Image replayed = png("replayed.png", [] {
+    vSetSegMode(2);
+    VStream file = vFopen("hidden.sav", "r");
+    vGetDrawing(file, -1, 0, 0);
+    vGetend();
+    vFclose(file);
+  });
+  const Image live = png("live.png", [] { segment(1, [] { line(20, 20, 120, 60); }); });
+  EXPECT_GT(replayed.count(kBlackPixel), 100);
+  EXPECT_EQ(replayed.count(kBlackPixel) + replayed.count(kWhitePixel), std::ssize(replayed.pixels));
+  EXPECT_LE(strayPixels(replayed, live), 0);
+
+  // A colour 0 of the program's own is still the one that erases.
+  const Image own = png("own.png", [] {
+    vDefineRGB(0, 0, 0, 1);
+    segment(3, [] {
+      vSetLineWidth(1.5f);
+      line(20, 100, 120, 140);
+    });
+    vSetSegVis(3, 0);
+  });
+  EXPECT_GT(own.count(0x0000FF), 1000);
+  EXPECT_EQ(own.count(kBlackPixel), 0);
+}
+
 /// The whole paper of the PNG device in yellow, drawn outside any segment.
 void yellowPaper() {
   vSetLineColour(4);
