@@ -35,8 +35,10 @@ Rgb clampedWithWarning(Rgb colour) {
   return clamped(colour);
 }
 
+/// The program's own background replaces the device's.
 void define(int32_t index, Rgb colour) {
   vexo46_.rgb = colour;
+  if (index == 0) colourtable_.deviceBackground.reset();
   if (index >= 0) definecolour_(index, colour);
 }
 
@@ -82,6 +84,7 @@ void hsvdef_(const int* index, const float* hue, const float* saturation, const 
 void ciedef_(const int* index, const float* x, const float* y, const float* z) {
   enterDefinition("CIEDEF");
   const Rgb colour = clampedWithWarning(cieToRgb(*x, *y, *z));
+  if (*index == 0) colourtable_.deviceBackground.reset();
   if (*index >= 0) definecolour_(*index, colour);
 }
 

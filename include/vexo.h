@@ -2264,14 +2264,17 @@ void vDefineSegWorkspace(int words);
 /* The size of the segment workspace in words, and roughly how many have never been used; zeros without one. */
 void vEnqSegWorkspace(int* size, int* unused);
 
-/* Replaces the stream's file by an archive of the whole store, and closes it. Errors: 146 a null stream or one of the
- * library's own, 175 the file cannot be written. A device's file counts as the library's only while the device is
+/* Replaces the stream's file by an archive of the whole store, and closes it. With the segments go the definitions of
+ * the colours 1 to 1023 that they are drawn in, where those differ from the library's own; a nomination resets the
+ * colours, so archive before it. Errors: 146 a null stream or one of the library's own, 175 the file cannot be
+ * written. A device's file counts as the library's only while the device is
  * writing it: once a picture is written, a stream that vFopen gives is the program's, whatever its unit. */
 void vArchiveSegs(VStream stream);
 
-/* Deletes all segments, then reads and draws those of an archive. Errors: 119 a null stream or one of the library's
- * own (as for vArchiveSegs), 176 no store, 175 the file is missing or damaged, 177 it does not fit the segment
- * workspace. */
+/* Deletes all segments, then reads those of an archive, defines its colours on the device and draws the segments.
+ * Archives of earlier versions, which hold no colours, draw in the colours in force. Errors: 119 a null stream or one
+ * of the library's own (as for vArchiveSegs), 176 no store, or one that vSetSegMode(0) suspended, 175 the file is
+ * missing or damaged, 177 it does not fit the segment workspace. */
 void vRetrieveSegs(VStream stream);
 
 /* ==================================================================================================================
@@ -2352,8 +2355,8 @@ void vEnqQueueLength(int* length);
 void vDeleteEventQueue(void);
 
 /* Closes the open segment and lets the user move the selected segments with the cursor, until a key drops them.
- * vGetEventRecord then gives the key and the drop point as an event of type 4. Unless the device can drag segments
- * itself, they must be in the segment store. */
+ * vGetEventRecord then gives the key and the drop point as an event of type 4; after a drag that nothing dropped, the
+ * record of no event. Unless the device can drag segments itself, they must be in the segment store. */
 void vDragSeg(int selector);
 
 /* Moves the mouse pointer to a pixel, or enquires where it is: (-1, -1) on a device without a mouse. Frame 0 is the

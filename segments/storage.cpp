@@ -146,7 +146,8 @@ void sdfarc_(const int* unit) {
 void sdfres_(const int* unit) {
   vexosc_(RoutineClass::NoSegment, "vRetrieveSegs");
   if (!isProgramsUnit(*unit)) return vexoer_(Message::BadInputUnit);
-  if (segstorestate_.kind == StoreKind::None) return vexoer_(Message::NoSegmentStore);
+  // A suspended store would take the archive but neither keep nor draw its segments.
+  if (!segstorestate_.active()) return vexoer_(Message::NoSegmentStore);
   if (!openArchive(*unit, FileStatus::Old)) return vexoer_(Message::BadSegmentArchive);
 
   const DeviceDid deleted = askDevice(DriverOp::SegmentDelete, -1);

@@ -153,6 +153,7 @@ void nominateNullDevice() {
 }
 
 void beginNomination() {
+  ++segstorestate_.nominations;
   drawingdefaults_();
   vexo10_.libstate = LibraryState::DeviceNominated;
 }
@@ -162,6 +163,7 @@ void openDevice() {
   send(DriverOp::InitialiseDevice);
   sendviewingstate_(ViewingItems::All);
   readdevicecolours_();
+  colourtable_.deviceBackground = colourtable_.entries[0];
 
   framecontrol_.clearPending = framecontrol_.newFramePending = false;
   framecontrol_.pictureNotEmpty = !drawsOnPaper();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vexo {
 
@@ -42,6 +43,9 @@ struct ColourTable {
       {1, 1, 1},           // white
   }};
   int32_t highestDefined = 10;
+  /// Colour 0 as the device opened with it, until the program defines colour 0. A replayed saved drawing may
+  /// define its own, which is not the colour of this paper.
+  std::optional<Rgb> deviceBackground;
 };
 inline ColourTable colourtable_;
 

@@ -48,6 +48,7 @@ struct SegmentStoreState {
   bool recordingSuppressed = false;
   bool openSegmentVisible = true;  ///< lets drawing reach the device in mode StoreOnly
   int32_t enabledEventType = -1;
+  int32_t nominations = 0;  ///< counts them, so that the store can tell which segments the present device shows
   StoreHeader header;
   Box2 drawnExtent;  ///< of the segment being recorded or replayed, in transformed coordinates
 

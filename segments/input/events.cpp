@@ -212,6 +212,8 @@ void drag_(const int* selector) {
   vexo10_.ival = -1;
   const bool dragged = !segstorestate_.hidesSegmentsFromDevice() && offer(DriverOp::Drag);
   if (!dragged && storeIsReady()) storedrag_();
+  // Nothing dropped the segments: the record is that of no event, whose position is (0, 0) in user coordinates.
+  if (vexo10_.ival == codeOf(EventType::None)) vfeven_ = {};
   applyHotKeys(vexo10_.ival);
   vexo10_.movepending = MovePending::Yes;
 }

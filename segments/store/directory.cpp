@@ -1,6 +1,7 @@
 #include "segments/store/directory.h"
 
 #include <map>
+#include <set>
 
 #include "kernel/frame/errors.h"
 #include "kernel/frame/segment_numbers.h"
@@ -17,6 +18,21 @@ using SegmentIndex = std::map<int32_t, int32_t>;
 SegmentIndex& segmentIndex() {
   static auto* const index = new SegmentIndex;
   return *index;
+}
+
+/// The segments that the device nominated last shows, by header position. A new device shows none of them yet.
+struct ShownSegments {
+  int32_t nomination = 0;
+  std::set<int32_t> segments;
+};
+
+std::set<int32_t>& shownSegments() {
+  static auto* const shown = new ShownSegments;
+  if (shown->nomination != segstorestate_.nominations) {
+    shown->segments.clear();
+    shown->nomination = segstorestate_.nominations;
+  }
+  return shown->segments;
 }
 
 /// Sets a link of a segment or, when there is no segment, the end of the list that stands for it.
@@ -122,6 +138,7 @@ void removeSegment(int32_t segment) {
   setLink(header.previousCreated, &SegmentHeader::nextCreated, store.firstCreated, header.nextCreated);
   setLink(header.nextCreated, &SegmentHeader::previousCreated, store.lastCreated, header.previousCreated);
   freePages(segment, header.records.lastPage);
+  shownSegments().erase(segment);
 }
 
 void renumberSegment(int32_t segment, int32_t number) {
@@ -132,11 +149,22 @@ void renumberSegment(int32_t segment, int32_t number) {
 
 void indexSegment(int32_t segment) { segmentIndex().emplace(headerOf(segment).number, segment); }
 
+void noteShown(int32_t segment, bool shown) {
+  if (shown) {
+    shownSegments().insert(segment);
+  } else {
+    shownSegments().erase(segment);
+  }
+}
+
+bool isShown(int32_t segment) { return shownSegments().contains(segment); }
+
 void emptyStore() {
   StoreHeader& store = segstorestate_.header;
   store = {.base = store.base, .capacity = store.capacity};
   segstorestate_.openSegmentVisible = true;
   segmentIndex().clear();
+  shownSegments().clear();
   forgetPages();
 }
 

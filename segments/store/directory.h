@@ -72,6 +72,10 @@ void renumberSegment(int32_t segment, int32_t number);
 /// Makes a segment known that is linked in already, as those of an archive are.
 void indexSegment(int32_t segment);
 
+/// Whether the present device shows a segment: one that it has not drawn cannot be erased from it.
+void noteShown(int32_t segment, bool shown);
+[[nodiscard]] bool isShown(int32_t segment);
+
 /// Forgets all segments and pages, the open segment too.
 void emptyStore();
 

@@ -186,6 +186,32 @@ void replayLineAttribute(const Record& record) {
   }
 }
 
+/// Colour 0 is the paper's while a segment is erased, unless the program defined colour 0 itself.
+class [[nodiscard]] PaperColour {
+ public:
+  PaperColour() {
+    const std::optional<Rgb> paper = colourtable_.deviceBackground;
+    if (!paper || *paper == colourtable_.entries[0]) return;
+    replaced_ = colourtable_.entries[0];
+    define(*paper);
+  }
+  PaperColour(const PaperColour&) = delete;
+  PaperColour& operator=(const PaperColour&) = delete;
+  ~PaperColour() {
+    if (replaced_) define(*replaced_);
+  }
+
+ private:
+  /// The operand of a definition is also what a program enquires with index -1.
+  static void define(Rgb colour) {
+    const Rgb operand = vexo46_.rgb;
+    definecolour_(0, colour);
+    vexo46_.rgb = operand;
+  }
+
+  std::optional<Rgb> replaced_;
+};
+
 void drawRecords(SegmentWalk& walk) {
   FillRecord fill;
   std::vector<int32_t> colours;
@@ -256,19 +282,24 @@ void segmentredraw_(int32_t segment, SegmentDrawMode mode) {
     segmentreplay_(segment, header, mode);
     if (mode == Erase) lightswitchout_(true);
     if (mode == Normal || mode == Mark) header.extent = segstorestate_.drawnExtent;
+    noteShown(segment, mode != Erase);
   }
   storeAt(segment, header);
 }
 
 void eraseSegment(int32_t segment) {
-  segmentredraw_(segment, SegmentDrawMode::Erase);
+  if (!isShown(segment)) return;
+  {
+    const PaperColour paper;
+    segmentredraw_(segment, SegmentDrawMode::Erase);
+  }
   if (!vexv41_.renders3D() || shadingdepth_.shading == 0) return;
   const Box2 erased = headerOf(segment).extent;
   if (erased.width() < 0) return;
   for (const int32_t other : segmentsInCreationOrder()) {
     if (other == segment) continue;
     const SegmentHeader header = headerOf(other);
-    if (header.visible && header.extent.overlaps(erased)) segmentredraw_(other);
+    if (header.visible && isShown(other) && header.extent.overlaps(erased)) segmentredraw_(other);
   }
 }
 

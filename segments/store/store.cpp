@@ -25,14 +25,15 @@ void storeopen_(int32_t number) {
   deleteSegment(findSegment(number), DeviceDid{replacedByDevice});
   if (!hasRoomFor(1)) return vexoer_(Message::SegmentStoreFull);
   const AttributeSnapshot attributes = liveAttributes();
-  startRecording(addSegment({.hue = attributes.line.colour,
-                             .current = transformSeenByProgram(),
-                             .view = liveView(),
-                             .attributes = attributes,
-                             .frame = liveFrame(),
-                             .number = number,
-                             .extent = emptyExtent()}),
-                 Opening::Begins);
+  const int32_t segment = addSegment({.hue = attributes.line.colour,
+                                      .current = transformSeenByProgram(),
+                                      .view = liveView(),
+                                      .attributes = attributes,
+                                      .frame = liveFrame(),
+                                      .number = number,
+                                      .extent = emptyExtent()});
+  noteShown(segment, !segstorestate_.withholdsDrawing());
+  startRecording(segment, Opening::Begins);
 }
 
 void storeextend_(int32_t number) {

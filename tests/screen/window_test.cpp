@@ -274,6 +274,43 @@ TEST_P(Window, ASegmentIsMarkedInTheWindowsOwnColourAfterAPrint) {
   EXPECT_EQ(markedPixel(), before);
 }
 
+// Neither window hides surfaces in a flat drawing, so the store repairs nothing by itself: the program redraws.
+TEST_P(Window, HidingOrMarkingASegmentDamagesThoseOverItUntilARedraw) {
+  open();
+  vSetSegMode(2);
+  vSetSegMarkColour(kGreen);
+  vOpenSeg(1);
+  fill(kRed, {10, 50, 10, 50});
+  vCloseSeg();
+  vOpenSeg(2);
+  vSetLineColour(kBlue);
+  vSetLineWidth(2);
+  line(5, 30, 90, 30);
+  vCloseSeg();
+  ASSERT_EQ(at(look(), 30, 30), kBluePixel);
+
+  struct Case {
+    const char* name;
+    void (*change)();
+    int32_t damaged;
+  };
+  const Case cases[] = {
+      {"hidden", [] { vSetSegVis(1, 0); }, kWhitePixel},
+      {"shown again", [] { vSetSegVis(1, 1); }, kRedPixel},
+      {"marked", [] { vMarkSeg(1, 1); }, kGreenPixel},
+      {"unmarked", [] { vMarkSeg(1, 0); }, kRedPixel},
+  };
+  for (const auto& [name, change, damaged] : cases) {
+    SCOPED_TRACE(name);
+    change();
+    const Image seen = look();
+    EXPECT_EQ(at(seen, 30, 30), damaged) << "where the line crosses the segment";
+    EXPECT_EQ(at(seen, 70, 30), kBluePixel) << "away from it";
+    vDrawSeg(-1);
+    EXPECT_EQ(at(look(), 30, 30), kBluePixel) << "after the redraw";
+  }
+}
+
 TEST_P(Window, APickFindsOnlyWhatIsDrawnNotWhereThePenMovedUp) {
   open();
   vSetSegMode(2);

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +15,7 @@
 
 #include "kernel/state/segment_state.h"
 #include "tests/segments/stage.h"
+#include "tests/support/files.h"
 #include "tests/support/image.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/segment_scene.h"
@@ -235,6 +240,7 @@ TEST_P(Scene, IsRetrievedRedrawnMovedAndPrintedAsItWasDrawn) {
          vDrawSeg(-1);
        },
        live},
+      {"retrieved alone", [] {}, [] { retrieve("scene.arc"); }, live},
       {"after a print", recordAndPrint, [] { vDrawSeg(-1); }, live},
       {"moved", recordAndPrint,
        [] {
@@ -255,6 +261,135 @@ TEST_P(Scene, IsRetrievedRedrawnMovedAndPrintedAsItWasDrawn) {
   const Image liveEps = eps("live", [] { drawSegmentScene(false); });
   recordAndPrint();
   EXPECT_TRUE(samePixels(eps("printed", [] { vDrawSeg(-1); }), liveEps));
+}
+
+/// A hexagon and a wide outline, under a turn in a stretched viewport.
+void stretchedView() {
+  VPoint2D paper = {100, 80};
+  vSetDrawingLimits(&paper, 0);
+  const VLimits2D user = {0, 100, 0, 80}, picture = {0, 100, 0, 60};
+  vSetViewportMode(2);
+  vSetViewport2D(&user, &picture);
+  vSetViewportMode(0);
+}
+
+void drawShapesToRetrieve() {
+  stretchedView();
+  vShift2D(25, -12);
+  vRotate2D(25);
+  segment(1, [] {
+    std::array<VPoint2D, 6> hexagon;
+    for (int i = 0; i < 6; ++i) {
+      const float angle = 0.3f + static_cast<float>(i) * 3.14159265f / 3;
+      hexagon[i] = {40 + 13.7f * std::cos(angle), 40 + 13.7f * std::sin(angle)};
+    }
+    vMoveTo2D(hexagon[5].x, hexagon[5].y);
+    vFillPolygonTo2D(0, 0, 0, 6, hexagon.data());
+  });
+  segment(2, [] {
+    vSetLineWidth(2.3f);
+    const VPoint2D outline[] = {{71.3f, 32.6f}, {83.1f, 87.9f}, {28.4f, 91.7f}};
+    vMoveTo2D(21.3f, 32.6f);
+    vFillPolygonTo2D(-1, 0, 0, 3, outline);
+  });
+}
+
+TEST_F(Pictures, ARetrieveWithoutAWorkspaceDrawsAsTheLiveDrawingWithOne) {
+  vSetWorkspaceLimit(20000);
+  const Image live = png("live.png", drawShapesToRetrieve);
+  png("first.png", [] {
+    drawShapesToRetrieve();
+    archive("shapes.arc");
+  });
+  // A program that only retrieves has no reason to set a workspace.
+  vCloseVexo();
+  vOpenVexo();
+  const Image retrieved = png("retrieved.png", [] {
+    vSetSegMode(2);
+    stretchedView();
+    retrieve("shapes.arc");
+  });
+  EXPECT_TRUE(samePixels(retrieved, live));
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
+TEST_F(Pictures, AHiddenSegmentOfASavedDrawingLeavesNoTraceOnThePaper) {
+  vSavdra();
+  vSetDeviceFilename("hidden.sav", 0);
+  vSetSegMode(0);
+  segment(1, [] { line(20, 20, 120, 60); });
+  segment(2, [] {
+    vSetLineWidth(1.5f);
+    line(20, 100, 120, 140);
+  });
+  vSetSegVis(2, 0);
+  vCloseDevice();
+  const Image replayed = png("replayed.png", [] {
+    vSetSegMode(2);
+    VStream file = vFopen("hidden.sav", "r");
+    vGetDrawing(file, -1, 0, 0);
+    vGetend();
+    vFclose(file);
+  });
+  const Image live = png("live.png", [] { segment(1, [] { line(20, 20, 120, 60); }); });
+  EXPECT_GT(replayed.count(kBlackPixel), 100);
+  EXPECT_EQ(replayed.count(kBlackPixel) + replayed.count(kWhitePixel), std::ssize(replayed.pixels));
+  EXPECT_LE(strayPixels(replayed, live), 0);
+
+  // A colour 0 of the program's own is still the one that erases.
+  const Image own = png("own.png", [] {
+    vDefineRGB(0, 0, 0, 1);
+    segment(3, [] {
+      vSetLineWidth(1.5f);
+      line(20, 100, 120, 140);
+    });
+    vSetSegVis(3, 0);
+  });
+  EXPECT_GT(own.count(0x0000FF), 1000);
+  EXPECT_EQ(own.count(kBlackPixel), 0);
+}
+
+/// The whole paper of the PNG device in yellow, drawn outside any segment.
+void yellowPaper() {
+  vSetLineColour(4);
+  const VLimits2D paper = {0, 340, 0, 260};
+  vFillRect(0, 0, &paper);
+  vSetLineColour(1);
+}
+
+TEST_P(Scene, ADeviceIsNotErasedOfWhatAnEarlierOneShowed) {
+  const auto farLine = [] { line(150, 150, 200, 200); };
+  segment(9, farLine);
+  archive("line.arc");
+  emptyStore();
+  recordAndPrint();
+  archive("scene.arc");
+  const Image yellow = png("yellow.png", yellowPaper);
+  const Image yellowAndLine = png("both.png", [&] {
+    yellowPaper();
+    farLine();
+  });
+  struct Case {
+    const char* name;
+    void (*draw)();
+    const Image& wanted;
+  };
+  const Case cases[] = {
+      {"a number opened again", [] { vOpenSeg(1), vCloseSeg(); }, yellow},
+      {"deleted", [] { vDeleteSeg(-1); }, yellow},
+      {"hidden", [] { vSetSegVis(-1, 0); }, yellow},
+      {"an archive retrieved", [] { retrieve("line.arc"); }, yellowAndLine},
+  };
+  for (const auto& [name, draw, wanted] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(samePixels(png("next.png",
+                               [&] {
+                                 yellowPaper();
+                                 draw();
+                               }),
+                           wanted));
+    retrieve("scene.arc");  // segments that a closed device showed, and this null device does not
+  }
 }
 
 }  // namespace

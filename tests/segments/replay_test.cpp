@@ -474,5 +474,20 @@ TEST_P(Segments, ADragMovesTheSegmentOnlyWhenAKeyDropsIt) {
   EXPECT_TRUE(samePicture(redrawn(1), direct([] { vShift2D(10, 0); })));
 }
 
+TEST(Drag, ThatNothingDropsGivesNoDropPoint) {
+  MessageCatcher messages;
+  vOpenVexo();
+  vEps(4, 0, 0, 210, 297, 200, 280);
+  vSetDeviceFilename("drag.eps", 0);
+  vSetSegMode(2);
+  segment(1, [] { line(10, 10, 40, 40); });
+  vDragSeg(1);
+  VEventRecord event;
+  vGetEventRecord(4, &event);
+  EXPECT_EQ(std::tie(event.x, event.y), std::tuple(0.0f, 0.0f));
+  EXPECT_EQ(messages.take(), Reports{});
+  vCloseVexo();
+}
+
 }  // namespace
 }  // namespace vexo::test

@@ -442,6 +442,7 @@ TEST(SegmentRoutines, BadArgumentsAreReported) {
       {[] { vRetrieveSegs(nullptr); }, 119},
       {[] { vDefineSegWorkspace(0), vSetSegMode(1), sdfarc_(&segpaging_.unit); }, 146},
       {[] { archive("a"), vDefineSegWorkspace(0), retrieve("a"); }, 176},
+      {[] { archive("a"), vSetSegMode(0), retrieve("a"); }, 176},
       {[] { archive("a"), vDefineSegWorkspace(0), vDefineSegWorkspace(255), retrieve("a"); }, 177},
       {[] { sdfres_(std::array{20}.data()); }, 175},
       {[] { vfdfsr_(std::array{20}.data(), std::array{4}.data()); }, 177},
