@@ -335,7 +335,9 @@ typedef struct VDeviceState {
 void vEnqDeviceState(VDeviceState* state);
 
 /* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept, but every
- * one of them is made invisible: vSetSegVis shows them again. */
+ * one of them is made invisible: vSetSegVis shows them again. On paper and in files, a picture with nothing drawn in it
+ * is left out, so a call before the first drawing or just before the device is closed gives no empty page, picture or
+ * frame; a window is cleared all the same. */
 void vNewDrawing(void);
 
 /* As vNewDrawing, but deletes all segments too. Messages call it vClearPicture. */
