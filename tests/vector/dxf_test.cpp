@@ -148,6 +148,19 @@ TEST_F(Dxf, ChoosesTheNearestStandardColour) {
                                       HasSubstr(" plain "), HasSubstr(" plain ")));
 }
 
+TEST_F(Dxf, GivesATrueColourTheNearestStandardColourOfItsOwn) {
+  // The nearest defined index of each would be grey or blue, which are 7 and 5.
+  const VColour colours[] = {{0.5f, 0.5f, 0.5f}, {0.2f, 0.4f, 0.6f}, {0.6f, 0.4f, 0.2f}, {0, 0, 0}, {1, 0, 0}};
+  for (const auto [red, green, blue] : colours) {
+    vSetLineColour(vTrueCol(red, green, blue));
+    drawLine(0, 0, 1, 1);
+  }
+  vSetLineColour(vTrueCol(0.2f, 0.4f, 0.8f));
+  fillBox({0, 100, 0, 10});
+  EXPECT_THAT(entities(), ElementsAre(HasSubstr(" 8=808080 "), HasSubstr(" 163="), HasSubstr(" 23="),
+                                      HasSubstr(" plain "), HasSubstr(" 1=FF0000 "), HasSubstr("SOLID 163=")));
+}
+
 TEST_F(Dxf, TellsACircleFromASliver) {
   vMoveTo2D(0, 0);
   const auto offerArc = [](float endY, float sweep, bool fullCircle) {
