@@ -951,7 +951,9 @@ void vIrcby2(float dxc, float dyc, float dxe, float dye, int direction);
 void vSetArcIncrement(int chords);
 
 /* Draws arcs, and the curves of vDrawCurveTo2D, with chords that stray no more than this from them. It is at least half
- * the device's resolution; 0 or less selects the default. Cancels the arc increment. */
+ * the device's resolution; 0 or less selects the default, which a viewport converts to user units on the scale of the
+ * axis that it enlarges more, so that chords keep to the device's tolerance in a stretched viewport too. Cancels the
+ * arc increment. */
 void vSetArcTolerance(float tolerance);
 
 /* 1 always draws arcs as chords; 0, the default, lets a device that can draw arcs do so. */

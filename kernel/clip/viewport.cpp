@@ -1,5 +1,6 @@
 #include "kernel/clip/viewport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/clip/regions.h"
@@ -33,21 +34,22 @@ Point2 offsetFor(const Box2& user, const Box2& picture, Point2 scale) {
          Point2{picture.width() / 2 - user.width() * scale.x / 2, picture.height() / 2 - user.height() * scale.y / 2};
 }
 
-/// Lengths that have no direction follow the axis that changes less.
-float undirected(Point2 ratio) {
-  return ratio.x * ratio.y >= 1 ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
-}
+Point2 ratioOf(Point2 oldScale, Point2 newScale) { return {oldScale.x / newScale.x, oldScale.y / newScale.y}; }
 
 }  // namespace
 
-void rescaleDeviceLengths(Point2 ratio) {
+void rescaleDeviceLengths(Point2 oldScale, Point2 newScale) {
+  const Point2 ratio = ratioOf(oldScale, newScale);
   vexo10_.charwid *= ratio.x;
   multiply(ratio.y, vexo10_.charhgt, linestyles_.realisedWidth, linestyles_.penWidth);
-  multiply(undirected(ratio), vexo10_.arctoldefault, vexo10_.circletol);
+  // A chord strays on the device by its stray in user units times the larger scale, in whatever direction it lies.
+  const float largest = std::max(oldScale.x, oldScale.y) / std::max(newScale.x, newScale.y);
+  multiply(largest, vexo10_.arctoldefault, vexo10_.circletol);
 }
 
-void rescaleStoredLengths(Point2 ratio) {
-  rescaleDeviceLengths(ratio);
+void rescaleStoredLengths(Point2 oldScale, Point2 newScale) {
+  const Point2 ratio = ratioOf(oldScale, newScale);
+  rescaleDeviceLengths(oldScale, newScale);
   multiply(ratio.x, charattribs_.defcharwidth, charattribs_.charwidth, chargeometry_.geowidth);
   multiply(ratio.y, charattribs_.defcharheight, charattribs_.charheight, chargeometry_.geoheight, devresolution_);
   charupdate_.charstate = CharState::Changed;
@@ -71,7 +73,7 @@ void setviewport_(Box3 userBox, Box2 picture) {
     return;
   }
 
-  rescaleStoredLengths({viewport_.scale.x / scale.x, viewport_.scale.y / scale.y});
+  rescaleStoredLengths(viewport_.scale, scale);
   viewport_.userBox = userBox;
   viewport_.picture = picture;
   viewport_.scale = scale;

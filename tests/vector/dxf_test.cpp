@@ -207,9 +207,6 @@ TEST_F(Dxf, KeepsArcsRoundUnderShiftsTurnsAndUniformScales) {
 
 TEST_F(Dxf, ChordsEllipsesFinely) {
   constexpr Point2 kCentre = {100, 50}, kAxes = {20, 10};
-  vScale2D(2, 1);
-  drawArcAndCircle();
-  const std::vector<std::string> lines = entities();
   std::vector<Point2> ellipse;
   for (int i = 0; i < 20000; ++i) {
     const float angle = kTwoPi * static_cast<float>(i) / 20000;
@@ -220,15 +217,29 @@ TEST_F(Dxf, ChordsEllipsesFinely) {
     for (const Point2 q : ellipse) nearest = std::min(nearest, length(p - q));
     return nearest;
   };
-  float largestStray = 0;
-  for (const std::string& line : lines) {
-    Point2 from, to;
-    ASSERT_EQ(std::sscanf(line.c_str(), "LINE plain %f,%f %f,%f", &from.x, &from.y, &to.x, &to.y), 4) << line;
-    EXPECT_LT(strayOf(from), 0.01f) << line;
-    largestStray = std::max(largestStray, strayOf((from + to) / 2));
+  const std::pair<const char*, void (*)()> stretches[] = {{"by a transformation", [] { vScale2D(2, 1); }},
+                                                          {"by a viewport", [] {
+                                                             const VLimits2D user = {0, 100, 0, 100};
+                                                             const VLimits2D paper = {0, 200, 0, 100};
+                                                             vSetViewportMode(2);
+                                                             vSetViewport2D(&user, &paper);
+                                                           }}};
+  for (const auto& [name, stretch] : stretches) {
+    SCOPED_TRACE(name);
+    vDxf();
+    vSetDeviceFilename("figure.dxf", 0);
+    stretch();
+    drawArcAndCircle();
+    float largestStray = 0;
+    for (const std::string& line : entities("figure.dxf")) {
+      Point2 from, to;
+      ASSERT_EQ(std::sscanf(line.c_str(), "LINE plain %f,%f %f,%f", &from.x, &from.y, &to.x, &to.y), 4) << line;
+      EXPECT_LT(strayOf(from), 0.01f) << line;
+      largestStray = std::max(largestStray, strayOf((from + to) / 2));
+    }
+    EXPECT_LE(largestStray, 0.1f + 0.01f) << "with two decimals read";
+    EXPECT_GT(largestStray, 0.02f) << "not needlessly fine";
   }
-  EXPECT_LE(largestStray, 0.1f + 0.01f) << "with two decimals read";
-  EXPECT_GT(largestStray, 0.02f) << "not needlessly fine";
 }
 
 TEST_F(Dxf, WritesMillimetresWhateverThePictureUnit) {
