@@ -76,8 +76,11 @@ void listFonts() {
 void createFont() {
   constexpr size_t kNameWords = 9;
   const Point2 em = emSize(cellInUnits());
-  const int32_t width = toShort(nint(em.x * currentFace().averageWidth));
   const int32_t height = toShort(nint(em.y));
+  // A reader holds a width against the average of the font that it has, and the fonts that stand in for a proportional
+  // face differ in that; only no width at all gives every reader the face's own shape, which the widths here measure.
+  const bool ownShape = currentFace().widths != nullptr && nint(em.x) == nint(em.y);
+  const int32_t width = ownShape ? 0 : toShort(nint(em.x * currentFace().averageWidth));
   const int32_t angle = nint(10 * hardchar_.hcangle);
   const Words style = {
       -height, width, angle, angle, wmfstate_.weight, isItalic(), 0, 0, currentFace().pitchAndFamily << 8};
