@@ -1482,7 +1482,9 @@ void vSetFontSpacing(int spacing);
  * -1, 0. Warnings 168, 88 and 89 for a value too low; its magnitude is used. */
 void vSetFontFillStyle(const int fillStyle[5]);
 
-/* Thickens (above 0) or thins (below 0) the strokes of characters. -23, the default, means not set. */
+/* Thickens (above 0) or thins (below 0) the strokes of characters. -23, the default, means not set. A device's own
+ * fonts take a weight above 0 as bold where they have it (PostScript, WMF, windows); on a device without fonts of its
+ * own (DXF, CGM, saved drawings) such text is stroked, as is the text after the escape *W. */
 void vSetFontWeight(int weight);
 
 /* Returns the font and the values of vSetFontFillStyle, vSetFontWeight, vSetFontSpacing and vSetFontForm. */

@@ -111,6 +111,17 @@ TEST_F(Dxf, WritesAStringAsOneTextAnchoredAsItIsJustified) {
   }
 }
 
+TEST_F(Dxf, StrokesBoldText) {
+  drawText(10, 10, "a*Wb*Ac");
+  vSetFontWeight(1);
+  drawText(10, 20, "d");
+  const std::vector<std::string> lines = entities();
+  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("TEXT "); }), 2);
+  EXPECT_THAT(lines, testing::Contains(StartsWith("TRACE ")));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("'b'"))));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("'d'"))));
+}
+
 TEST_F(Dxf, QuotesPercentSignsThatWouldBeReadAsCodes) {
   drawText(10, 10, "%%d %%u 20%%p");
   drawText(10, 20, "50% up");

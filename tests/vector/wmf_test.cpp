@@ -232,6 +232,22 @@ TEST_F(Wmf, AsksForTheWidthThatTheLibraryMeasures) {
   }
 }
 
+TEST_F(Wmf, WritesBoldInEveryFont) {
+  for (const int font : {0, 100, 101, 151}) {
+    SCOPED_TRACE(font);
+    vWmf(kTenToTheMillimetre, 1000, 500);
+    vSetCharFont(font);
+    drawText(10, 10, "a*Wb");
+    vSetFontWeight(2);
+    drawText(10, 20, "c");
+    const std::vector<Record> texts = Metafile("WMF.OUT").all(kTextOut);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].font.at(4), 400);
+    EXPECT_EQ(texts[1].font.at(4), 610) << "three steps heavier";
+    EXPECT_EQ(texts[2].font.at(4), 540);
+  }
+}
+
 TEST_F(Wmf, StrokesTextThatTheFontsCannotSlant) {
   for (const float slant : {0.0f, 15.0f, 30.0f, -12.0f}) {
     SCOPED_TRACE(slant);

@@ -115,13 +115,12 @@ bool selectFace(int32_t identifier) {
   const Face* face = identifier == 0 ? kFaces : std::ranges::find(kFaces, identifier, &Face::identifier);
   if (face == std::end(kFaces)) return false;
   wmfstate_.face = face;
-  if (face->widths == nullptr) {
-    wmfstate_.weight = kNormalWeight;
-    return true;
-  }
+  const bool fixedPitch = face->widths == nullptr;
+  if (fixedPitch) wmfstate_.weight = kNormalWeight;
+  // Courier has its weights as the others do, so that bold text stays text.
   const int32_t weight = drivercall_.ivalues[kWeightOperand];
   if (weight >= kLightest) wmfstate_.weight = toShort(kNormalWeight + int64_t{kWeightStep} * weight);
-  drivervalues_.ints[0] = 0;
+  if (!fixedPitch) drivervalues_.ints[0] = 0;
   return true;
 }
 
