@@ -453,8 +453,9 @@ void vPostgn(int mode, float xOffset, float yOffset, float paperWidth, float pap
              float plotHeight);
 
 /* Nominates DXF, which writes a drawing exchange file (release 12) in millimetres. All frames go into one drawing, on
- * layer 0, which is 420 x 297 mm by default. The file is the one connected to the device's unit (7 unless VEXO.CON sets
- * another), or else DXF.OUT, which must not exist yet.
+ * layer 0, which is 420 x 297 mm by default. Defined colours and true colours become the nearest of its standard
+ * colours. The file is the one connected to the device's unit (7 unless VEXO.CON sets another), or else DXF.OUT, which
+ * must not exist yet.
  * Error 20: the drawing area is larger than 100 km, and is reduced. */
 void vDxf(void);
 
