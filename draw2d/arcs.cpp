@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "kernel/clip/viewport.h"
 #include "kernel/device/driver.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
@@ -39,26 +40,16 @@ bool deviceArcLooksRight() {
   return nearlyequal_(viewport_.scale.x, viewport_.scale.y) && !widenedByKernel;
 }
 
-/// With a window the program expects clipping, and an arc that it did not ask for itself is not its fault.
-void arcwarning_(bool beyond, Message warning) {
-  if (beyond && vexo10_.windowmode == WindowMode::Off && !segstorestate_.recordingSuppressed &&
-      rangeWarningDue(warning)) {
-    warn(warning);
-  }
-}
-
-void warnOfEndsOutside(const Arc& arc) {
-  const Box2 ends = Box2::spanning(arc.startPoint(), arc.endPoint());
-  const Box2& limits = clipstate_.limits;
-  arcwarning_(ends.xmin < limits.xmin, Message::BeyondLeftLimit);
-  arcwarning_(ends.xmax > limits.xmax, Message::BeyondRightLimit);
-  arcwarning_(ends.ymin < limits.ymin, Message::BeyondBottomLimit);
-  arcwarning_(ends.ymax > limits.ymax, Message::BeyondTopLimit);
+/// With a window the program expects clipping, and an arc that it did not ask for itself is not its fault. The sides
+/// are those that chords of the arc would pass.
+void warnOfSidesPassed(const Arc& arc) {
+  if (vexo10_.windowmode == WindowMode::Off && !segstorestate_.recordingSuppressed)
+    warnOfCornersOffDevice(extentOf(arc));
 }
 
 /// False when the device declines a piece.
 bool offerVisiblePieces(const Arc& arc) {
-  warnOfEndsOutside(arc);
+  warnOfSidesPassed(arc);
   const Point2 reach{arc.radius, arc.radius};
   widensegmentextent_(Box2::spanning(arc.centre - reach, arc.centre + reach));
   if (segstorestate_.withholdsDrawing()) return true;

@@ -346,7 +346,9 @@ typedef struct VDeviceState {
 void vEnqDeviceState(VDeviceState* state);
 
 /* Ends the picture: the next drawing starts on a new page or a cleared window. Retained segments are kept, but every
- * one of them is made invisible: vSetSegVis shows them again. */
+ * one of them is made invisible: vSetSegVis shows them again. On paper and in files, a picture with nothing drawn in it
+ * is left out, so a call before the first drawing or just before the device is closed gives no empty page, picture or
+ * frame; a window is cleared all the same. */
 void vNewDrawing(void);
 
 /* As vNewDrawing, but deletes all segments too. Messages call it vClearPicture. */
@@ -462,8 +464,9 @@ void vPostgn(int mode, float xOffset, float yOffset, float paperWidth, float pap
              float plotHeight);
 
 /* Nominates DXF, which writes a drawing exchange file (release 12) in millimetres. All frames go into one drawing, on
- * layer 0, which is 420 x 297 mm by default. The file is the one connected to the device's unit (7 unless VEXO.CON sets
- * another), or else DXF.OUT, which must not exist yet.
+ * layer 0, which is 420 x 297 mm by default. Defined colours and true colours become the nearest of its standard
+ * colours. The file is the one connected to the device's unit (7 unless VEXO.CON sets another), or else DXF.OUT, which
+ * must not exist yet.
  * Error 20: the drawing area is larger than 100 km, and is reduced. */
 void vDxf(void);
 
@@ -961,7 +964,9 @@ void vIrcby2(float dxc, float dyc, float dxe, float dye, int direction);
 void vSetArcIncrement(int chords);
 
 /* Draws arcs, and the curves of vDrawCurveTo2D, with chords that stray no more than this from them. It is at least half
- * the device's resolution; 0 or less selects the default. Cancels the arc increment. */
+ * the device's resolution; 0 or less selects the default, which a viewport converts to user units on the scale of the
+ * axis that it enlarges more, so that chords keep to the device's tolerance in a stretched viewport too. Cancels the
+ * arc increment. */
 void vSetArcTolerance(float tolerance);
 
 /* 1 always draws arcs as chords; 0, the default, lets a device that can draw arcs do so. */
@@ -1491,7 +1496,9 @@ void vSetFontSpacing(int spacing);
  * -1, 0. Warnings 168, 88 and 89 for a value too low; its magnitude is used. */
 void vSetFontFillStyle(const int fillStyle[5]);
 
-/* Thickens (above 0) or thins (below 0) the strokes of characters. -23, the default, means not set. */
+/* Thickens (above 0) or thins (below 0) the strokes of characters. -23, the default, means not set. A device's own
+ * fonts take a weight above 0 as bold where they have it (PostScript, WMF, windows); on a device without fonts of its
+ * own (DXF, CGM, saved drawings) such text is stroked, as is the text after the escape *W. */
 void vSetFontWeight(int weight);
 
 /* Returns the font and the values of vSetFontFillStyle, vSetFontWeight, vSetFontSpacing and vSetFontForm. */

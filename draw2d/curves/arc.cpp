@@ -59,6 +59,14 @@ Arc arcTowards(Point2 centre, Point2 start, Point2 towards, float sense) {
   return arc;
 }
 
+Box2 extentOf(const Arc& arc) {
+  Box2 box = Box2::spanning(arc.startPoint(), arc.endPoint());
+  for (const Point2 axis : {Point2{1, 0}, Point2{0, 1}, Point2{-1, 0}, Point2{0, -1}}) {
+    if (angleTo(arc, axis) <= arc.sweep) box.widen(arc.centre + axis * arc.radius);
+  }
+  return box;
+}
+
 ArcSteps arcSteps(const Arc& arc, int32_t increment, float tolerance) {
   const float wanted = increment > 0 ? kTwoPi / static_cast<float>(increment) : std::sqrt(8 * tolerance / arc.radius);
   const float angle = std::max(kTwoPi / kMostChords, wanted);

@@ -29,6 +29,9 @@ struct Arc {
 /// a full circle when the two directions all but coincide. Neither vector is zero.
 Arc arcTowards(Point2 centre, Point2 start, Point2 towards, float sense);
 
+/// The smallest box that holds the arc.
+Box2 extentOf(const Arc& arc);
+
 /// How an arc is divided: `count` chords of `angle` radians each, then one that reaches the end.
 struct ArcSteps {
   int32_t count;

@@ -1,5 +1,6 @@
 #include "kernel/clip/viewport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/clip/regions.h"
@@ -10,6 +11,7 @@
 #include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/line_state.h"
+#include "kernel/stroke/stages.h"
 #include "kernel/transform/view.h"
 
 namespace vexo {
@@ -33,21 +35,22 @@ Point2 offsetFor(const Box2& user, const Box2& picture, Point2 scale) {
          Point2{picture.width() / 2 - user.width() * scale.x / 2, picture.height() / 2 - user.height() * scale.y / 2};
 }
 
-/// Lengths that have no direction follow the axis that changes less.
-float undirected(Point2 ratio) {
-  return ratio.x * ratio.y >= 1 ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
-}
+Point2 ratioOf(Point2 oldScale, Point2 newScale) { return {oldScale.x / newScale.x, oldScale.y / newScale.y}; }
 
 }  // namespace
 
-void rescaleDeviceLengths(Point2 ratio) {
+void rescaleDeviceLengths(Point2 oldScale, Point2 newScale) {
+  const Point2 ratio = ratioOf(oldScale, newScale);
   vexo10_.charwid *= ratio.x;
   multiply(ratio.y, vexo10_.charhgt, linestyles_.realisedWidth, linestyles_.penWidth);
-  multiply(undirected(ratio), vexo10_.arctoldefault, vexo10_.circletol);
+  // A chord strays on the device by its stray in user units times the larger scale, in whatever direction it lies.
+  const float largest = std::max(oldScale.x, oldScale.y) / std::max(newScale.x, newScale.y);
+  multiply(largest, vexo10_.arctoldefault, vexo10_.circletol);
 }
 
-void rescaleStoredLengths(Point2 ratio) {
-  rescaleDeviceLengths(ratio);
+void rescaleStoredLengths(Point2 oldScale, Point2 newScale) {
+  const Point2 ratio = ratioOf(oldScale, newScale);
+  rescaleDeviceLengths(oldScale, newScale);
   multiply(ratio.x, charattribs_.defcharwidth, charattribs_.charwidth, chargeometry_.geowidth);
   multiply(ratio.y, charattribs_.defcharheight, charattribs_.charheight, chargeometry_.geoheight, devresolution_);
   charupdate_.charstate = CharState::Changed;
@@ -71,7 +74,7 @@ void setviewport_(Box3 userBox, Box2 picture) {
     return;
   }
 
-  rescaleStoredLengths({viewport_.scale.x / scale.x, viewport_.scale.y / scale.y});
+  rescaleStoredLengths(viewport_.scale, scale);
   viewport_.userBox = userBox;
   viewport_.picture = picture;
   viewport_.scale = scale;
@@ -124,10 +127,13 @@ void warnOfCornersOffDevice(const Box2& rectangle) {
   const Point2 low = usertodevice_(rectangle.low());
   const Point2 high = usertodevice_(rectangle.high());
   const Box3& device = vexo10_.devicewindow;
-  if (low.x < device.xmin) warn(Message::BeyondLeftLimit);
-  if (high.x > device.xmax) warn(Message::BeyondRightLimit);
-  if (low.y < device.ymin) warn(Message::BeyondBottomLimit);
-  if (high.y > device.ymax) warn(Message::BeyondTopLimit);
+  const auto warnIf = [](bool beyond, Message warning) {
+    if (beyond && rangeWarningDue(warning)) warn(warning);
+  };
+  warnIf(low.x < device.xmin, Message::BeyondLeftLimit);
+  warnIf(high.x > device.xmax, Message::BeyondRightLimit);
+  warnIf(low.y < device.ymin, Message::BeyondBottomLimit);
+  warnIf(high.y > device.ymax, Message::BeyondTopLimit);
 }
 
 }  // namespace vexo

@@ -21,10 +21,10 @@ void noteLimitsOnDevice();
 /// Derives the clip limits and the window region again from the viewport and the window that is in force.
 void reestablishWindow();
 
-/// Converts the device's own lengths, which are held in user units, for a new scale; `ratio` is the old over the new.
-void rescaleDeviceLengths(Point2 ratio);
+/// Converts the device's own lengths, which are held in user units, from the scale of one viewport to another's.
+void rescaleDeviceLengths(Point2 oldScale, Point2 newScale);
 /// The same for those and for all the widths, sizes and patterns that the program has set.
-void rescaleStoredLengths(Point2 ratio);
+void rescaleStoredLengths(Point2 oldScale, Point2 newScale);
 
 /// Warns of each side of the drawing area that a rectangle in transformed coordinates reaches beyond.
 void warnOfCornersOffDevice(const Box2& rectangle);

@@ -99,7 +99,7 @@ void readdevicecolours_() {
 int32_t devicecolour_(int32_t colour) {
   if (isTrueColour(colour)) {
     // A true colour passes as it is only where colours show, so that an image read in true colour turns grey too.
-    if (!vexo46_.takesTrueColour()) return indexForTrueColour(colour);
+    if (!vexo46_.takesTrueColour() && !vexo46_.truecoloursChoiceOfDevice) return indexForTrueColour(colour);
     return shownTrueColour(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF);
   }
   if (!vexo46_.takesTrueColour()) return colour;

@@ -118,7 +118,7 @@ void restoreDeviceBlock(const DeviceBlock& saved) {
 
 /// The device's own lengths are kept, but they are held in the units of the viewport that is being replaced.
 void restoreViewport(const Viewport& saved) {
-  rescaleDeviceLengths({viewport_.scale.x / saved.scale.x, viewport_.scale.y / saved.scale.y});
+  rescaleDeviceLengths(viewport_.scale, saved.scale);
   restoreExcept(viewport_, saved, &Viewport::mode, &Viewport::clips);
 }
 

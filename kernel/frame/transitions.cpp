@@ -35,8 +35,9 @@ namespace {
 /// Counts the pictures since the device was opened.
 int32_t pictureNumber = 1;
 
-/// Such a device starts on a clean sheet, and a clear with nothing after it would waste one.
-bool drawsOnPaper() { return vexo10_.devnumber >= 100 && vexo10_.devnumber <= 299; }
+/// Such a device starts on a clean sheet, and a clear with nothing after it would waste one. The file devices, which
+/// have negative numbers, start an empty file.
+bool drawsOnPaper() { return (vexo10_.devnumber >= 100 && vexo10_.devnumber <= 299) || vexo10_.devnumber < 0; }
 
 bool segmentsAreRecorded() { return segstorestate_.mode != SegmentMode::DeviceOnly; }
 

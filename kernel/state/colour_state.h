@@ -60,6 +60,7 @@ struct ColourState {
   int32_t deviceColourCount = 0;
   int32_t deviceColourMode = 0;
   bool truecoloursTakeFreeEntries = false;  ///< a device of indexed colours defines new true colours in unused entries
+  bool truecoloursChoiceOfDevice = false;   ///< a device of indexed colours takes a true colour and chooses for it
 
   constexpr bool definable() const { return colourMode >= 2 || colourMode <= -2; }
   constexpr bool takesTrueColour() const { return colourMode >= kTrueColourMode || colourMode <= -kTrueColourMode; }

@@ -107,7 +107,10 @@ RequestedCharMode selectfont_() {
   }
 
   const bool mayOverrule = charupdate_.charstate != CharState::ExplicitSize;
-  if (offerFont() || builtin) {
+  const bool taken = offerFont();
+  // A device without fonts of its own has no bold of its built-in font either; strokes can be made heavier.
+  const bool boldLost = !taken && font.weightOrNormal() > 0;
+  if (taken || (builtin && !(boldLost && mayStroke && mayOverrule))) {
     font.fixedpitch = drivervalues_.ints[0] != 0;
     return !canStroke && mayOverrule ? RequestedCharMode::Hardware : mode;
   }

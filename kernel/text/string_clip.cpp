@@ -16,14 +16,16 @@ namespace {
 /// The built-in glyphs end this fraction of their advance before the next one starts.
 constexpr float kBuiltinGap = 0.3333f;
 
-/// Tests corners against the clip limits. Without a window, each side that is passed draws one warning.
+/// Tests corners against the clip limits. Without a window, each side of the drawing area that is passed draws one
+/// warning; the sides of a viewport within it draw none, as for lines.
 class LimitTest {
  public:
   bool passes(Point2 corner) {
-    const Box2& limits = clipstate_.limits;
-    if (limits.contains(corner)) return true;
+    if (clipstate_.limits.contains(corner)) return true;
     if (vexo10_.windowmode != WindowMode::Off) return false;
-    const bool beyond[] = {corner.x<limits.xmin, corner.x> limits.xmax, corner.y<limits.ymin, corner.y> limits.ymax};
+    const Point2 p = usertodevice_(corner);
+    const Box3& paper = vexo10_.devicewindow;
+    const bool beyond[] = {p.x<paper.xmin, p.x> paper.xmax, p.y<paper.ymin, p.y> paper.ymax};
     const auto side = static_cast<size_t>(std::ranges::find(beyond, true) - beyond);
     if (side < warned_.size() && !warned_[side]) {
       warned_[side] = true;

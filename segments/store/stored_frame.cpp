@@ -17,7 +17,7 @@ Box3 boxOf(const StoredBox& box) { return {box.plane, box.zmin, box.zmax}; }
 bool isFiniteBox(const Box2& box) { return isFinite(box.low()) && isFinite(box.high()); }
 
 void useViewport(const FrameSnapshot& frame) {
-  rescaleStoredLengths({viewport_.scale.x / frame.scale.x, viewport_.scale.y / frame.scale.y});
+  rescaleStoredLengths(viewport_.scale, frame.scale);
   viewport_.scale = frame.scale;
   viewport_.offset = frame.offset;
   viewport_.userBox = boxOf(frame.userBox);

@@ -203,6 +203,17 @@ TEST_F(CgmDevice, EveryPictureCarriesItsOwnColoursAndAttributes) {
   EXPECT_EQ(file.inForce(CharHeight, Text), (All{{300}, {300}, {300}, {300}}));
 }
 
+TEST_F(CgmDevice, ANewDrawingWithNothingBeforeOrAfterItMakesNoPicture) {
+  for (int picture = 0; picture < 2; ++picture) {
+    vNewDrawing();
+    line(0, 0, 50, 50);
+  }
+  vNewDrawing();
+  const BinaryMetafile file = finish();
+  EXPECT_THAT(file.all(BegPic), SizeIs(2));
+  EXPECT_THAT(file.all(Line), SizeIs(2));
+}
+
 TEST_F(CgmDevice, ColoursOutsideItsTableAreDeclinedOrDrawnInColourOne) {
   vSetLineColour(2);
   line(0, 0, 1, 1);

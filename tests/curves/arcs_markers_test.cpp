@@ -1,5 +1,6 @@
 #include <climits>
 #include <numbers>
+#include <set>
 
 #include "draw2d/arcs.h"
 #include "kernel/state/character_state.h"
@@ -147,11 +148,11 @@ TEST_F(DeviceArcs, OnlyThePiecesInsideTheDrawingAreaAreSent) {
     double sweep;
     Reports reports;
   } cases[] = {
-      {{10, 100}, 20, 2, 4 * pi / 3, {}},
-      {{100, 10}, 20, 2, 4 * pi / 3, {}},
-      {{100, 190}, 20, 2, 4 * pi / 3, {}},
+      {{10, 100}, 20, 2, 4 * pi / 3, {-21}},
+      {{100, 10}, 20, 2, 4 * pi / 3, {-23}},
+      {{100, 190}, 20, 2, 4 * pi / 3, {-24}},
       {{190, 100}, 20, 1, 4 * pi / 3, {-22}},
-      {{100, 100}, 120, 4, 2 * pi - 8 * std::acos(100 / 120.0), {-22}},
+      {{100, 100}, 120, 4, 2 * pi - 8 * std::acos(100 / 120.0), {-21, -22, -23, -24}},
       {{-50, -50}, 20, 0, 0, {-21, -23}},
   };
   for (const auto& [centre, radius, pieces, sweep, reports] : cases) {
@@ -171,6 +172,41 @@ TEST_F(DeviceArcs, OnlyThePiecesInsideTheDrawingAreaAreSent) {
       }
       EXPECT_NEAR(total, sweep, 1e-3);
       EXPECT_TRUE(near(vexo10_.ucur.xy(), centre.x + radius, centre.y));
+    }
+  }
+}
+
+TEST_F(DeviceArcs, WarnOfTheSidesOfTheDrawingAreaThatTheyCrossAsChordsDo) {
+  const auto sidesWarned = [this] {
+    const Reports reports = messages.take();
+    return std::set<int32_t>(reports.begin(), reports.end());
+  };
+  const std::set<int32_t> none, left = {-21}, below = {-23};
+  const struct {
+    Point2 centre, start, towards;
+    int direction;
+    std::set<int32_t> sides;
+  } arcs[] = {{{100, 5}, {80, 5}, {120, 5}, 1, below},
+              {{100, 5}, {80, 5}, {120, 5}, 0, none},
+              {{100, 10}, {100, -5}, {100, 25}, 1, below},
+              {{5, 100}, {-5, 100}, {5, 110}, 0, left},
+              {{100, 100}, {90, 100}, {110, 100}, 1, none}};
+  const VLimits2D user = {0, 200, 0, 200}, insidePaper = {40, 160, 40, 160};
+  for (const bool inViewport : {false, true}) {
+    if (inViewport) vSetViewport2D(&user, &insidePaper);
+    for (const auto& [centre, start, towards, direction, sides] : arcs) {
+      SCOPED_TRACE(testing::Message() << centre.x << ", " << centre.y << " in a viewport: " << inViewport);
+      std::set<int32_t> warned[2];
+      for (const int chorded : {0, 1}) {
+        device.clear();
+        vSetArcMode(chorded);
+        vMoveTo2D(start.x, start.y);
+        vDrawArcTo2D(centre.x, centre.y, towards.x, towards.y, direction);
+        EXPECT_EQ(device.count(DriverOp::ArcTo) > 0, chorded == 0);
+        warned[chorded] = sidesWarned();
+      }
+      EXPECT_EQ(warned[0], inViewport ? none : sides) << "drawn by the device";
+      EXPECT_EQ(warned[1], inViewport ? none : sides) << "in chords";
     }
   }
 }

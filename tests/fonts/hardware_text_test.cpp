@@ -110,6 +110,38 @@ TEST_F(HardwareText, AFontThatOnlyOneSideHasDecidesWhoDraws) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(HardwareText, BoldThatTheDeviceCannotShowIsStroked) {
+  const struct {
+    bool deviceHasFonts;
+    int weight;
+    RequestedCharMode mode;
+    bool stroked;
+  } cases[] = {{false, -23, RequestedCharMode::Mixed, false}, {false, 0, RequestedCharMode::Mixed, false},
+               {false, 1, RequestedCharMode::Mixed, true},    {false, -2, RequestedCharMode::Mixed, false},
+               {true, 1, RequestedCharMode::Mixed, false},    {false, 1, RequestedCharMode::Hardware, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    device.answer(DriverOp::SetFont, [c] { return c.deviceHasFonts; });
+    charupdate_.reqcharmode = c.mode;
+    vSetFontWeight(c.weight);
+    write(device, {50, 50}, "H");
+    EXPECT_EQ(strings().empty(), c.stroked);
+    EXPECT_EQ(device.lines().empty(), !c.stroked);
+  }
+  // Within a string, only what the escape makes bold.
+  device.decline({DriverOp::SetFont});
+  charupdate_.reqcharmode = RequestedCharMode::Mixed;
+  vSetFontWeight(-23);
+  vMoveTo2D(50, 50);
+  device.clear();
+  vDisplayStr("ab*Wcd*Aef");
+  EXPECT_THAT(strings(), ElementsAre(testing::Field(&DeviceCall::text, "ab"), testing::Field(&DeviceCall::text, "ef")));
+  const Box2 bold = ink(device);
+  EXPECT_NEAR(bold.xmin, 58, kClose) << "the cells of c and d";
+  EXPECT_LE(bold.xmax, 66);
+  EXPECT_GT(device.last(DriverOp::LineWidth).rval, 0) << "in heavier strokes";
+}
+
 TEST_F(HardwareText, WidthsComeFromTheDeviceAndItsOwnMeasureWins) {
   haveProportionalFont();
   vSetCharFont(100);

@@ -127,6 +127,19 @@ TEST_F(StrokedText, ClippingDropsWholeCharactersAndWarnsOnceForEachSide) {
   EXPECT_THAT(vexo10_.ucur, IsAt(62, 195));
 }
 
+TEST_F(StrokedText, ClippingWarnsOnlyOfTheSidesOfTheDrawingArea) {
+  // A viewport whose right side lies on the paper's, and whose other sides lie well inside it.
+  const VLimits2D user = {0, 100, 0, 100}, picture = {100, 200, 50, 150};
+  vSetViewport2D(&user, &picture);
+  vSetCharSize(6, 6);
+  EXPECT_THAT(inkOf(std::string(10, 'H'), {-8, 50}), Spans(104, 150, 100, 106));
+  EXPECT_EQ(inkOf("HH", {50, 98}), Box2{});
+  EXPECT_EQ(inkOf("HH", {50, 1}), Box2{});
+  EXPECT_EQ(messages.take(), Reports{}) << "cut by the viewport only";
+  EXPECT_THAT(inkOf(std::string(20, 'H'), {40, 50}), Spans(140, 198, 100, 106));
+  EXPECT_EQ(messages.take(), Reports{warning(Message::BeyondRightLimit)});
+}
+
 TEST_F(StrokedText, ClippingBacksOffByTheWidthOfTheCharacterDropped) {
   useFont(1, 21);
   const float wide = 24;

@@ -111,6 +111,7 @@ TEST(Frames, AClearIsSentOnlyBetweenPicturesThatHoldSomething) {
   };
   EXPECT_EQ(run(1), "ICXECXECZ") << "a screen is cleared at the start and at the end too";
   EXPECT_EQ(run(150), "IXECXEZ") << "no paper is wasted";
+  EXPECT_EQ(run(-112), "IXECXEZ") << "nor a picture in a file";
 }
 
 TEST(Frames, AWindowOffTheNewPaperHidesEverything) {

@@ -111,6 +111,17 @@ TEST_F(Dxf, WritesAStringAsOneTextAnchoredAsItIsJustified) {
   }
 }
 
+TEST_F(Dxf, StrokesBoldText) {
+  drawText(10, 10, "a*Wb*Ac");
+  vSetFontWeight(1);
+  drawText(10, 20, "d");
+  const std::vector<std::string> lines = entities();
+  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("TEXT "); }), 2);
+  EXPECT_THAT(lines, testing::Contains(StartsWith("TRACE ")));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("'b'"))));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("'d'"))));
+}
+
 TEST_F(Dxf, QuotesPercentSignsThatWouldBeReadAsCodes) {
   drawText(10, 10, "%%d %%u 20%%p");
   drawText(10, 20, "50% up");
@@ -146,6 +157,19 @@ TEST_F(Dxf, ChoosesTheNearestStandardColour) {
   EXPECT_THAT(entities(), ElementsAre(HasSubstr(" 30=FF7F00 "), HasSubstr(" 7=FFFFFF "), HasSubstr(" 8=808080 "),
                                       HasSubstr("=2900A5 "), HasSubstr(" 4=00FFFF "), HasSubstr(" 10="),
                                       HasSubstr(" plain "), HasSubstr(" plain ")));
+}
+
+TEST_F(Dxf, GivesATrueColourTheNearestStandardColourOfItsOwn) {
+  // The nearest defined index of each would be grey or blue, which are 7 and 5.
+  const VColour colours[] = {{0.5f, 0.5f, 0.5f}, {0.2f, 0.4f, 0.6f}, {0.6f, 0.4f, 0.2f}, {0, 0, 0}, {1, 0, 0}};
+  for (const auto [red, green, blue] : colours) {
+    vSetLineColour(vTrueCol(red, green, blue));
+    drawLine(0, 0, 1, 1);
+  }
+  vSetLineColour(vTrueCol(0.2f, 0.4f, 0.8f));
+  fillBox({0, 100, 0, 10});
+  EXPECT_THAT(entities(), ElementsAre(HasSubstr(" 8=808080 "), HasSubstr(" 163="), HasSubstr(" 23="),
+                                      HasSubstr(" plain "), HasSubstr(" 1=FF0000 "), HasSubstr("SOLID 163=")));
 }
 
 TEST_F(Dxf, TellsACircleFromASliver) {
@@ -194,9 +218,6 @@ TEST_F(Dxf, KeepsArcsRoundUnderShiftsTurnsAndUniformScales) {
 
 TEST_F(Dxf, ChordsEllipsesFinely) {
   constexpr Point2 kCentre = {100, 50}, kAxes = {20, 10};
-  vScale2D(2, 1);
-  drawArcAndCircle();
-  const std::vector<std::string> lines = entities();
   std::vector<Point2> ellipse;
   for (int i = 0; i < 20000; ++i) {
     const float angle = kTwoPi * static_cast<float>(i) / 20000;
@@ -207,15 +228,29 @@ TEST_F(Dxf, ChordsEllipsesFinely) {
     for (const Point2 q : ellipse) nearest = std::min(nearest, length(p - q));
     return nearest;
   };
-  float largestStray = 0;
-  for (const std::string& line : lines) {
-    Point2 from, to;
-    ASSERT_EQ(std::sscanf(line.c_str(), "LINE plain %f,%f %f,%f", &from.x, &from.y, &to.x, &to.y), 4) << line;
-    EXPECT_LT(strayOf(from), 0.01f) << line;
-    largestStray = std::max(largestStray, strayOf((from + to) / 2));
+  const std::pair<const char*, void (*)()> stretches[] = {{"by a transformation", [] { vScale2D(2, 1); }},
+                                                          {"by a viewport", [] {
+                                                             const VLimits2D user = {0, 100, 0, 100};
+                                                             const VLimits2D paper = {0, 200, 0, 100};
+                                                             vSetViewportMode(2);
+                                                             vSetViewport2D(&user, &paper);
+                                                           }}};
+  for (const auto& [name, stretch] : stretches) {
+    SCOPED_TRACE(name);
+    vDxf();
+    vSetDeviceFilename("figure.dxf", 0);
+    stretch();
+    drawArcAndCircle();
+    float largestStray = 0;
+    for (const std::string& line : entities("figure.dxf")) {
+      Point2 from, to;
+      ASSERT_EQ(std::sscanf(line.c_str(), "LINE plain %f,%f %f,%f", &from.x, &from.y, &to.x, &to.y), 4) << line;
+      EXPECT_LT(strayOf(from), 0.01f) << line;
+      largestStray = std::max(largestStray, strayOf((from + to) / 2));
+    }
+    EXPECT_LE(largestStray, 0.1f + 0.01f) << "with two decimals read";
+    EXPECT_GT(largestStray, 0.02f) << "not needlessly fine";
   }
-  EXPECT_LE(largestStray, 0.1f + 0.01f) << "with two decimals read";
-  EXPECT_GT(largestStray, 0.02f) << "not needlessly fine";
 }
 
 TEST_F(Dxf, WritesMillimetresWhateverThePictureUnit) {

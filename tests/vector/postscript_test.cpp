@@ -489,8 +489,34 @@ TEST_F(PostScript, WritesTextAndFontsOnceAndEscaped) {
   const std::string text = program();
   EXPECT_THAT(text, HasSubstr("0 rotate /Helvetica ff [181.899 0 0.0 181.899 0 0] mf sf (a\\050b\\051c\\134) show "));
   EXPECT_THAT(text, HasSubstr("90 rotate (Caf) show /glyphshow where {pop true} {false} ifelse {/eacute glyphshow} "
+                              "{(/) show} ifelse /glyphshow where {pop true} {false} ifelse {/Egrave glyphshow} "
                               "{(/) show} ifelse (s) show -90 rotate "));
   EXPECT_EQ(render().size(), 1u);
+}
+
+TEST_F(PostScript, DrawsEveryLatin1Character) {
+  std::string latin1, expected;
+  for (int code = 0xA1; code <= 0xFF; ++code) {
+    latin1 += static_cast<char>(code);
+    // The euro sign takes the place of the currency sign, and the soft hyphen shows as a hyphen.
+    if (code == 0xA4) {
+      expected += "\u20AC";
+    } else if (code == 0xAD) {
+      expected += '-';
+    } else {
+      expected += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+    }
+  }
+  for (const int font : {0, 101, 102}) {
+    SCOPED_TRACE(font);
+    nominateFigure();
+    vSetCharFont(font);
+    vSetCharSize(1, 1);
+    drawText(1, 20, latin1);
+    vCloseDevice();
+    const std::string shown = run("gs -q -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- " + std::string(kFile));
+    EXPECT_THAT(shown, HasSubstr(expected));
+  }
 }
 
 TEST_F(PostScript, DrawsTheEuroSign) {

@@ -278,6 +278,20 @@ TEST_F(SavedDrawing, FramesAndPaperAreReplayedOnce) {
   EXPECT_EQ(clears[1].ipar1, 1);
 }
 
+TEST_F(SavedDrawing, ANewDrawingWithNothingBeforeOrAfterItSavesNoFrame) {
+  save([] {
+    vNewDrawing();
+    drawLine(1, 1, 2, 2);
+    vNewDrawing();
+    drawLine(3, 3, 4, 4);
+    vNewDrawing();
+  });
+  RecordingDevice device;
+  vGetDrawing(open(), -1, 0, 0);
+  EXPECT_EQ(device.count(DriverOp::ScreenClear), 1);
+  EXPECT_EQ(device.lines().size(), 2u);
+}
+
 TEST_F(SavedDrawing, ASliverOfAnArcDoesNotBecomeACircle) {
   save([] {
     vMoveTo2D(100.01f, 100);

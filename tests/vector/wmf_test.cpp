@@ -147,7 +147,7 @@ TEST_F(Wmf, DrawsWithTheObjectsThatWereAskedFor) {
   EXPECT_THAT(file.only(kPolyPolygon).brush, ElementsAre(0, 0, 0x02FF, 0));
   EXPECT_THAT(file.only(kSetTextColor).words, ElementsAre(0, 0x02FF));
   EXPECT_THAT(file.only(kTextOut).words, ElementsAre(3, packed('A', 'b'), packed('\xE9', 0), 400, 500));
-  EXPECT_THAT(file.only(kTextOut).font, ElementsAre(-27, 11, 900, 900, 400, 0, 0, 0, 18 << 8, packed('T', 'i'),
+  EXPECT_THAT(file.only(kTextOut).font, ElementsAre(-27, 0, 900, 900, 400, 0, 0, 0, 18 << 8, packed('T', 'i'),
                                                     packed('m', 'e'), 's', 0, 0, 0, 0, 0, 0));
 }
 
@@ -204,6 +204,47 @@ TEST_F(Wmf, SizesAndMeasuresTextAsThePrinterSetsIt) {
     const float fontSize = -static_cast<float>(Metafile("WMF.OUT").only(kTextOut).font.at(0)) / 10;
     EXPECT_NEAR(fontSize * capitalShare, capitals, 0.04f * capitals);
     EXPECT_NEAR(end.x, inkEnd, 0.05f * (inkEnd - 10)) << "the library lays the text out as wide as it is set";
+  }
+}
+
+TEST_F(Wmf, AsksForTheWidthThatTheLibraryMeasures) {
+  // A reader sets a width against the average width of the font that it has, and fonts that stand in for one another
+  // have averages from 0.44 to 0.64 of their size. Only the width of Courier's characters, and the font's own shape,
+  // mean the same to every reader.
+  for (const int font : {100, 101, 102, 150, 151}) {
+    SCOPED_TRACE(font);
+    for (const float width : {5.0f, 10.0f}) {
+      vWmf(kTenToTheMillimetre, 2000, 500);
+      vSetCharFont(font);
+      vSetCharSize(width, 5);
+      drawText(10, 20, "HHHH");
+      VPoint3D end;
+      vEnqSpacePos(&end);
+      const int recorded = Metafile("WMF.OUT").only(kTextOut).font.at(1);
+      if (font == 100) {
+        EXPECT_NEAR(recorded, (end.x - 10) * 10 / 4, 1) << "the advance of a character, in tenths of a millimetre";
+      } else if (width == 5) {
+        EXPECT_EQ(recorded, 0) << "the font's own shape";
+      } else {
+        EXPECT_GT(recorded, 0) << "a stretched shape";
+      }
+    }
+  }
+}
+
+TEST_F(Wmf, WritesBoldInEveryFont) {
+  for (const int font : {0, 100, 101, 151}) {
+    SCOPED_TRACE(font);
+    vWmf(kTenToTheMillimetre, 1000, 500);
+    vSetCharFont(font);
+    drawText(10, 10, "a*Wb");
+    vSetFontWeight(2);
+    drawText(10, 20, "c");
+    const std::vector<Record> texts = Metafile("WMF.OUT").all(kTextOut);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].font.at(4), 400);
+    EXPECT_EQ(texts[1].font.at(4), 610) << "three steps heavier";
+    EXPECT_EQ(texts[2].font.at(4), 540);
   }
 }
 

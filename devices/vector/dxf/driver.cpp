@@ -1,6 +1,7 @@
 #include "devices/vector/dxf/driver.h"
 
 #include "devices/vector/dxf/colours.h"
+#include "kernel/colour/colour_table.h"
 #include "kernel/device/driver.h"
 #include "kernel/device/driver_support.h"
 #include "kernel/frame/errors.h"
@@ -26,7 +27,8 @@ void resetColours() {
   constexpr std::array kStandardIndexes = {kWhite, 0, 1, 30, 2, 3, 4, 5, 6, 10};
   dxfstate_.colourNumbers.fill(kWhite);
   std::ranges::copy(kStandardIndexes, dxfstate_.colourNumbers.begin());
-  vexo46_ = {.colourCount = kHighestColour, .colourMode = 2};
+  // A true colour gets the nearest colour number of its own, not that of the nearest index defined so far.
+  vexo46_ = {.colourCount = kHighestColour, .colourMode = 2, .truecoloursChoiceOfDevice = true};
 }
 
 void describeDevice() {
@@ -89,8 +91,12 @@ bool defineColour(int32_t index) {
   return true;
 }
 
-void selectColour(int32_t index) {
-  vexo18_.colour = dxfstate_.colourNumbers[index >= 0 && index <= kHighestColour ? index : 1];
+void selectColour(int32_t colour) {
+  if (isTrueColour(colour)) {
+    vexo18_.colour = colourNumberOf(unpackTrueColour(colour));
+    return;
+  }
+  vexo18_.colour = dxfstate_.colourNumbers[colour >= 0 && colour <= kHighestColour ? colour : 1];
 }
 
 bool carryOut(DriverOp op) {

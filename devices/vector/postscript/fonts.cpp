@@ -128,31 +128,28 @@ constexpr std::array<Family, kFamilyCount> kFamilies = {{
     {171, {"ZapfDingbats", 1.6f, &kDingbats}},
 }};
 
-struct Glyph {
-  uint8_t code;
-  std::string_view name;
-};
-
-constexpr Glyph kGlyphs[] = {
-    {161, "exclamdown"},  {163, "sterling"},     {164, "euro"},      {165, "yen"},          {169, "copyright"},
-    {170, "ordfeminine"}, {176, "degree"},       {177, "plusminus"}, {186, "ordmasculine"}, {188, "onequarter"},
-    {189, "onehalf"},     {191, "questiondown"}, {196, "Adieresis"}, {197, "Aring"},        {198, "AE"},
-    {199, "Ccedilla"},    {201, "Eacute"},       {209, "Ntilde"},    {214, "Odieresis"},    {220, "Udieresis"},
-    {223, "germandbls"},  {224, "agrave"},       {225, "aacute"},    {226, "acircumflex"},  {228, "adieresis"},
-    {229, "aring"},       {230, "ae"},           {231, "ccedilla"},  {232, "egrave"},       {233, "eacute"},
-    {234, "ecircumflex"}, {235, "edieresis"},    {236, "igrave"},    {237, "iacute"},       {238, "icircumflex"},
-    {239, "idieresis"},   {241, "ntilde"},       {242, "ograve"},    {243, "oacute"},       {244, "ocircumflex"},
-    {246, "odieresis"},   {247, "divide"},       {249, "ugrave"},    {250, "uacute"},       {251, "ucircumflex"},
-    {252, "udieresis"},   {255, "ydieresis"},
-};
+/// The glyphs of the codes from 160 on, which the standard fonts all have. Code 164 is the euro sign.
+constexpr uint8_t kFirstGlyphCode = 160;
+constexpr std::array<std::string_view, 256 - kFirstGlyphCode> kGlyphs = {
+    "space",       "exclamdown",  "cent",           "sterling",     "euro",          "yen",           "brokenbar",
+    "section",     "dieresis",    "copyright",      "ordfeminine",  "guillemotleft", "logicalnot",    "hyphen",
+    "registered",  "macron",      "degree",         "plusminus",    "twosuperior",   "threesuperior", "acute",
+    "mu",          "paragraph",   "periodcentered", "cedilla",      "onesuperior",   "ordmasculine",  "guillemotright",
+    "onequarter",  "onehalf",     "threequarters",  "questiondown", "Agrave",        "Aacute",        "Acircumflex",
+    "Atilde",      "Adieresis",   "Aring",          "AE",           "Ccedilla",      "Egrave",        "Eacute",
+    "Ecircumflex", "Edieresis",   "Igrave",         "Iacute",       "Icircumflex",   "Idieresis",     "Eth",
+    "Ntilde",      "Ograve",      "Oacute",         "Ocircumflex",  "Otilde",        "Odieresis",     "multiply",
+    "Oslash",      "Ugrave",      "Uacute",         "Ucircumflex",  "Udieresis",     "Yacute",        "Thorn",
+    "germandbls",  "agrave",      "aacute",         "acircumflex",  "atilde",        "adieresis",     "aring",
+    "ae",          "ccedilla",    "egrave",         "eacute",       "ecircumflex",   "edieresis",     "igrave",
+    "iacute",      "icircumflex", "idieresis",      "eth",          "ntilde",        "ograve",        "oacute",
+    "ocircumflex", "otilde",      "odieresis",      "divide",       "oslash",        "ugrave",        "uacute",
+    "ucircumflex", "udieresis",   "yacute",         "thorn",        "ydieresis"};
 
 }  // namespace
 
 const std::array<Family, kFamilyCount>& fontFamilies() { return kFamilies; }
 
-std::string_view glyphName(uint8_t code) {
-  const Glyph* glyph = std::ranges::find(kGlyphs, code, &Glyph::code);
-  return glyph != std::end(kGlyphs) ? glyph->name : "";
-}
+std::string_view glyphName(uint8_t code) { return code >= kFirstGlyphCode ? kGlyphs[code - kFirstGlyphCode] : ""; }
 
 }  // namespace vexo::postscript

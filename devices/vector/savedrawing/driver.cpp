@@ -50,8 +50,8 @@ struct DeviceState {
   Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
-  uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
-  bool stringOpen = false;      ///< what is drawn belongs to that string
+  uint32_t anchoredString = 0;     ///< the serial of the string whose anchor was written last
+  bool stringOpen = false;         ///< what is drawn belongs to that string
   bool hatchLeftToKernel = false;  ///< until the kernel has stopped offering the fill as solid
 };
 DeviceState savdrawwriter_;

@@ -76,8 +76,11 @@ void listFonts() {
 void createFont() {
   constexpr size_t kNameWords = 9;
   const Point2 em = emSize(cellInUnits());
-  const int32_t width = toShort(nint(em.x * currentFace().averageWidth));
   const int32_t height = toShort(nint(em.y));
+  // A reader holds a width against the average of the font that it has, and the fonts that stand in for a proportional
+  // face differ in that; only no width at all gives every reader the face's own shape, which the widths here measure.
+  const bool ownShape = currentFace().widths != nullptr && nint(em.x) == nint(em.y);
+  const int32_t width = ownShape ? 0 : toShort(nint(em.x * currentFace().averageWidth));
   const int32_t angle = nint(10 * hardchar_.hcangle);
   const Words style = {
       -height, width, angle, angle, wmfstate_.weight, isItalic(), 0, 0, currentFace().pitchAndFamily << 8};
@@ -112,13 +115,12 @@ bool selectFace(int32_t identifier) {
   const Face* face = identifier == 0 ? kFaces : std::ranges::find(kFaces, identifier, &Face::identifier);
   if (face == std::end(kFaces)) return false;
   wmfstate_.face = face;
-  if (face->widths == nullptr) {
-    wmfstate_.weight = kNormalWeight;
-    return true;
-  }
+  const bool fixedPitch = face->widths == nullptr;
+  if (fixedPitch) wmfstate_.weight = kNormalWeight;
+  // Courier has its weights as the others do, so that bold text stays text.
   const int32_t weight = drivercall_.ivalues[kWeightOperand];
   if (weight >= kLightest) wmfstate_.weight = toShort(kNormalWeight + int64_t{kWeightStep} * weight);
-  drivervalues_.ints[0] = 0;
+  if (!fixedPitch) drivervalues_.ints[0] = 0;
   return true;
 }
 
