@@ -167,6 +167,19 @@ TEST_F(PostScript, RendersATwoPageSceneInItsColours) {
   EXPECT_NEAR(pages[1].inkAlong(22, 30, 25), 6, 3) << "the second I, beyond the accented letter";
 }
 
+TEST_F(PostScript, HatchesStylesAbove16AsTheFirstSixteen) {
+  nominateFigure();
+  const VLimits2D box = {10, 90, 10, 40};
+  vRfill(21, 0, &box);  // style 5: crossed at 0 and 90 degrees, 2 mm apart
+  const std::vector<Page> pages = render();
+  ASSERT_EQ(pages.size(), 1u);
+  int ink = 0;
+  for (float y = 11; y < 39; y += 0.1f) ink += pages[0].inkAlong(11, 89, y);
+  const int pixels = 780 * 280;
+  EXPECT_GT(ink, pixels / 40);
+  EXPECT_LT(ink, pixels / 4);
+}
+
 TEST_F(PostScript, KeepsEachLineInItsOwnPattern) {
   nominateFigure();
   vSetBrokenLine(1);
