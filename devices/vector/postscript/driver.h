@@ -70,7 +70,8 @@ struct PenState {
   PenSettings written = kUnknown;
   DashPattern wantedDash;
   DashPattern writtenDash;
-  bool thin = true;  ///< no width was asked for
+  bool fittedDash = false;  ///< the kernel fits the pattern to each line, which a stroke cannot do
+  bool thin = true;         ///< no width was asked for
   bool blackWritten = false;
   std::array<Rgb, kHighestColour + 1> colours{};
 };
