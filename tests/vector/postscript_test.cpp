@@ -334,6 +334,49 @@ TEST_F(PostScript, EnclosesTextAtAnyAngleInEveryFont) {
   }
 }
 
+/// How far each side of the declared box lies outside the ink: left, bottom, right, top, in points.
+std::array<float, 4> roomRoundInk(const std::string& name = kFile) {
+  const Box2 box = declaredBox(name);
+  const Box2 ink = inkedBox(name);
+  return {ink.xmin - box.xmin, ink.ymin - box.ymin, box.xmax - ink.xmax, box.ymax - ink.ymax};
+}
+
+// The box holds the whole width of every stroke and is rounded outwards, so that a reader that crops to it keeps every
+// mark; text is bounded by the extent of its string.
+TEST_F(PostScript, DeclaresABoxThatHoldsWideStrokesAndHugsText) {
+  nominateFigure();
+  vSetLineWidth(2);
+  drawLine(20, 20, 80, 20);
+  // 20 and 80 mm are 56.69 and 226.77 points, and the line reaches from 19 to 21 mm: 53.86 to 59.53 points.
+  EXPECT_EQ(declaredBox(), (Box2{56, 227, 53, 60}));
+
+  for (const int lineEnd : {0, 1, 2}) {
+    nominateFigure();
+    vSetLineEnd(lineEnd);
+    vSetLineWidth(1.5f);
+    const VPoint2D frame[] = {{10, 10}, {90, 10}, {90, 40}, {10, 40}, {10, 10}};
+    vMoveTo2D(frame[0].x, frame[0].y);
+    for (const VPoint2D corner : frame) vDrawLineTo2D(corner.x, corner.y);
+    vSetLineWidth(3);
+    drawLine(30, 25, 70, 30);
+    EXPECT_THAT(roomRoundInk(), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(1.5f)))) << lineEnd;
+  }
+
+  int angle = 0;
+  for (const int font : {101, 0, 102, 103, 105, 170}) {
+    SCOPED_TRACE(font);
+    vEpsexp(200, 200, 0, 0, 0, nullptr);
+    vSetDeviceFilename(kFile, 0);
+    vSetCharFont(font);
+    vSetCharSize(6, 6);
+    vSetStrAngle(static_cast<float>(std::exchange(angle, angle + 50)));
+    drawText(100, 100, font == 101 ? "Mg\xC6\xC6 jumps" : "Wiggly Text");
+    // The string's box reaches from below the descenders to above the accents of capitals, a third of the font's size
+    // more than many strings need, and its turned box adds that along both axes.
+    EXPECT_THAT(roomRoundInk(), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(7 * kPointsPerMillimetre))));
+  }
+}
+
 TEST_F(PostScript, MeasuresTextAsThePrinterSetsIt) {
   constexpr char kText[] = "Hamburgefonstiv 0123, (WAVE) jumps";
   for (const int font : {100, 101, 102, 103, 105, 107, 108, 170, 171}) {

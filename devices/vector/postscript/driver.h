@@ -88,7 +88,6 @@ struct TextState {
   ScaledFont written;
   float writtenAngle = -1;
   bool outlined = false;
-  bool endOverhangs = false;  ///< the next point, which ends a text, does not tell how far its glyphs reach
 };
 
 struct Image {
@@ -153,7 +152,6 @@ void scaleFont();
 bool selectFont(int32_t identifier);
 bool answerFontWidths(int32_t metric);
 void drawText(std::string_view text);
-void widenAroundText(Point2 p);
 
 // images.cpp
 void transferImage(TransferStage stage);
