@@ -105,15 +105,13 @@ void strokeChords(const Arc& arc, Pen pen, Place place) {
   double x = arc.start.x;
   double y = arc.start.y;
   // Stroked chord by chord, a pattern fitted to each would show only its first dash.
-  const ScopedValue onePath(vexo10_.onepath);
-  const bool dashedByDevice =
-      pen == Pen::Down && dashstate_.kind > 0 && vexo10_.dashaccepted == DashAccepted::AsPattern;
+  const ScopedValue onePath(vexo10_.onepath,
+                            pen == Pen::Down && dashstate_.kind > 0 && vexo10_.dashaccepted == DashAccepted::AsPattern);
   for (int32_t step = 0; step < steps.count; ++step) {
     const double turnedX = x * cosine - y * sine;
     y = y * cosine + x * sine;
     x = turnedX;
     movedraw_(place(arc.centre + Point2{static_cast<float>(x), static_cast<float>(y)}), pen);
-    vexo10_.onepath = dashedByDevice;
   }
   movedraw_(place(arc.endPoint()), pen);
 }

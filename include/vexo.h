@@ -442,7 +442,8 @@ void vDiacle(void);
  * The `count` integers of `options` are pairs of a key and a value; a value out of range becomes the nearest valid one.
  *   1  colours: -2 greys, 0 black lines, -1 and 1 black and white, 2 (default) and 3 indexed, 4 true colour
  *   2  quarter turns anticlockwise, 0 (default) to 3, or -1 to turn a wide drawing onto an upright page
- *   3  bounding box: 0 the page, in the header; 1 (default) what was drawn, in the trailer; 2 the same, in the header
+ *   3  bounding box: 0 the page, in the header; 1 (default) what was drawn, in the trailer; 2 the same, in the header.
+ *      What was drawn includes the width of each line and the extent of each string, rounded outwards to whole points.
  * Error 11: `count` is positive and `options` is null; the defaults are used.
  * Error 320, on closing with bounding box 2: the file is not a regular one or cannot be replaced, and lacks its box. */
 void vEpsexp(float width, float height, float xMargin, float yMargin, int count, const int* options);

@@ -84,8 +84,7 @@ bool offerFromWorkspace(FillStyle style, const PolygonSet& polygons, int64_t roo
     return true;
   }
   if (style.boundary) area.addwindowboundary_();
-  return offerArea(area.polygons(), style.fill) ||
-         (style.fill > kLastBuiltInHatchStyle && offerArea(area.polygons(), kSolidFill));
+  return offerArea(area.polygons(), style.fill);
 }
 
 const PolygonSet3& inSpace(const PolygonSet3& polygons) { return polygons; }
@@ -149,8 +148,7 @@ void fillUserPolygons(FillStyle style, const BasicPolygonSet<Point>& polygons) {
 bool offerClippedRectangle(const Box2& rectangle, int32_t fill) {
   if (hatchstyles_.softwareFill || maskstate_.on() || vexo10_.windowmode == WindowMode::Polygon) return false;
   recordfillextent_(rectangle);
-  return offerRectangleFill(rectangle, fill) ||
-         (fill > kLastBuiltInHatchStyle && offerRectangleFill(rectangle, kSolidFill));
+  return offerRectangleFill(rectangle, fill);
 }
 
 }  // namespace

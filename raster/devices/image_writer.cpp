@@ -75,18 +75,16 @@ void initialise(const WriterTraits& traits) {
   vexv40_.typeCode = traits.typeCode;
 }
 
-int32_t pixelsAlong(float paperSide, int32_t most) {
-  const float millimetres = paperSide * (vexo10_.resolution / vexo10_.setupresolution);
-  // Rounded to the nearest, as the kernel does when it tells the program the size.
-  const float pixels = millimetres * kDotsPerInch / kMillimetresPerInch + 0.5f;
-  return std::clamp(truncate(pixels), 0, most - 1) + 1;
+/// The scan converter rounds the paper's side to pixels in the same way, so that it can reach every pixel stored.
+int32_t pixelsAlong(float paperSide, float pixelsPerUnit, int32_t most) {
+  return std::clamp(nint(pixelsPerUnit * paperSide), 0, most - 1) + 1;
 }
 
 /// The memory is not touched, so a size that is never used costs nothing.
 void sizeStoreToPaper() {
   ImageWriter& writer = rasterfile_;
-  const int32_t width = pixelsAlong(vexo10_.paperwid, kMostColumns);
-  const int32_t height = pixelsAlong(vexo10_.paperhgt, kMostRows);
+  const int32_t width = pixelsAlong(vexo10_.paperwid, vexo10_.resolution, kMostColumns);
+  const int32_t height = pixelsAlong(vexo10_.paperhgt, rasterstate_.yResolution, kMostRows);
   if (width == writer.store.width && height == writer.store.height) return;
 
   const int64_t pixels = int64_t{width} * height;

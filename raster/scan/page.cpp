@@ -47,8 +47,9 @@ void limitPaper() {
 
 void sizeRaster() {
   RasterState& raster = rasterstate_;
-  raster.width = truncate(vexo10_.resolution * vexo10_.paperwid);
-  raster.height = truncate(vexo10_.paperhgt * raster.yResolution);
+  // The far edge of the paper is a point of the raster, which has the writer's pixels: one more along each side.
+  raster.width = nint(vexo10_.resolution * vexo10_.paperwid);
+  raster.height = nint(vexo10_.paperhgt * raster.yResolution);
   if (vexo10_.turned == kTurnedSideways) std::swap(raster.width, raster.height);
 
   raster.bandCount = raster.height < raster.bandHeight ? 0 : raster.height / raster.bandHeight + 1;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -164,6 +165,24 @@ TEST_F(AreaFill, HatchesWhatPassesTheDevicesLimits) {
   }
 }
 
+// Styles above 16 repeat the first sixteen, so a device that only fills solid leaves them to the kernel's lines.
+TEST_F(AreaFill, HatchesAHighStyleWithLinesWhereTheDeviceFillsOnlySolid) {
+  for (const DriverOp op : {DriverOp::RectangleFill, DriverOp::PolygonFill}) {
+    device.answer(op, [] { return vexo10_.ival == kSolidFill; });
+  }
+  const VLimits2D box = {20, 60, 20, 60};
+  const std::function<void()> fills[] = {[&] { vRfill(21, 0, &box); }, [&] { vFillRect(21, 0, &box); },
+                                         [] {
+                                           fill({kTriangle, kConcave}, 40);
+                                         }};
+  for (const auto& draw : fills) {
+    device.clear();
+    draw();
+    EXPECT_TRUE(filledOutlines().empty());
+    EXPECT_GT(device.lines().size(), 5u);
+  }
+}
+
 TEST_F(AreaFill, StartsAtTheCurrentPointAndLeavesThePenAsItWas) {
   const VPoint2D steps[] = {{0, 0}, {40, 0}, {0, 0}, {-20, 30}};
   vMoveTo2D(10, 10);
@@ -267,9 +286,9 @@ TEST_F(AreaFill, FallsBackForRectanglesWithoutAWorkArray) {
   device.decline({DriverOp::RectangleFill});
   vRfill(20, 0, &box);
   const std::vector<DeviceCall> offers = device.calls(DriverOp::RectangleFill);
-  ASSERT_EQ(offers.size(), 2u);
-  EXPECT_EQ(offers[1].ival, 0);
-  EXPECT_NEAR(offers[1].values.box.ymax, 200, 0.01);
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].ival, 20);
+  EXPECT_NEAR(offers[0].values.box.ymax, 200, 0.01);
   EXPECT_FALSE(device.lines().empty());
   EXPECT_EQ(messages.take(), Reports{-24});
 }

@@ -65,11 +65,11 @@ TEST_F(CapturedPolygons, AreFilledWhenSelected) {
   EXPECT_EQ(device.last(DriverOp::PolygonFill).polygons.size(), 2u);
 }
 
-TEST_F(CapturedPolygons, AreOfferedSolidWhenAHighHatchIsDeclined) {
+TEST_F(CapturedPolygons, AreHatchedWithLinesWhenAHighHatchIsDeclined) {
   device.answer(DriverOp::PolygonFill, [] { return vexo10_.ival == 0; });
   vFillSelectedPolygons(17, 0, 0);
-  EXPECT_EQ(filledOutlines().size(), 2u);
-  EXPECT_TRUE(device.lines().empty());
+  EXPECT_TRUE(filledOutlines().empty());
+  EXPECT_GT(device.lines().size(), 10u);
 }
 
 TEST_F(CapturedPolygons, AreOutlinedInEitherFillMode) {

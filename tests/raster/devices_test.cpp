@@ -134,6 +134,45 @@ TEST_F(ImageDevices, ASolidFillOfThePaperLeavesNoRowOut) {
   }
 }
 
+// A paper whose size in pixels has a large fraction once gave a file a pixel wider or taller than the raster drawn on.
+TEST_F(ImageDevices, EveryPixelOfTheFileIsReachedAndThePapersFarEdgeIsItsLastColumnAndRow) {
+  constexpr int kGreenPixel = 0x00FF00, kGreen = 3;
+  const VPoint2D papers[] = {{210, 297}, {200, 150}, {100, 80}, {338, 254}, {338.314f, 253.65f}};
+  for (const Device& device : kLossless) {
+    for (const VPoint2D paper : papers) {
+      startImage(device.nominate, device.file, paper);
+      // netpbm reads no true-colour XWD; in an index mode a pixel never reached is white.
+      vSetColourInfo(0, device.file == "out.xwd" ? 3 : 4);
+      vDefineRGB(kGreen, 0, 1, 0);
+      int width = 0, height = 0;
+      vEnqPixelResolution(&width, &height);
+      const VLimits2D whole = {0, paper.x, 0, paper.y};
+      vFillRect(0, kRed, &whole);
+      vSetLineStyle(kBlue);
+      drawLine(0, 0, paper.x, 0);
+      vDrawLineTo2D(paper.x, paper.y);
+      vDrawLineTo2D(0, paper.y);
+      vDrawLineTo2D(0, 0);
+      vDrawPixel(width - 1, height / 2, kGreen);
+      vDrawPixel(width / 2, height - 1, kGreen);
+      const Image image = finishImage(device.file);
+      const std::string where = device.file + " on " + std::to_string(paper.x) + " x " + std::to_string(paper.y);
+
+      ASSERT_EQ(image.width, width) << where;
+      ASSERT_EQ(image.height, height) << where;
+      EXPECT_EQ(image.count(kRedPixel) + image.count(kBluePixel) + image.count(kGreenPixel), width * height) << where;
+      EXPECT_EQ(image.at(width - 1, height / 3), kBluePixel) << where;
+      EXPECT_EQ(image.at(width - 2, height / 3), kRedPixel) << where;
+      EXPECT_EQ(image.at(width / 3, height - 1), kBluePixel) << where;
+      EXPECT_EQ(image.at(width / 3, height - 2), kRedPixel) << where;
+      EXPECT_EQ(image.at(0, height / 3), kBluePixel) << where;
+      EXPECT_EQ(image.at(width / 3, 0), kBluePixel) << where;
+      EXPECT_EQ(image.at(width - 1, height / 2), kGreenPixel) << where;
+      EXPECT_EQ(image.at(width / 2, height - 1), kGreenPixel) << where;
+    }
+  }
+}
+
 TEST_F(ImageDevices, ASolidFillHasNoStripesWhereverTheViewportPutsItsRows) {
   constexpr int kStrips = 400;
   startImage(vPng, "out.png", {kStrips, 100});
@@ -293,8 +332,11 @@ TEST_F(ImageDevices, LinesFarOffThePageWithClippingOffAreHarmless) {
       drawLine(25, 25, far, far);
     }
   }
+  int onLine[2] = {};
+  vEnqPixelPos(46, 25, onLine);
   const Image image = finishImage("out.png");
-  EXPECT_EQ(image.at(130, 70), kBlackPixel);
+  EXPECT_EQ(onLine[0], 130);
+  EXPECT_EQ(image.at(onLine[0], onLine[1]), kBlackPixel);
   messages.take();
 }
 

@@ -8,6 +8,7 @@
 
 #include "kernel/device/driver.h"
 #include "kernel/state/colour_state.h"
+#include "kernel/state/scoped.h"
 #include "tests/support/image.h"
 #include "tests/vector/scene.h"
 #include "vexo_fortran.h"
@@ -167,21 +168,121 @@ TEST_F(PostScript, RendersATwoPageSceneInItsColours) {
   EXPECT_NEAR(pages[1].inkAlong(22, 30, 25), 6, 3) << "the second I, beyond the accented letter";
 }
 
+TEST_F(PostScript, HatchesStylesAbove16AsTheFirstSixteen) {
+  nominateFigure();
+  const VLimits2D box = {10, 90, 10, 40};
+  vRfill(21, 0, &box);  // style 5: crossed at 0 and 90 degrees, 2 mm apart
+  const std::vector<Page> pages = render();
+  ASSERT_EQ(pages.size(), 1u);
+  int ink = 0;
+  for (float y = 11; y < 39; y += 0.1f) ink += pages[0].inkAlong(11, 89, y);
+  const int pixels = 780 * 280;
+  EXPECT_GT(ink, pixels / 40);
+  EXPECT_LT(ink, pixels / 4);
+}
+
+/// The runs of ink along a thin level line near `y` mm of an image with `perMillimetre` pixels to the millimetre, as
+/// pairs of the first and the last column, in millimetres.
+std::vector<std::pair<float, float>> inkRuns(const Image& image, float perMillimetre, float y) {
+  std::vector<std::pair<float, float>> runs;
+  int row = image.height - 1 - nint(perMillimetre * y);
+  const auto inkIn = [&image](int r) {
+    int count = 0;
+    for (int x = 0; x < image.width; ++x) count += image.at(x, r) != kWhitePixel;
+    return count;
+  };
+  for (const int nearby : {row - 1, row + 1}) row = inkIn(nearby) > inkIn(row) ? nearby : row;
+  for (int x = 0; x < image.width; ++x) {
+    if (image.at(x, row) == kWhitePixel) continue;
+    const float at = static_cast<float>(x) / perMillimetre;
+    if (x > 0 && image.at(x - 1, row) != kWhitePixel) {
+      runs.back().second = at;
+    } else {
+      runs.emplace_back(at, at);
+    }
+  }
+  return runs;
+}
+
+// A fitted pattern puts whole repeats on a line, centred so that both ends have the same dash, as the image devices do.
+TEST_F(PostScript, CentresTheWholeRepeatsOfAFittedPatternOnEachLine) {
+  const auto draw = [] {
+    vSetBrokenLine(1);  // dashes of 4 mm in 6
+    drawLine(10, 25, 90, 25);
+  };
+  nominateFigure();
+  draw();
+  const Page page = render().at(0);
+  const auto runs = inkRuns(page.image, 10, 25);
+  ASSERT_EQ(runs.size(), 14u);
+  // 80 mm hold 13 repeats and a third: the two ends share the 2 mm that are left beside 13 repeats.
+  EXPECT_NEAR(runs.front().first, 10, 0.15);
+  EXPECT_NEAR(runs.front().second - runs.front().first, 3, 0.2);
+  EXPECT_NEAR(runs.back().second, 90, 0.15);
+  EXPECT_NEAR(runs.back().second - runs.back().first, 3, 0.2);
+
+  // The image device at 72 dots to the inch, and the figure as Ghostscript draws it at that resolution.
+  constexpr float kDotsPerMillimetre = 72 / 25.4f;
+  vPng();
+  vSetDeviceFilename("figure.png", 0);
+  setPaper({100, 50});
+  draw();
+  vCloseDevice();
+  nominateFigure();
+  draw();
+  vCloseDevice();
+  run(std::string("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r72 -g284x142 -o low.ppm ") + kFile);
+  const auto png = inkRuns(loadImage("figure.png"), kDotsPerMillimetre, 25);
+  const auto eps = inkRuns(loadImage("low.ppm"), kDotsPerMillimetre, 25);
+  // The image device rounds each end to the nearest pixel, Ghostscript inks every pixel that the line touches.
+  const float pixel = 1.01f / kDotsPerMillimetre;
+  ASSERT_EQ(png.size(), eps.size());
+  for (size_t i = 0; i < png.size(); ++i) {
+    EXPECT_NEAR(png[i].first, eps[i].first, pixel) << i;
+    EXPECT_NEAR(png[i].second, eps[i].second, pixel) << i;
+  }
+}
+
+// A wide polyline is one path, joined at its corners, and costs hardly more than a thin one.
+TEST_F(PostScript, JoinsTheSidesOfAWidePolyline) {
+  const auto zigzag = [](float width, int sides) {
+    vSetLineWidth(width);
+    vMoveTo2D(10, 10);
+    for (int i = 1; i <= sides; ++i) vDrawLineTo2D(10 + 0.4f * static_cast<float>(i), i % 2 == 0 ? 10.0f : 40.0f);
+  };
+  nominateFigure();
+  vSetLineWidth(2);
+  drawLine(10, 10, 50, 10);
+  vDrawLineTo2D(50, 40);
+  const Page page = render().at(0);
+  EXPECT_NE(page.at(50.3f, 9.7f), kWhitePixel) << "the outer corner";
+  EXPECT_EQ(page.at(51.3f, 8.7f), kWhitePixel);
+
+  nominateFigure();
+  zigzag(0, 200);
+  const size_t thin = document().size();
+  nominateFigure();
+  zigzag(2, 200);
+  EXPECT_LT(document().size(), thin + 100);
+}
+
 TEST_F(PostScript, KeepsEachLineInItsOwnPattern) {
   nominateFigure();
   vSetBrokenLine(1);
-  drawLine(5, 5, 65, 5);
-  const std::pair<DriverOp, Point2> steps[] = {{DriverOp::MoveTo, {5, 15}},
-                                               {DriverOp::SolidLineTo, {65, 15}},
-                                               {DriverOp::MoveTo, {5, 25}},
-                                               {DriverOp::LineTo, {65, 25}}};
+  // The printer dashes only the chords of an arc; a straight line in a fitted pattern is left to the kernel.
+  const std::pair<DriverOp, Point2> steps[] = {{DriverOp::MoveTo, {5, 5}},  {DriverOp::LineTo, {65, 5}},
+                                               {DriverOp::MoveTo, {5, 15}}, {DriverOp::SolidLineTo, {65, 15}},
+                                               {DriverOp::MoveTo, {5, 25}}, {DriverOp::LineTo, {65, 25}}};
   for (const auto& [op, point] : steps) {
     setDevicePoint(point + Point2{0, 0.05f}, 0);
-    send(op);
+    EXPECT_FALSE(op == DriverOp::LineTo && offer(op));
+    const ScopedValue chord(vexo10_.onepath, true);
+    EXPECT_TRUE(offer(op));
   }
-  EXPECT_THAT(program(),
-              ContainsRegex("\\[ 188.976   94.488\\] 0 setdash .* l 236 711 m s 236 711 m \\[\\] 0 setdash "));
+  EXPECT_THAT(program(), ContainsRegex("\\[ 188.976   94.488\\] 0 setdash .* l 236 711 m s 236 711 m \\[\\] 0 setdash "
+                                       ".* l 236 1183 m s 236 1183 m \\[ 188.976   94.488\\] 0 setdash "));
   const Page page = render().at(0);
+  EXPECT_NEAR(page.inkAlong(0, 100, 5), 400, 20);
   EXPECT_NEAR(page.inkAlong(0, 100, 15), 600, 2);
   EXPECT_NEAR(page.inkAlong(0, 100, 25), 400, 20);
 }
@@ -230,6 +331,49 @@ TEST_F(PostScript, EnclosesTextAtAnyAngleInEveryFont) {
     vSetStrAngle(static_cast<float>(std::exchange(angle, angle + 30)));
     drawText(100, 100, font == 101 ? "Mg\xC6\xC6\xC6\xC6" : "Wiggly Text");
     expectBoxEnclosesInk(15 * kPointsPerMillimetre);
+  }
+}
+
+/// How far each side of the declared box lies outside the ink: left, bottom, right, top, in points.
+std::array<float, 4> roomRoundInk(const std::string& name = kFile) {
+  const Box2 box = declaredBox(name);
+  const Box2 ink = inkedBox(name);
+  return {ink.xmin - box.xmin, ink.ymin - box.ymin, box.xmax - ink.xmax, box.ymax - ink.ymax};
+}
+
+// The box holds the whole width of every stroke and is rounded outwards, so that a reader that crops to it keeps every
+// mark; text is bounded by the extent of its string.
+TEST_F(PostScript, DeclaresABoxThatHoldsWideStrokesAndHugsText) {
+  nominateFigure();
+  vSetLineWidth(2);
+  drawLine(20, 20, 80, 20);
+  // 20 and 80 mm are 56.69 and 226.77 points, and the line reaches from 19 to 21 mm: 53.86 to 59.53 points.
+  EXPECT_EQ(declaredBox(), (Box2{56, 227, 53, 60}));
+
+  for (const int lineEnd : {0, 1, 2}) {
+    nominateFigure();
+    vSetLineEnd(lineEnd);
+    vSetLineWidth(1.5f);
+    const VPoint2D frame[] = {{10, 10}, {90, 10}, {90, 40}, {10, 40}, {10, 10}};
+    vMoveTo2D(frame[0].x, frame[0].y);
+    for (const VPoint2D corner : frame) vDrawLineTo2D(corner.x, corner.y);
+    vSetLineWidth(3);
+    drawLine(30, 25, 70, 30);
+    EXPECT_THAT(roomRoundInk(), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(1.5f)))) << lineEnd;
+  }
+
+  int angle = 0;
+  for (const int font : {101, 0, 102, 103, 105, 170}) {
+    SCOPED_TRACE(font);
+    vEpsexp(200, 200, 0, 0, 0, nullptr);
+    vSetDeviceFilename(kFile, 0);
+    vSetCharFont(font);
+    vSetCharSize(6, 6);
+    vSetStrAngle(static_cast<float>(std::exchange(angle, angle + 50)));
+    drawText(100, 100, font == 101 ? "Mg\xC6\xC6 jumps" : "Wiggly Text");
+    // The string's box reaches from below the descenders to above the accents of capitals, a third of the font's size
+    // more than many strings need, and its turned box adds that along both axes.
+    EXPECT_THAT(roomRoundInk(), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(7 * kPointsPerMillimetre))));
   }
 }
 

@@ -151,6 +151,16 @@ TEST_F(Wmf, DrawsWithTheObjectsThatWereAskedFor) {
                                                     packed('m', 'e'), 's', 0, 0, 0, 0, 0, 0));
 }
 
+TEST_F(Wmf, HatchesStylesAbove16WithLines) {
+  vWmf(kTenToTheMillimetre, 1001, 501);
+  const VLimits2D box = {10, 90, 10, 40};
+  vRfill(21, 0, &box);
+  vFillRect(30, 0, &box);
+  const Metafile file("WMF.OUT");
+  EXPECT_TRUE(file.all(kPolygon).empty());
+  EXPECT_GT(file.all(kLineTo).size(), 40u);
+}
+
 /// The characters of a text record.
 std::string textOf(const Record& record) {
   std::string text;

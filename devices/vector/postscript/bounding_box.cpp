@@ -67,8 +67,9 @@ void gatherPageExtents() {
   Document& document = psstate_.document;
   const Box2 drawn = std::exchange(document.extents, Document::kNoMarks);
   if (drawn.xmin > drawn.xmax) return;  // nothing was drawn
-  const Box2 page = boxOnPage({std::trunc(drawn.xmin * kToPoints), std::round(drawn.xmax * kToPoints),
-                               std::trunc(drawn.ymin * kToPoints), std::round(drawn.ymax * kToPoints)});
+  // Rounded outwards, so that a reader that crops to the box keeps every mark.
+  const Box2 page = boxOnPage({std::floor(drawn.xmin * kToPoints), std::ceil(drawn.xmax * kToPoints),
+                               std::floor(drawn.ymin * kToPoints), std::ceil(drawn.ymax * kToPoints)});
   const Box2 box = document.boundingBox.value_or(page);
   document.boundingBox = Box2{std::min(box.xmin, page.xmin), std::max(box.xmax, page.xmax),
                               std::min(box.ymin, page.ymin), std::max(box.ymax, page.ymax)};

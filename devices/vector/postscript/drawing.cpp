@@ -1,5 +1,6 @@
 /// Lines, arcs, fills and the clip window in PostScript.
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include "devices/vector/arc_angles.h"
@@ -20,6 +21,33 @@ void putPoint(Point2 p, bool draws) {
   widenExtents(p);
 }
 
+constexpr int32_t kButtCap = 0, kSquareCap = 2;
+
+void widenAround(Point2 p, float reach) {
+  widenExtents(p - Point2{reach, reach});
+  widenExtents(p + Point2{reach, reach});
+}
+
+/// A point of an arc, whose stroke reaches half the pen away on every side.
+void widenAroundStroke(Point2 p) { widenAround(p, psstate_.pen.wanted.width / 2); }
+
+/// The ink of a stroked piece: its sides half the pen away, and the line's end at both points, since either may end
+/// the path. Corners are bevelled, and lie within the sides of their pieces; a square end's corners lie anywhere on
+/// the circle through them.
+void widenAroundPiece(Point2 from, Point2 to) {
+  const PenSettings& pen = psstate_.pen.wanted;
+  const float half = pen.width / 2;
+  const float size = length(to - from);
+  if (pen.cap != kButtCap || !(size > 0)) {
+    const float reach = pen.cap == kSquareCap ? half * std::numbers::sqrt2_v<float> : half;
+    widenAround(from, reach);
+    widenAround(to, reach);
+    return;
+  }
+  const Point2 across = Point2{from.y - to.y, to.x - from.x} * (half / size);
+  for (const Point2 corner : {from + across, from - across, to + across, to - across}) widenExtents(corner);
+}
+
 void addPoint(Point2 p, bool draws) {
   Path& path = psstate_.path;
   if (path.first) {
@@ -28,10 +56,10 @@ void addPoint(Point2 p, bool draws) {
     path.first = false;
   }
   putPoint(p, draws);
+  if (draws) widenAroundPiece(path.current, p);
   path.current = p;
   path.startLost = false;
   ++path.pointCount;
-  if (psstate_.text.endOverhangs) widenAroundText(p);
 }
 
 /// A stroke dashes the whole path, so lines in the old pattern must go first.
@@ -45,7 +73,7 @@ void psarcx_(Point2 centre, float radius, float from, float to) {
   constexpr Point2 kAxes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
   if (to < from) to += 360;
   for (int32_t quarter = truncate(std::ceil(from / 90)); static_cast<float>(quarter) * 90 <= to; ++quarter) {
-    widenExtents(centre + radius * kAxes[(quarter + 4) % 4]);
+    widenAroundStroke(centre + radius * kAxes[(quarter + 4) % 4]);
   }
 }
 
@@ -87,8 +115,8 @@ bool drawArc() {
   const float radius = length(arc.start - arc.centre) * vexo10_.resolution;
   if (!(radius < static_cast<float>(kLargestInteger) / 2)) return false;
 
-  widenExtents(toUnits(arc.start));
-  widenExtents(toUnits(arc.end));
+  widenAroundStroke(toUnits(arc.start));
+  widenAroundStroke(toUnits(arc.end));
   psarcx_(centre, radius, anticlockwise ? start : end, anticlockwise ? end : start);
 
   const PenState& pen = psstate_.pen;

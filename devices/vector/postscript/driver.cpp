@@ -9,13 +9,21 @@ namespace {
 
 bool addsPoint(DriverOp op) { return op >= DriverOp::LineTo && op <= DriverOp::MoveTo; }
 
-/// A path ends when anything else follows it and before it outgrows a printer. Each piece of a wide line is a path.
+/// A path ends when anything else follows it and before it outgrows a printer. A wide line stays one path, so that
+/// its corners are joined.
 bool strokeIsDue(DriverOp op) {
   constexpr int32_t kLongestPath = 1000;
   const Path& path = psstate_.path;
   if (path.pointCount == 0) return false;
-  return (op > DriverOp::MoveTo && addsPoint(path.previousOp)) || path.pointCount > kLongestPath ||
-         (psstate_.pen.wanted.width > kThinnestLine && !vexo10_.onepath);
+  return (op > DriverOp::MoveTo && addsPoint(path.previousOp)) || path.pointCount > kLongestPath;
+}
+
+/// A stroke lays its pattern from the start of the path, and a fitted one must be centred on each straight line, so
+/// the kernel cuts those into dashes. The chords of an arc share one pattern round the curve.
+bool lineToInPattern() {
+  if (psstate_.pen.fittedDash && !vexo10_.onepath) return false;
+  lineTo(psstate_.pen.wantedDash);
+  return true;
 }
 
 void flush() {
@@ -34,7 +42,7 @@ bool carryOut(DriverOp op) {
     case DriverOp::Window: setClipWindow(); return true;
 
     case DriverOp::MoveTo: moveTo(); return true;
-    case DriverOp::LineTo: lineTo(psstate_.pen.wantedDash); return true;
+    case DriverOp::LineTo: return lineToInPattern();
     case DriverOp::SolidLineTo: lineTo({}); return true;
     case DriverOp::ArcTo: return drawArc();
     case DriverOp::RectangleFill: return fillRectangle();

@@ -70,7 +70,8 @@ struct PenState {
   PenSettings written = kUnknown;
   DashPattern wantedDash;
   DashPattern writtenDash;
-  bool thin = true;  ///< no width was asked for
+  bool fittedDash = false;  ///< the kernel fits the pattern to each line, which a stroke cannot do
+  bool thin = true;         ///< no width was asked for
   bool blackWritten = false;
   std::array<Rgb, kHighestColour + 1> colours{};
 };
@@ -87,7 +88,6 @@ struct TextState {
   ScaledFont written;
   float writtenAngle = -1;
   bool outlined = false;
-  bool endOverhangs = false;  ///< the next point, which ends a text, does not tell how far its glyphs reach
 };
 
 struct Image {
@@ -152,7 +152,6 @@ void scaleFont();
 bool selectFont(int32_t identifier);
 bool answerFontWidths(int32_t metric);
 void drawText(std::string_view text);
-void widenAroundText(Point2 p);
 
 // images.cpp
 void transferImage(TransferStage stage);

@@ -14,6 +14,7 @@ struct Font {
   std::string_view name;
   float heightFactor = 0;          ///< font size over the height of a capital
   const Widths* widths = nullptr;  ///< none at fixed pitch
+  bool borrowed = false;           ///< the widths are another face's, and interpreters often set a substitute
 };
 
 struct Family {

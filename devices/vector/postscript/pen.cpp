@@ -147,6 +147,7 @@ bool selectBrokenLine() {
   if (vexo10_.linemode != kLineModeSolid && vexo10_.dashstyle <= 0) return false;
   PenState& pen = psstate_.pen;
   pen.wantedDash = patternOfOperand(vexo10_.linemode);
+  pen.fittedDash = pen.wantedDash.count > 0 && vexo10_.dashstyle > 0;
   if (pen.wantedDash != pen.writtenDash) writeDash(pen.wantedDash);
   return true;
 }

@@ -1,4 +1,6 @@
 /// Text in the printer's own fonts.
+#include <algorithm>
+
 #include "devices/vector/postscript/driver.h"
 #include "devices/vector/postscript/output.h"
 #include "kernel/device/driver_support.h"
@@ -92,15 +94,31 @@ void showText(std::string_view text) {
   }
 }
 
-/// The kernel measures a character beyond ASCII as a slash, so such a text runs on past the point where it is said to
-/// end. This allows each of them the whole font size.
-void widenForAccents(std::string_view text) {
+/// The box of the string's glyphs, slanted and turned as the font is: from its start to the end of its last
+/// character, less and more a tenth of the font's size for glyphs that overhang, and from below the descenders to
+/// above the accents of capitals. A character beyond ASCII is allowed the whole font size, and one of a face that an
+/// interpreter may lack at least the width of its usual stand-in, Courier.
+void widenAroundString(std::string_view text) {
+  constexpr float kFixedPitch = 600, kOverhang = 100, kDescent = -1000.0f / 3, kAscent = 1000;  // of 1000 to the size
   const ScaledFont& font = psstate_.text.wanted;
-  if (font.font->widths == nullptr || std::ranges::all_of(text, isAscii)) return;
-  int32_t advance = 0;
-  for (const char c : text) advance += c >= ' ' && c <= '~' ? (*font.font->widths)[c - ' '] : 1000;
+  float advance = 0;
+  for (const char c : text) {
+    const bool ascii = c >= ' ' && c <= '~';
+    const float width = font.font->widths == nullptr ? kFixedPitch : ascii ? (*font.font->widths)[c - ' '] : 1000;
+    advance += font.font->borrowed ? std::max(width, kFixedPitch) : width;
+  }
   const Point2 along{hardchar_.hccos, hardchar_.hcsin};
-  widenExtents(psstate_.path.current + along * (font.width * static_cast<float>(advance) / 1000));
+  const Point2 up{-along.y, along.x};
+  // An outline is stroked with the pen.
+  const float pen = psstate_.text.outlined ? psstate_.pen.wanted.width / 2 : 0;
+  for (const float x : {-kOverhang, advance + kOverhang}) {
+    for (const float y : {kDescent, kAscent}) {
+      const Point2 glyph = {(font.width * x + font.shear * y) / 1000, font.height * y / 1000};
+      const Point2 corner = psstate_.path.current + along * glyph.x + up * glyph.y;
+      widenExtents(corner - Point2{pen, pen});
+      widenExtents(corner + Point2{pen, pen});
+    }
+  }
 }
 
 }  // namespace
@@ -153,22 +171,12 @@ void drawText(std::string_view text) {
   if (psstate_.path.startLost) psnumo_(psstate_.path.current, "m ");
   if (notnearlyequal_(angle, state.writtenAngle)) psnumo_(angle, "rotate ");
   putFont();
-  widenAroundText(psstate_.path.current);
-  widenForAccents(text);
+  widenAroundString(text);
   showText(text);
 
   const bool turned = notnearlyequal_(angle, 0);
   if (turned) psnumo_(-angle, "rotate ");
   state.writtenAngle = 0;
-  state.endOverhangs = turned || state.wanted.shear != 0;
-}
-
-void widenAroundText(Point2 p) {
-  const float height = psstate_.text.wanted.height;
-  const bool upsideDown = hardchar_.hcangle > 90 && hardchar_.hcangle < 270;
-  widenExtents(p - Point2{height, upsideDown ? height : height / 3});
-  widenExtents(p + Point2{height, height});
-  psstate_.text.endOverhangs = false;
 }
 
 }  // namespace vexo::postscript

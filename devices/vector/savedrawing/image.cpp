@@ -1,5 +1,6 @@
 #include "devices/vector/savedrawing/image.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "devices/vector/savedrawing/lzw.h"
@@ -18,8 +19,9 @@ class Axis {
   /// `origin` is where the writer's pixel 0 lies; the image has `count` pixels from `first`.
   Axis(int64_t origin, double scale, int32_t first, int32_t count, int32_t rasterSize, int32_t longest)
       : scale_(scale), start_(origin + nint(first * scale)), begin_(saturate(std::max<int64_t>(start_, 0))) {
-    const int64_t end = start_ + nint(count * scale);
-    size_ = saturate(std::clamp<int64_t>((end > rasterSize ? rasterSize - 1 : end) - begin_, 0, longest));
+    // Cut at the raster's edge, whose last pixel is drawn as a live cell array draws it.
+    const int64_t end = std::min<int64_t>(start_ + nint(count * scale), rasterSize);
+    size_ = saturate(std::clamp<int64_t>(end - begin_, 0, longest));
   }
 
   int32_t begin() const { return begin_; }
