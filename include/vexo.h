@@ -1624,9 +1624,10 @@ void vSavpic(void);
  * coordinates; any other for its true size. Modes 2 and 4 ignore the transformation. A paper mode other than 0 starts a
  * frame with the drawing's own paper.
  * These errors end the replay: 119 a bad stream; 91 the file is unreadable or cut short; 106 it cannot be rewound; 110
- * it is no saved drawing; 111 it has no such segment; 118 a segment's start is damaged; 113 to 116 a command is
- * damaged or misplaced, with 107 to 109 to say where. It goes on after these: 112 a malformed command; 117 a malformed
- * line; 38 and 39 a fill lacks workspace. Warnings: 105 the file is a picture; 193 the device lacks a pixel value. */
+ * it is no saved drawing (its first line is no header: then once, and nothing more is read); 111 it has no such
+ * segment; 118 a segment's start is damaged; 113 to 116 a command is damaged or misplaced, with 107 to 109 to say
+ * where. It goes on after these: 112 a malformed command; 117 a malformed line; 38 and 39 a fill lacks workspace.
+ * Warnings: 105 the file is a picture; 193 the device lacks a pixel value. */
 void vGetDrawing(VStream stream, int segment, int mapMode, int paperMode);
 
 /* Replays a saved picture or drawing as a part of the open segment, if there is one, in map mode 3. It starts from the
