@@ -193,6 +193,27 @@ TEST(CgmForeign, AGraphFromPlotutilsHasItsCurveWhereTheDataSay) {
   EXPECT_EQ(colour, (Rgb{1, 0, 0}));
 }
 
+TEST(CgmForeign, ALaterVersionIsDrawnWithEachKindOfUnknownElementReportedOnce) {
+  const std::string file = VEXO_CGM_FIXTURES "/two-graphs.cgm";
+  {
+    RecordingDevice device(DeviceKind::Capable);
+    MessageCatcher messages;
+    interpretFile(file, kBinary);
+    // FONT PROPERTIES (11 of them), and two each of six kinds in the pictures.
+    EXPECT_EQ(messages.take(), Reports(7, error(Message::CgmUnknownElement)));
+    const auto at = [](float x, float y) { return Point2{40 + 40 * x, 40 + 12 * y}; };
+    const float second[] = {5, 3, 2, 1};
+    for (const int x : {0, 1, 2}) {
+      EXPECT_TRUE(drewLine(device, at(x, x * x), at(x + 1, (x + 1) * (x + 1)), 0.05f)) << "first picture " << x;
+      EXPECT_TRUE(drewLine(device, at(x, second[x]), at(x + 1, second[x + 1]), 0.05f)) << "second picture " << x;
+    }
+  }
+  // Without a catcher the errors count towards the default limit, which would end this program.
+  const RecordingDevice device(DeviceKind::Capable);
+  interpretFile(file, kBinary);
+  SUCCEED();
+}
+
 TEST(CgmColours, TrueColoursTakeFreeEntriesUntilTheTableIsFull) {
   // 300 squares of 8 mm, shaded in 300 true colours, where the table has 256 entries.
   constexpr int kColumns = 20, kSquares = 300;
