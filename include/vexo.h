@@ -1619,10 +1619,10 @@ void vSavdra(void);
 void vSavpic(void);
 
 /* Replays a segment of a saved drawing or, for a negative number, all its segments and frames. A null stream is the
- * standard input. The drawing's attributes stay in force. The map mode is 2 to fit the drawing into the window (or the
- * viewport); 4 the same with what lies left of and below its origin; 3 for the numbers that it was drawn with, as user
- * coordinates; any other for its true size. Modes 2 and 4 ignore the transformation. A paper mode other than 0 starts a
- * frame with the drawing's own paper.
+ * standard input. The drawing's attributes stay in force. The map mode is 2 to fit the drawing, with one scale on the
+ * paper, into the part of the window (or the viewport) that lies on the paper; 4 the same with what lies left of and
+ * below its origin; 3 for the numbers that it was drawn with, as user coordinates; any other for its true size. Modes
+ * 2 and 4 ignore the transformation. A paper mode other than 0 starts a frame with the drawing's own paper.
  * These errors end the replay: 119 a bad stream; 91 the file is unreadable or cut short; 106 it cannot be rewound; 110
  * it is no saved drawing (its first line is no header: then once, and nothing more is read); 111 it has no such
  * segment; 118 a segment's start is damaged; 113 to 116 a command is damaged or misplaced, with 107 to 109 to say

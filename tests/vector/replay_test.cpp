@@ -301,6 +301,72 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
   EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
 }
 
+/// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
+void drawShapes(float textScale) {
+  vMoveTo2D(20, 20);
+  for (const VPoint2D corner : {VPoint2D{180, 20}, {180, 180}, {20, 180}, {20, 20}}) vDrawLineTo2D(corner.x, corner.y);
+  vMoveTo2D(150, 100);
+  vDrawArcTo2D(100, 100, 150, 100, V_ANTICLOCKWISE);
+  vSetCharSize(8 * textScale, 10 * textScale);
+  drawText(40, 30, "FIT 25");
+}
+
+/// The scene fitted by each reader, written with the 200 x 200 mm of paper that the saved drawing and the metafile
+/// devices begin with.
+void writeShapes() {
+  drawOn(vSavdra, "shapes.sav", [] { drawShapes(1); });
+  drawOn(vCgmbi, "shapes.cgm", [] { drawShapes(1); });
+}
+const std::pair<const char*, Draw> kFits[] = {
+    {"drawing", [] { replayDrawing("shapes.sav", 2); }},
+    {"metafile", [] { interpretMetafile("shapes.cgm", kBinary, kFitWindow); }},
+};
+
+// The saved-drawing device lets drawing reach a paper's width beyond its paper, but a fitted picture goes on the paper.
+TEST_F(SavedReplay, FittingOntoASavedDrawingFillsItsPaper) {
+  writeShapes();
+  const Image live = png("live.png", [] { drawShapes(1); });
+  EXPECT_GT(inked(live), 1500);
+  for (const auto& [name, fit] : kFits) {
+    drawOn(vSavdra, "fitted.sav", fit);
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("fitted.sav"); })), 0) << name;
+  }
+}
+
+// One window gives one size: the part of it on the paper, here 200 x 150 mm, which the scene fills at three quarters.
+// A stretched viewport gives user units of other shapes, but the fitted picture keeps its own.
+TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
+  writeShapes();
+  const Image live = png("live.png", [] {
+    setPaper({200, 150});
+    vScale2D(0.75f, 0.75f);
+    drawShapes(0.75f);  // a transformation leaves the size of characters alone
+  });
+  const std::pair<const char*, Draw> placements[] = {
+      {"window beyond the paper",
+       [] {
+         const VLimits2D window = {0, 400, 0, 300};
+         vSetWindow2D(&window);
+       }},
+      {"stretched viewport",
+       [] {
+         vSetViewportMode(2);
+         const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+         vSetViewport2D(&user, &picture);
+       }},
+  };
+  for (const auto& [placement, place] : placements) {
+    for (const auto& [name, fit] : kFits) {
+      const Image replayed = png("replayed.png", [&place, &fit] {
+        setPaper({200, 150});
+        place();
+        fit();
+      });
+      EXPECT_EQ(unmatchedPixels(live, replayed), 0) << placement << ' ' << name;
+    }
+  }
+}
+
 // A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
 TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
   const Image live = png("live.png", [] {
