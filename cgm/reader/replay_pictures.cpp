@@ -105,7 +105,9 @@ Point2 userPoint(VdcPoint p) {
 Point2 scaleFor(Point2 sides) {
   const float millimetres = cgmdescriptors_.metric ? magnitude(cgmdescriptors_.metricScale) : 1;
   switch (cgmcontrol_.mapOption) {
-    case MapOption::TrueSize: return Point2{1, 1} * (millimetres * metafile.deviceScale);
+    // On the device, where the writer's device had it: the viewport's mapping is undone, or its slight inset,
+    // already in the file's coordinates, would be applied twice.
+    case MapOption::TrueSize: return userPerDeviceUnit() * (millimetres * metafile.deviceScale);
     case MapOption::FitWindow: {
       const Box2 area = fittingArea(metafile.window.limits);
       return userPerDeviceUnit() * std::min(magnitude(area.width() / sides.x), magnitude(area.height() / sides.y));
@@ -119,9 +121,8 @@ Point2 scaleFor(Point2 sides) {
 Mapping mappingFor(Point2 first, Point2 sides, Point2 scale) {
   Mapping mapping{{std::copysign(scale.x, sides.x), std::copysign(scale.y, sides.y)}};
   if (cgmcontrol_.mapOption == MapOption::KeepTransform) return mapping;
-  const Point2 origin = cgmcontrol_.mapOption == MapOption::FitWindow
-                            ? devicetouser_(fittingArea(metafile.window.limits).low())
-                            : Point2{};
+  const bool fits = cgmcontrol_.mapOption == MapOption::FitWindow;
+  const Point2 origin = devicetouser_(fits ? fittingArea(metafile.window.limits).low() : Point2{});
   mapping.shift = origin - mapping(first);
   return mapping;
 }

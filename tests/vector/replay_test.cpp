@@ -1,5 +1,6 @@
 // Saved drawings and metafiles drawn again, judged by the pixels of the same program drawn straight to the device.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -299,6 +300,39 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
   const Image live = png("live.png", draw);
   EXPECT_EQ(live.width, 426);  // 150 mm at 72 pixels an inch
   EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
+}
+
+// Slanted lines from points on a grid of half millimetres, which at 72 pixels an inch fall on the edges of pixels, so
+// that a point a hair away from where it was drawn moves whole rows of pixels. The real devices keep a point within
+// 1/65536 mm and must come back exactly; the integer ones round it to a hundredth of a millimetre, and a pixel may
+// move.
+TEST_F(SavedReplay, SlantedLinesComeBackFromEveryMetafileDeviceAsDrawn) {
+  const Draw draw = [] {
+    vScale2D(0.5f, 0.5f);
+    for (int i = 0; i < 40; ++i) {
+      const auto x = static_cast<float>(4 * i + 5);
+      drawLine(x, 10, x + 2 + 0.75f * static_cast<float>(i), 190);
+      const float angle = 0.16f * static_cast<float>(i) + 0.05f;
+      drawLine(200, 200, 200 + 180 * std::cos(angle), 200 + 180 * std::sin(angle));
+    }
+  };
+  const Image live = png("live.png", draw);
+  EXPECT_GT(inked(live), 5000);
+  struct Device {
+    const char* name;
+    void (*nominate)();
+    int encoding;
+    int reach;
+  };
+  const Device devices[] = {{"CGMBR", vCgmbr, kBinary, 0},
+                            {"CGMCHR", vCgmchr, kCharacter, 0},
+                            {"CGMBI", vCgmbi, kBinary, 1},
+                            {"CGMCHI", vCgmchi, kCharacter, 1}};
+  for (const Device& device : devices) {
+    drawOn(device.nominate, "lines.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("lines.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, device.reach), 0) << device.name;
+  }
 }
 
 /// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
