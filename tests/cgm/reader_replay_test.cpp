@@ -1,4 +1,5 @@
 /// What interpreted metafiles draw, and what they leave behind.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -212,6 +213,34 @@ TEST(CgmForeign, ALaterVersionIsDrawnWithEachKindOfUnknownElementReportedOnce) {
   const RecordingDevice device(DeviceKind::Capable);
   interpretFile(file, kBinary);
   SUCCEED();
+}
+
+// The interpreter begins the device's first picture before it meets the file's background, which then is that
+// picture's own all the same. Once something is drawn, a new colour 0 is only an entry of the table.
+TEST(CgmForeign, AMetafileConvertedOntoAMetafileDeviceKeepsItsBackground) {
+  using enum cgm::Code;
+  MessageCatcher messages;
+  vCgmbi();
+  vSetDeviceFilename("converted.cgm", 0);
+  interpretFile(VEXO_CGM_FIXTURES "/two-graphs.cgm", kBinary);
+  vCloseDevice();
+  messages.take();  // the later version's elements
+  const BinaryMetafile converted("converted.cgm");
+  const std::vector<Words> white = {{1000, 1000, 1000}, {1000, 1000, 1000}};
+  EXPECT_EQ(converted.all(BackColr), white);
+  EXPECT_GT(converted.all(Line).size(), 100U);
+
+  vCgmbi();
+  vSetDeviceFilename("drawn.cgm", 0);
+  vMoveTo2D(0, 0);
+  vDrawLineTo2D(10, 10);
+  vDefineRGB(0, 1, 1, 1);
+  vCloseDevice();
+  const BinaryMetafile drawn("drawn.cgm");
+  EXPECT_EQ(drawn.all(BackColr), (std::vector<Words>{{600, 600, 600}}));
+  const std::vector<Words> table = drawn.all(ColrTable);
+  EXPECT_NE(std::ranges::find(table, Words{0, 1000, 1000, 1000}), table.end());
+  EXPECT_EQ(messages.take(), Reports{});
 }
 
 TEST(CgmColours, TrueColoursTakeFreeEntriesUntilTheTableIsFull) {
