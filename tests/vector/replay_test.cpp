@@ -336,20 +336,27 @@ TEST_F(SavedReplay, SlantedLinesComeBackFromEveryMetafileDeviceAsDrawn) {
 }
 
 /// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
-void drawShapes(float textScale) {
+void drawShapes(float textScale, bool cells = false) {
   vMoveTo2D(20, 20);
   for (const VPoint2D corner : {VPoint2D{180, 20}, {180, 180}, {20, 180}, {20, 20}}) vDrawLineTo2D(corner.x, corner.y);
   vMoveTo2D(150, 100);
   vDrawArcTo2D(100, 100, 150, 100, V_ANTICLOCKWISE);
   vSetCharSize(8 * textScale, 10 * textScale);
   drawText(40, 30, "FIT 25");
+  if (!cells) return;
+  const int colours[] = {2, 7, 5, 7, 2, 5};
+  vDrawCellArray(120, 130, 168, 162, 3, 2, 1, 1, 3, 2, colours);
 }
+
+// Both stores keep cells as pixels a millimetre wide, so their edges may come back a millimetre (3 pixels) away: these
+// are the pixels of the cells at three quarters of their size on 200 x 150 mm of paper.
+constexpr Leeway kCellsFitted = {{250, 76, 362, 153}, 3, true};
 
 /// The scene fitted by each reader, written with the 200 x 200 mm of paper that the saved drawing and the metafile
 /// devices begin with.
-void writeShapes() {
-  drawOn(vSavdra, "shapes.sav", [] { drawShapes(1); });
-  drawOn(vCgmbi, "shapes.cgm", [] { drawShapes(1); });
+void writeShapes(bool cells = false) {
+  drawOn(vSavdra, "shapes.sav", [cells] { drawShapes(1, cells); });
+  drawOn(vCgmbi, "shapes.cgm", [cells] { drawShapes(1, cells); });
 }
 const std::pair<const char*, Draw> kFits[] = {
     {"drawing", [] { replayDrawing("shapes.sav", 2); }},
@@ -370,11 +377,11 @@ TEST_F(SavedReplay, FittingOntoASavedDrawingFillsItsPaper) {
 // One window gives one size: the part of it on the paper, here 200 x 150 mm, which the scene fills at three quarters.
 // A stretched viewport gives user units of other shapes, but the fitted picture keeps its own.
 TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
-  writeShapes();
+  writeShapes(true);
   const Image live = png("live.png", [] {
     setPaper({200, 150});
     vScale2D(0.75f, 0.75f);
-    drawShapes(0.75f);  // a transformation leaves the size of characters alone
+    drawShapes(0.75f, true);  // a transformation leaves the size of characters alone
   });
   const std::pair<const char*, Draw> placements[] = {
       {"window beyond the paper",
@@ -396,7 +403,7 @@ TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
         place();
         fit();
       });
-      EXPECT_EQ(unmatchedPixels(live, replayed), 0) << placement << ' ' << name;
+      EXPECT_EQ(unmatchedPixels(live, replayed, 1, {kCellsFitted}), 0) << placement << ' ' << name;
     }
   }
 }
