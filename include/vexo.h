@@ -1642,15 +1642,15 @@ void vSavdra(void);
 void vSavpic(void);
 
 /* Replays a segment of a saved drawing or, for a negative number, all its segments and frames. A null stream is the
- * standard input. The drawing's attributes stay in force. The map mode is 2 to fit the drawing into the window (or the
- * viewport); 4 the same with what lies left of and below its origin; 3 for the numbers that it was drawn with, as user
- * coordinates; any other for its true size. Modes 2 and 4 ignore the transformation. A paper mode other than 0 starts a
- * frame with the drawing's own paper.
+ * standard input. The drawing's attributes stay in force. The map mode is 2 to fit the drawing, with one scale on the
+ * paper, into the part of the window (or the viewport) that lies on the paper; 4 the same with what lies left of and
+ * below its origin; 3 for the numbers that it was drawn with, as user coordinates; any other for its true size. Modes
+ * 2 and 4 ignore the transformation. A paper mode other than 0 starts a frame with the drawing's own paper.
  * These errors end the replay: 119 a bad stream; 91 the file is unreadable or cut short; 106 it cannot be rewound; 110
- * it is no saved drawing; 111 it has no such segment; 118 a segment's start is damaged; 113 to 116 a command is
- * damaged or misplaced, with 107 to 109 to say where. It goes on after these: 112 a malformed command; 117 a malformed
- * line. Warnings: 105 the file is a picture; 193 the device lacks a pixel value; 21 to 24, once each in a replay, the
- * drawing reaches beyond the drawing area. */
+ * it is no saved drawing (its first line is no header: then once, and nothing more is read); 111 it has no such
+ * segment; 118 a segment's start is damaged; 113 to 116 a command is damaged or misplaced, with 107 to 109 to say
+ * where. It goes on after these: 112 a malformed command; 117 a malformed line. Warnings: 105 the file is a picture;
+ * 193 the device lacks a pixel value; 21 to 24, once each in a replay, the drawing reaches beyond the drawing area. */
 void vGetDrawing(VStream stream, int segment, int mapMode, int paperMode);
 
 /* Replays a saved picture or drawing as a part of the open segment, if there is one, in map mode 3. It starts from the

@@ -279,12 +279,37 @@ int writeFormatted(int unit, const char* format, std::span<const FormatValue> va
   return status != 0 ? status : flushStatus(entryOf(unit)->stream);
 }
 
+namespace {
+
+/// What libf2c does for one formatted record, but with an end: it would look for the line end of an endless stream
+/// (a device, or a file that has no lines) for ever.
+int readBoundedLine(UnitEntry& entry, std::span<char> field) {
+  std::FILE* stream = entry.stream;
+  size_t length = 0;
+  for (int c = getc_unlocked(stream); c != '\n'; c = getc_unlocked(stream)) {
+    if (c == EOF) {
+      entry.atEnd = 1;  // as libf2c marks it, so that its own next read ends too
+      return length == 0 ? kEndOfFile : 0;
+    }
+    if (length < field.size()) field[length] = static_cast<char>(c);
+    if (++length > kLongestRecord) return kRecordTooLong;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int readLine(int unit, std::span<char> field) {
   std::ranges::fill(field, ' ');
-  if (!entryOf(unit)) return kBadUnitNumber;
+  UnitEntry* entry = entryOf(unit);
+  if (!entry) return kBadUnitNumber;
   // libf2c would create the default file in order to read it.
   if (!isUnitConnected(unit) && !fileExists(defaultFileName(unit))) return kUnitNotConnected;
-  const int status = statement(transfer(unit, "(A)", 0), s_rsfe, do_fio, e_rsfe, field.data(), field.size());
+  // libf2c turns a unit that was last written to reading; otherwise only the bytes are wanted.
+  const bool direct = isUnitConnected(unit) && entry->lastTransfer != kWriting && entry->formatted &&
+                      entry->recordBytes == 0 && !entry->atEnd;
+  const int status = direct ? readBoundedLine(*entry, field)
+                            : statement(transfer(unit, "(A)", 0), s_rsfe, do_fio, e_rsfe, field.data(), field.size());
   const size_t last = std::string_view(field.data(), field.size()).find_last_not_of(' ');
   if (last == std::string_view::npos) return status;
   if (field[last] == '\r') field[last] = ' ';

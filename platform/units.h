@@ -58,6 +58,10 @@ using FormatValue = std::variant<int32_t, float, std::string_view>;
 /// As writeLine, for values under a Fortran format whose edit descriptors must suit their types.
 int writeFormatted(int unit, const char* format, std::span<const FormatValue> values);
 
+/// A record longer than this is no record of a text file; readLine gives up on it with kRecordTooLong.
+inline constexpr size_t kLongestRecord = 1 << 16;
+inline constexpr int kRecordTooLong = 7;  ///< E2BIG
+
 /// Reads one formatted record, cut or blank-padded to the field. A CR at its end is dropped.
 int readLine(int unit, std::span<char> field);
 

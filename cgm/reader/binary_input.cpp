@@ -27,6 +27,8 @@ ElementBuffer defaults;  ///< the elements nested in the last METAFILE DEFAULTS 
 
 bool inDefaults() { return cgmdescriptors_.state == State::Defaults; }
 
+int32_t headerClass = 0;
+
 /// Reports it when there are too few bytes.
 bool cgmbinbytes_(std::span<uint8_t> bytes) {
   if (!inDefaults()) {
@@ -111,6 +113,7 @@ void resetBinaryInput() {
 Code cgmbinelement_() {
   if (inDefaults() && defaults.left() == 0) declare(cgmdescriptors_, Code::EndMfDefaults, {});
   element.clear();
+  headerClass = 0;
   const std::optional<uint32_t> header = readWord();
   if (!header) return {};
   if (const uint32_t length = *header & kLongForm; length == kLongForm) {
@@ -119,9 +122,12 @@ Code cgmbinelement_() {
     readPartition(length);
   }
   const Code code = cgmbinheadcode_(*header);
+  headerClass = static_cast<int32_t>(*header >> 12);
   if (code == Code::BegMfDefaults && !inDefaults() && !cgmcontrol_.failed()) defaults = element;
   return code;
 }
+
+int32_t binaryElementClass() { return headerClass; }
 
 void rewindElement() { element.position = 0; }
 

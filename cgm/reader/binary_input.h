@@ -12,6 +12,9 @@ void resetBinaryInput();
 /// Reads the next element, from the file or from the defaults replacement that is being interpreted.
 Code cgmbinelement_();
 
+/// The class in the header of the element just read, which may be one of no version.
+int32_t binaryElementClass();
+
 /// Goes back to the element's first parameter.
 void rewindElement();
 

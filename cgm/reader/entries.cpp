@@ -112,9 +112,9 @@ void cgmint_(const int* encoding, const int* unit, const int*, const int* mapOpt
   int undecodable = 0;
   for (Code code{}; code != Code::EndMf && cgmcontrol_.severity != Severity::Fatal && requireOpen();) {
     code = cgmreadelement_();
-    const bool known = cgmkwd_(code) != nullptr;
     cgminterpret_(code);
-    undecodable = known && !cgmcontrol_.malformed ? 0 : undecodable + 1;
+    // An element of a later version is left out, and is no sign that the file has stopped being a metafile.
+    undecodable = cgmcontrol_.malformed ? undecodable + 1 : 0;
     if (undecodable == kMostUndecodable) cgmerror_(Message::CgmUndecodable);
   }
   cgmabandon_();

@@ -8,6 +8,7 @@
 #include "kernel/clip/viewport.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
@@ -99,23 +100,29 @@ Point2 userPoint(VdcPoint p) {
   return {static_cast<float>(cgmdescriptors_.valueOf(p.x)), static_cast<float>(cgmdescriptors_.valueOf(p.y))};
 }
 
-float scaleFor(Point2 sides) {
+/// Of x and y, in user units for one unit of VDC; sizes take that of y. A fitted picture has one scale on the device,
+/// on the paper, whatever the viewport makes of user units.
+Point2 scaleFor(Point2 sides) {
   const float millimetres = cgmdescriptors_.metric ? magnitude(cgmdescriptors_.metricScale) : 1;
-  const Box2& window = metafile.window.limits;
   switch (cgmcontrol_.mapOption) {
-    case MapOption::TrueSize: return millimetres * metafile.deviceScale;
-    case MapOption::FitWindow:
-      return std::min(magnitude(window.width() / sides.x), magnitude(window.height() / sides.y));
+    // On the device, where the writer's device had it: the viewport's mapping is undone, or its slight inset,
+    // already in the file's coordinates, would be applied twice.
+    case MapOption::TrueSize: return userPerDeviceUnit() * (millimetres * metafile.deviceScale);
+    case MapOption::FitWindow: {
+      const Box2 area = fittingArea(metafile.window.limits);
+      return userPerDeviceUnit() * std::min(magnitude(area.width() / sides.x), magnitude(area.height() / sides.y));
+    }
     case MapOption::KeepTransform: break;
   }
-  return millimetres;
+  return {millimetres, millimetres};
 }
 
 /// The extent's first corner is the lower left one, so an axis that runs the other way is turned over.
-Mapping mappingFor(Point2 first, Point2 sides, float scale) {
-  Mapping mapping{{std::copysign(scale, sides.x), std::copysign(scale, sides.y)}};
+Mapping mappingFor(Point2 first, Point2 sides, Point2 scale) {
+  Mapping mapping{{std::copysign(scale.x, sides.x), std::copysign(scale.y, sides.y)}};
   if (cgmcontrol_.mapOption == MapOption::KeepTransform) return mapping;
-  const Point2 origin = cgmcontrol_.mapOption == MapOption::FitWindow ? metafile.window.limits.low() : Point2{};
+  const bool fits = cgmcontrol_.mapOption == MapOption::FitWindow;
+  const Point2 origin = devicetouser_(fits ? fittingArea(metafile.window.limits).low() : Point2{});
   mapping.shift = origin - mapping(first);
   return mapping;
 }
@@ -183,12 +190,13 @@ void beginPictureBody() {
   const Point2 first = userPoint(cgmdescriptors_.extent.first);
   const Point2 sides = userPoint(cgmdescriptors_.extent.second) - first;
   now.vdcSize = std::max(magnitude(sides.x), magnitude(sides.y));
-  now.pictureScale = scaleFor(sides);
-  if (!std::isnormal(now.pictureScale)) {
+  Point2 scale = scaleFor(sides);
+  if (!std::isnormal(scale.x) || !std::isnormal(scale.y)) {
     vexoer_(Message::ZeroScaleFactor);
-    now.pictureScale = 1;
+    scale = {1, 1};
   }
-  metafile.mapping = mappingFor(first, sides, now.pictureScale);
+  now.pictureScale = scale.y;
+  metafile.mapping = mappingFor(first, sides, scale);
   installMapping();
 
   cgmpicdefaults_();

@@ -133,7 +133,11 @@ bool defineColour(int32_t index) {
   if (!isDeviceColour(index)) return false;
   const auto level = [](float intensity) { return nint(kFullIntensity * intensity); };
   colourAt(index) = Components{level(vexo46_.rgb.red), level(vexo46_.rgb.green), level(vexo46_.rgb.blue)};
-  if (outputIsOpen()) writeColour(index);
+  if (!outputIsOpen()) return true;
+  // Colour 0 is the background: until something is drawn, a new one is the picture's own, as a metafile read onto
+  // this device gives it after the device has begun its first picture.
+  const auto putBackground = [] { putElement(Code::BackColr, {*colourAt(0)}); };
+  if (index != 0 || cgmodriver_.pendingCount > 1 || !rewriteBackground(putBackground)) writeColour(index);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <string>
+#include <utility>
 
 #include "cgm/encoding.h"
 #include "kernel/frame/errors.h"
@@ -23,6 +24,7 @@ constexpr size_t kLaterPartition = 4094;
 struct Output {
   bool open = false;
   bool inDefaults = false;
+  bool rewriting = false;  ///< held bytes wait behind the element being written
   int32_t unit = 0;
   std::bitset<256> substituted;
 };
@@ -30,6 +32,14 @@ Output output;
 
 ByteBuffer cgmorecord_;  ///< framed elements on their way to the file
 ByteBuffer cgmodefbuf_;  ///< the framed elements inside METAFILE DEFAULTS REPLACEMENT
+
+/// Where the current picture's BACKGROUND COLOUR lies in cgmorecord_, while nothing has been drawn over it.
+struct HeldBackground {
+  size_t offset = 0;
+  size_t length = 0;
+  bool held = false;
+};
+HeldBackground background;
 
 [[noreturn]] void cgmoabort_(Message failure) {
   // The file is closed first, because a report calls the driver, which must write no more.
@@ -43,6 +53,7 @@ ByteBuffer cgmodefbuf_;  ///< the framed elements inside METAFILE DEFAULTS REPLA
 void writeHeldBytes() {
   if (output.open && streamwrite_(output.unit, cgmorecord_.bytes()) != 0) cgmoabort_(Message::CgmCannotWrite);
   cgmorecord_.clear();
+  background.held = false;
 }
 
 void appendWord(ByteBuffer& out, size_t word) {
@@ -113,9 +124,32 @@ void cgmobegin_(Code code) {
 }
 
 void cgmoend_(Code code) {
+  constexpr int32_t kPrimitives = 4;
   ByteBuffer& out = output.inDefaults ? cgmodefbuf_ : cgmorecord_;
+  const size_t start = out.size();
   (cgmostate_.binary() ? frameBinary : frameCharacters)(out, code, cgmoelembuf_.bytes());
-  if (cgmorecord_.size() >= kBlockSize) writeHeldBytes();
+  if (code == Code::BackColr && !output.inDefaults) background = {start, out.size() - start, true};
+  if (cgmoclassid_(code).elementClass == kPrimitives) background.held = false;
+  if (cgmorecord_.size() >= kBlockSize && !output.rewriting) writeHeldBytes();
+}
+
+bool rewriteBackground(void (*put)()) {
+  if (!background.held || output.inDefaults) return false;
+  const std::span<const uint8_t> held = cgmorecord_.bytes();
+  const auto start = held.begin() + static_cast<ptrdiff_t>(background.offset);
+  const std::vector<uint8_t> old(start, start + static_cast<ptrdiff_t>(background.length));
+  const std::vector<uint8_t> after(start + static_cast<ptrdiff_t>(background.length), held.end());
+  cgmorecord_.truncate(background.offset);
+  // It goes back among the picture's descriptor, where the checks of the element's place look for it.
+  const State body = std::exchange(cgmostate_.state, State::PictureDescriptor);
+  output.rewriting = true;
+  put();
+  output.rewriting = false;
+  cgmostate_.state = body;
+  const bool written = cgmorecord_.size() > background.offset;
+  if (!written) cgmorecord_.append(old);
+  cgmorecord_.append(after);
+  return written;
 }
 
 // The character encoding brackets the defaults with two elements; the binary one makes them the parameters of one.

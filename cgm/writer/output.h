@@ -31,6 +31,7 @@ class ByteBuffer {
   void append(std::span<const uint8_t> bytes) { std::ranges::copy(bytes, extend(bytes.size())); }
   void append(std::string_view text) { std::ranges::copy(text, extend(text.size())); }
   void clear() { size_ = 0; }
+  void truncate(size_t size) { size_ = std::min(size, size_); }
 
   size_t size() const { return size_; }
   std::span<const uint8_t> bytes() const { return {room_.data(), size_}; }
@@ -54,6 +55,10 @@ bool outputIsOpen();
 /// An element's parameters go into cgmoelembuf_ between these two.
 void cgmobegin_(Code code);
 void cgmoend_(Code code);
+
+/// Writes the current picture's BACKGROUND COLOUR again, in place of the one written with its descriptor, by calling
+/// `put`. False, with nothing written, once the picture has something drawn or its start has gone to the file.
+bool rewriteBackground(void (*put)());
 
 /// The elements written between these two are nested in one METAFILE DEFAULTS REPLACEMENT.
 void beginDefaults();

@@ -123,6 +123,16 @@ void noteLimitsOnDevice() {
                               limits.zmax <= device.zmax;
 }
 
+Box2 fittingArea(const Box2& limits) {
+  const Box2 onDevice = Box2::spanning(usertodevice_(limits.low()), usertodevice_(limits.high()));
+  const Box2 cut = intersection(onDevice, {0, vexo10_.paperwid, 0, vexo10_.paperhgt});
+  return cut.width() > 0 && cut.height() > 0 ? cut : onDevice;
+}
+
+Point2 userPerDeviceUnit() {
+  return viewport_.defined ? Point2{1 / viewport_.scale.x, 1 / viewport_.scale.y} : Point2{1, 1};
+}
+
 void warnOfCornersOffDevice(const Box2& rectangle) {
   const Point2 low = usertodevice_(rectangle.low());
   const Point2 high = usertodevice_(rectangle.high());

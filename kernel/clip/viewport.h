@@ -26,6 +26,14 @@ void rescaleDeviceLengths(Point2 oldScale, Point2 newScale);
 /// The same for those and for all the widths, sizes and patterns that the program has set.
 void rescaleStoredLengths(Point2 oldScale, Point2 newScale);
 
+/// Where a replayed picture is fitted: the clip limits (in user units), cut to the paper, in device units. A device may
+/// let drawing reach beyond its paper, but a fitted picture belongs on it; limits that miss the paper are kept whole.
+Box2 fittingArea(const Box2& limits);
+
+/// The user units of one device unit along x and y; they differ in a stretched viewport, where a fitted picture must
+/// be scaled by each so that it keeps its shape on the device.
+Point2 userPerDeviceUnit();
+
 /// Warns of each side of the drawing area that a rectangle in transformed coordinates reaches beyond.
 void warnOfCornersOffDevice(const Box2& rectangle);
 

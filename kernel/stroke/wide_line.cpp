@@ -85,10 +85,10 @@ Drawn drawNestedOutlines(const WideLine& line) {
   return drawn;
 }
 
-/// The convex outline of a wide line. It lies a quarter of a pen inside the true edge, for the pen's own width.
+/// The convex outline of a wide line, `inset` inside its true edge.
 class Outline {
  public:
-  explicit Outline(const WideLine& line) : radius_(scaledWidth() / 2 - line.pen / 4) {
+  Outline(const WideLine& line, float inset) : radius_(scaledWidth() / 2 - inset) {
     addEnd(line, line.startEnd, line.piece.from.xy(), -line.along, line.across);
     addEnd(line, line.finalEnd, line.piece.to.xy(), line.along, -line.across);
     // An outline with straight ends begins with the whole left side.
@@ -179,14 +179,17 @@ Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
 }
 
 Drawn drawFilledOutline(const WideLine& line) {
-  const Outline outline(line);
+  // Strokes, and a device that draws the edge of the outline with its pen, add the pen's own width: their outline lies
+  // a quarter of a pen inside the true edge. A device that draws wide lines itself fills an outline without an edge.
+  const float strokedInset = line.pen / 4;
+  const Outline outline(line, vexv40_.widelines == WideLines::ByDevice ? 0 : strokedInset);
   Drawn drawn = Drawn::Elsewhere;
   if (!std::ranges::all_of(outline.points(), [](Point2 p) { return isFinite(p); })) return drawn;
   std::array<Point2, 4 * kMostSteps> transformed;
   const std::span<Point2> given = std::span(transformed).first(outline.points().size());
   std::ranges::transform(outline.points(), given.begin(), [](Point2 p) { return fromIsotropic(p); });
   if (vexv40_.widelines == WideLines::ParallelStrokes || !widelinefill_(given)) {
-    drawn = widelinestrokes_(line, outline.points());
+    drawn = widelinestrokes_(line, Outline(line, strokedInset).points());
   }
   vexo10_.moveafter = false;
   return drawn;

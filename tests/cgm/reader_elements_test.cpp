@@ -288,6 +288,26 @@ TEST(CgmFaults, AFileThatHoldsNoMetafileIsOneError) {
   EXPECT_EQ(cgmInterpreterUnit, 0);
 }
 
+// Elements of a later version are framed as every version frames them: each kind is reported once, and the rest of
+// the file is drawn, however many there are.
+TEST(CgmFaults, ElementsOfALaterVersionAreLeftOutWithOneReportForEachKind) {
+  using enum cgm::Code;
+  RecordingDevice device;
+  MessageCatcher messages;
+  const std::string lineCap = words({5 << 12 | 44 << 5 | 2, 1}), lineJoin = words({5 << 12 | 45 << 5 | 2, 1});
+  const std::pair<int, std::string> files[] = {
+      {kBinary, binaryMetafile({.body = repeated(lineCap + lineJoin, 20) + element(Line, {0, 0, 10, 10})})},
+      {kCharacter, characterMetafile({.body = repeated("6?@A", 20) + " @@JJ"})},
+  };
+  for (const auto& [encoding, file] : files) {
+    device.clear();
+    interpret(file, encoding);
+    const Reports once(encoding == kBinary ? 2 : 1, error(Message::CgmUnknownElement));
+    EXPECT_EQ(messages.take(), once) << encoding;
+    EXPECT_TRUE(drewLine(device, {0, 0}, {10, 10})) << encoding;
+  }
+}
+
 TEST(CgmBinary, PartitionsPaddingAndDefaultsAreTakenApart) {
   RecordingDevice device;
   MessageCatcher messages;

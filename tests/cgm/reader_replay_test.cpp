@@ -1,4 +1,5 @@
 /// What interpreted metafiles draw, and what they leave behind.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -191,6 +192,55 @@ TEST(CgmForeign, AGraphFromPlotutilsHasItsCurveWhereTheDataSay) {
   Rgb colour;
   rgbenq_(&curveColour, &colour.red, &colour.green, &colour.blue);
   EXPECT_EQ(colour, (Rgb{1, 0, 0}));
+}
+
+TEST(CgmForeign, ALaterVersionIsDrawnWithEachKindOfUnknownElementReportedOnce) {
+  const std::string file = VEXO_CGM_FIXTURES "/two-graphs.cgm";
+  {
+    RecordingDevice device(DeviceKind::Capable);
+    MessageCatcher messages;
+    interpretFile(file, kBinary);
+    // FONT PROPERTIES (11 of them), and two each of six kinds in the pictures.
+    EXPECT_EQ(messages.take(), Reports(7, error(Message::CgmUnknownElement)));
+    const auto at = [](float x, float y) { return Point2{40 + 40 * x, 40 + 12 * y}; };
+    const float second[] = {5, 3, 2, 1};
+    for (const int x : {0, 1, 2}) {
+      EXPECT_TRUE(drewLine(device, at(x, x * x), at(x + 1, (x + 1) * (x + 1)), 0.05f)) << "first picture " << x;
+      EXPECT_TRUE(drewLine(device, at(x, second[x]), at(x + 1, second[x + 1]), 0.05f)) << "second picture " << x;
+    }
+  }
+  // Without a catcher the errors count towards the default limit, which would end this program.
+  const RecordingDevice device(DeviceKind::Capable);
+  interpretFile(file, kBinary);
+  SUCCEED();
+}
+
+// The interpreter begins the device's first picture before it meets the file's background, which then is that
+// picture's own all the same. Once something is drawn, a new colour 0 is only an entry of the table.
+TEST(CgmForeign, AMetafileConvertedOntoAMetafileDeviceKeepsItsBackground) {
+  using enum cgm::Code;
+  MessageCatcher messages;
+  vCgmbi();
+  vSetDeviceFilename("converted.cgm", 0);
+  interpretFile(VEXO_CGM_FIXTURES "/two-graphs.cgm", kBinary);
+  vCloseDevice();
+  messages.take();  // the later version's elements
+  const BinaryMetafile converted("converted.cgm");
+  const std::vector<Words> white = {{1000, 1000, 1000}, {1000, 1000, 1000}};
+  EXPECT_EQ(converted.all(BackColr), white);
+  EXPECT_GT(converted.all(Line).size(), 100U);
+
+  vCgmbi();
+  vSetDeviceFilename("drawn.cgm", 0);
+  vMoveTo2D(0, 0);
+  vDrawLineTo2D(10, 10);
+  vDefineRGB(0, 1, 1, 1);
+  vCloseDevice();
+  const BinaryMetafile drawn("drawn.cgm");
+  EXPECT_EQ(drawn.all(BackColr), (std::vector<Words>{{600, 600, 600}}));
+  const std::vector<Words> table = drawn.all(ColrTable);
+  EXPECT_NE(std::ranges::find(table, Words{0, 1000, 1000, 1000}), table.end());
+  EXPECT_EQ(messages.take(), Reports{});
 }
 
 TEST(CgmColours, TrueColoursTakeFreeEntriesUntilTheTableIsFull) {

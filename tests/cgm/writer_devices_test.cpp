@@ -182,6 +182,32 @@ TEST_F(CgmDevice, DashThatTheKernelTakesRoundACornerIsWhole) {
   EXPECT_NEAR(drawn, 2000, 2);
 }
 
+// A metafile fills without an edge, so the outline of a dash that the kernel widens must lie on the line's true edge.
+TEST_F(CgmDevice, WideDashesThatTheKernelMakesAreAsWideAsTheLine) {
+  const VBrokenLine dashes{-1, 10, 6, 0};
+  vDefineBrokenLineStyle(20, &dashes);
+  vSetBrokenLine(20);
+  const float widths[] = {0.4f, 0.7f, 2};
+  for (size_t i = 0; i < std::size(widths); ++i) {
+    vSetLineWidth(widths[i]);
+    const float y = 20 + 30 * static_cast<float>(i);
+    line(10, y, 190, y);
+  }
+  // Upright dashes come as rectangles, of two corners.
+  const All rectangles = finish().all(Rect);
+  ASSERT_THAT(rectangles, SizeIs(testing::Gt(20)));
+  for (const Words& polygon : rectangles) {
+    int low = INT32_MAX, high = INT32_MIN;
+    for (size_t k = 1; k < polygon.size(); k += 2) {
+      low = std::min(low, polygon[k]);
+      high = std::max(high, polygon[k]);
+    }
+    const auto line = static_cast<size_t>(std::lround(((low + high) / 2 - 2000) / 3000.0));
+    ASSERT_LT(line, std::size(widths));
+    EXPECT_NEAR(high - low, 100 * widths[line], 1) << widths[line];  // hundredths of a millimetre
+  }
+}
+
 TEST_F(CgmDevice, EveryPictureCarriesItsOwnColoursAndAttributes) {
   vDefineRGB(20, 0.1f, 0.2f, 0.3f);
   vSetLineColour(20);

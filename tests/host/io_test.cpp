@@ -112,6 +112,27 @@ TEST(Units, FailuresComeBackAsStatuses) {
   EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
 }
 
+TEST(Units, LinesAreReadAsRecordsAndAnEndlessOneEnds) {
+  writeFile("lines", "ab\r\n" + std::string(100, 'x') + "y\n\nlast");
+  const VStream lines = vFopen("lines", "r");
+  std::array<char, 8> field;
+  const auto next = [&field](int unit) {
+    const int status = platform::readLine(unit, field);
+    return std::pair(status, std::string(field.data(), field.size()));
+  };
+  const std::pair<int, std::string> expected[] = {
+      {0, "ab      "}, {0, "xxxxxxxx"}, {0, "        "}, {0, "last    "}, {platform::kEndOfFile, "        "}};
+  for (const auto& record : expected) EXPECT_EQ(next(unitOf(lines)), record);
+  EXPECT_EQ(next(unitOf(lines)).first, platform::kEndOfFile);
+  vFclose(lines);
+
+  // A device gives no line end ever.
+  const VStream zeros = vFopen("/dev/zero", "r");
+  ASSERT_NE(zeros, nullptr);
+  EXPECT_EQ(next(unitOf(zeros)).first, platform::kRecordTooLong);
+  vFclose(zeros);
+}
+
 TEST(Units, DirectRecordsComeBackAndADeletedFileGoes) {
   int unit = kAnyUnit;
   ASSERT_EQ(vfopnf_(unit, "records", FileStatus::New, FileAccess::Direct, FileForm::Unformatted, 2), 0);

@@ -562,6 +562,112 @@ TEST_F(SavedReplay, OwnPaperGivesOnePictureForOnePage) {
   EXPECT_EQ(live, png("replayed.png", [] { replayDrawing("paper.sav", 0, 1); }));
 }
 
+// Slanted lines from points on a grid of half millimetres, which at 72 pixels an inch fall on the edges of pixels, so
+// that a point a hair away from where it was drawn moves whole rows of pixels. The real devices keep a point within
+// 1/65536 mm and must come back exactly; the integer ones round it to a hundredth of a millimetre, and a pixel may
+// move.
+TEST_F(SavedReplay, SlantedLinesComeBackFromEveryMetafileDeviceAsDrawn) {
+  const Draw draw = [] {
+    vScale2D(0.5f, 0.5f);
+    for (int i = 0; i < 40; ++i) {
+      const auto x = static_cast<float>(4 * i + 5);
+      drawLine(x, 10, x + 2 + 0.75f * static_cast<float>(i), 190);
+      const float angle = 0.16f * static_cast<float>(i) + 0.05f;
+      drawLine(200, 200, 200 + 180 * std::cos(angle), 200 + 180 * std::sin(angle));
+    }
+  };
+  const Image live = png("live.png", draw);
+  EXPECT_GT(inked(live), 5000);
+  struct Device {
+    const char* name;
+    void (*nominate)();
+    int encoding;
+    int reach;
+  };
+  const Device devices[] = {{"CGMBR", vCgmbr, kBinary, 0},
+                            {"CGMCHR", vCgmchr, kCharacter, 0},
+                            {"CGMBI", vCgmbi, kBinary, 1},
+                            {"CGMCHI", vCgmchi, kCharacter, 1}};
+  for (const Device& device : devices) {
+    drawOn(device.nominate, "lines.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("lines.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, device.reach), 0) << device.name;
+  }
+}
+
+/// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
+void drawShapes(float textScale, bool cells = false) {
+  vMoveTo2D(20, 20);
+  for (const VPoint2D corner : {VPoint2D{180, 20}, {180, 180}, {20, 180}, {20, 20}}) vDrawLineTo2D(corner.x, corner.y);
+  vMoveTo2D(150, 100);
+  vDrawArcTo2D(100, 100, 150, 100, V_ANTICLOCKWISE);
+  vSetCharSize(8 * textScale, 10 * textScale);
+  drawText(40, 30, "FIT 25");
+  if (!cells) return;
+  const int colours[] = {2, 7, 5, 7, 2, 5};
+  vDrawCellArray(120, 130, 168, 162, 3, 2, 1, 1, 3, 2, colours);
+}
+
+// Both stores keep cells as pixels a millimetre wide, so their edges may come back a millimetre (3 pixels) away: these
+// are the pixels of the cells at three quarters of their size on 200 x 150 mm of paper.
+constexpr Leeway kCellsFitted = {{250, 76, 362, 153}, 3, true};
+
+/// The scene fitted by each reader, written with the 200 x 200 mm of paper that the saved drawing and the metafile
+/// devices begin with.
+void writeShapes(bool cells = false) {
+  drawOn(vSavdra, "shapes.sav", [cells] { drawShapes(1, cells); });
+  drawOn(vCgmbi, "shapes.cgm", [cells] { drawShapes(1, cells); });
+}
+const std::pair<const char*, Draw> kFits[] = {
+    {"drawing", [] { replayDrawing("shapes.sav", 2); }},
+    {"metafile", [] { interpretMetafile("shapes.cgm", kBinary, kFitWindow); }},
+};
+
+// The saved-drawing device lets drawing reach a paper's width beyond its paper, but a fitted picture goes on the paper.
+TEST_F(SavedReplay, FittingOntoASavedDrawingFillsItsPaper) {
+  writeShapes();
+  const Image live = png("live.png", [] { drawShapes(1); });
+  EXPECT_GT(inked(live), 1500);
+  for (const auto& [name, fit] : kFits) {
+    drawOn(vSavdra, "fitted.sav", fit);
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", [] { replayDrawing("fitted.sav"); })), 0) << name;
+  }
+}
+
+// One window gives one size: the part of it on the paper, here 200 x 150 mm, which the scene fills at three quarters.
+// A stretched viewport gives user units of other shapes, but the fitted picture keeps its own.
+TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
+  writeShapes(true);
+  const Image live = png("live.png", [] {
+    setPaper({200, 150});
+    vScale2D(0.75f, 0.75f);
+    drawShapes(0.75f, true);  // a transformation leaves the size of characters alone
+  });
+  const std::pair<const char*, Draw> placements[] = {
+      {"window beyond the paper",
+       [] {
+         const VLimits2D window = {0, 400, 0, 300};
+         vSetWindow2D(&window);
+       }},
+      {"stretched viewport",
+       [] {
+         vSetViewportMode(2);
+         const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+         vSetViewport2D(&user, &picture);
+       }},
+  };
+  for (const auto& [placement, place] : placements) {
+    for (const auto& [name, fit] : kFits) {
+      const Image replayed = png("replayed.png", [&place, &fit] {
+        setPaper({200, 150});
+        place();
+        fit();
+      });
+      EXPECT_EQ(unmatchedPixels(live, replayed, 1, {kCellsFitted}), 0) << placement << ' ' << name;
+    }
+  }
+}
+
 // A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
 TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
   const Image live = png("live.png", [] {

@@ -512,7 +512,8 @@ TEST_F(SavedDrawing, FaultsHaveTheirNumbers) {
       {"", {91}},
       {"04A5\n", {110}},
       {"11A36Y6Z72+\n03*\n", {110}},
-      {"junk\n" + fileWith(""), {117}},
+      {"junk\n" + fileWith(""), {110}},
+      {"08A36Y6Z\njunk\n" + fileWith(""), {117, 110}},
       {start, {91}},
       {start + "04E1\n", {118}},
       {start + recordOf("B41B5P2SPX110000000B7"), {118}},
@@ -534,6 +535,27 @@ TEST_F(SavedDrawing, FaultsHaveTheirNumbers) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(replayText(text), expected) << text;
   vGetDrawing(reinterpret_cast<VStream>(&messages), -1, 0, 0);
   EXPECT_EQ(messages.take(), Reports{119});
+}
+
+TEST_F(SavedDrawing, AFileOfAnotherKindIsOneErrorAndAnEndlessStreamEnds) {
+  const RecordingDevice device;
+  const std::string files[] = {
+      "A text of lines\nthat are not records\n" + std::string(40, '\n'),
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(3000, '\0') + "\n12345\n",
+      std::string("\0\x2e\0\x0a", 4) + "cgm file" + std::string(200, '\n'),
+  };
+  for (const std::string& text : files) {
+    writeFile(kFile, text);
+    int state = 0;
+    VPoint2D size = {};
+    vEnqSavdraDimension(open(), &state, &size);
+    EXPECT_EQ(messages.take(), Reports{110});
+    EXPECT_EQ(replayText(text), Reports{110});
+  }
+  const VStream zeros = vFopen("/dev/zero", "r");
+  vGetDrawing(zeros, -1, 0, 0);
+  EXPECT_EQ(messages.take(), Reports{110});
+  vFclose(zeros);
 }
 
 TEST_F(SavedDrawing, DamagedFilesEndInNumberedErrors) {

@@ -42,7 +42,7 @@ class Axis {
 Axis columnsOf(const ImageHeader& image, const Mapping& mapping) {
   const double pixels = viewport_.scale.x / vexv40_.pixelWidth;
   const int64_t origin = int64_t{nint(mapping.origin.x * pixels + viewport_.offset.x / vexv40_.pixelWidth)};
-  return {origin, mapping.unit * pixels, image.x, image.width, vexv40_.rasterWidth, kLongestPixelRow};
+  return {origin, mapping.unit * mapping.stretch * pixels, image.x, image.width, vexv40_.rasterWidth, kLongestPixelRow};
 }
 
 Axis rowsOf(const ImageHeader& image, const Mapping& mapping) {
@@ -61,10 +61,11 @@ std::pair<Axis, Axis> placedByTransformation(const ImageHeader& image, const Map
     };
     return transformpoint2_({narrowed(x), narrowed(y)}).xyz().xy();
   };
-  const double left = mapping.origin.x + image.x * mapping.unit;
+  const double across = mapping.unit * mapping.stretch;
+  const double left = mapping.origin.x + image.x * across;
   const double top = mapping.top - image.y * mapping.unit;
   const Box2 box = Box2::spanning(transformed(left, top - image.height * mapping.unit),
-                                  transformed(left + image.width * mapping.unit, top));
+                                  transformed(left + image.width * across, top));
   const double columns = viewport_.scale.x / vexv40_.pixelWidth, rows = viewport_.scale.y / vexv40_.pixelHeight;
   const int64_t first = nint(box.xmin * columns + viewport_.offset.x / vexv40_.pixelWidth);
   const int64_t highest = nint(box.ymax * rows + viewport_.offset.y / vexv40_.pixelHeight);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "kernel/frame/errors.h"
 #include "platform/units.h"
@@ -20,9 +21,17 @@ double timesPowerOfTen(double value, int exponent) {
 
 void Input::nextdrawingrecord_() {
   column_ = length_ = 0;
-  while (platform::readLine(unit_, record_) == 0) {
+  for (int status = 0; (status = platform::readLine(unit_, record_)) != platform::kEndOfFile;) {
     const int length = isDigit(record_[0]) && isDigit(record_[1]) ? (record_[0] - '0') * 10 + record_[1] - '0' : 0;
-    if (length <= kLengthDigits || length > kRecordLength) {
+    const bool bad = status != 0 || length <= kLengthDigits || length > kRecordLength;
+    // A file whose first record is none is no saved drawing: one error for it, not one for each of its lines.
+    if (bad && std::exchange(first_, false)) {
+      foreign_ = true;
+      return;
+    }
+    first_ = false;
+    if (status != 0) break;
+    if (bad) {
       vexoer_(Message::BadDrawingRecordLength);
       continue;
     }
@@ -37,15 +46,15 @@ void Input::nextdrawingrecord_() {
 }
 
 int Input::peekPastRecord() {
-  if (!atMarker_ && !failed_) nextdrawingrecord_();
-  return failed_ ? kUnreadable : atMarker_ ? kMarker : peek();
+  if (!atMarker_ && !failed_ && !foreign_) nextdrawingrecord_();
+  return failed_ || foreign_ ? kUnreadable : atMarker_ ? kMarker : peek();
 }
 
 bool Input::passMarker() {
-  while (!atMarker_ && !failed_) nextdrawingrecord_();
+  while (!atMarker_ && !failed_ && !foreign_) nextdrawingrecord_();
   atMarker_ = false;
   recordNumber_ = 0;
-  return !failed_;
+  return !failed_ && !foreign_;
 }
 
 bool Input::atNumber() {

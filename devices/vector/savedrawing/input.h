@@ -58,6 +58,8 @@ class Input {
   int64_t recordNumber_ = 0;
   bool atMarker_ = false;
   bool failed_ = false;
+  bool first_ = true;
+  bool foreign_ = false;  ///< the first record was none of a saved drawing; the caller reports it
 };
 
 }  // namespace vexo::savedrawing

@@ -1,5 +1,6 @@
 #include "devices/vector/savedrawing/mapping.h"
 
+#include "kernel/clip/viewport.h"
 #include "kernel/device/driver_support.h"
 #include "kernel/state/clip_state.h"
 
@@ -7,13 +8,6 @@ namespace vexo::savedrawing {
 namespace {
 
 float narrowed(double value) { return static_cast<float>(std::clamp<double>(value, -kLargestReal, kLargestReal)); }
-
-Box2 areaToFit() {
-  const DeviceBlock& device = vexo10_;
-  if (device.windowmode == WindowMode::Rectangle || device.windowmode == WindowMode::Polygon) return device.windowrect;
-  if (viewport_.defined) return viewport_.userBox;
-  return Box2::spanning(devicetouser_(device.devicewindow.low()), devicetouser_(device.devicewindow.high()));
-}
 
 /// A little short, so that a line along the edge of the drawing is not clipped away.
 double gridStepOf(const DrawingArea& area) {
@@ -28,19 +22,24 @@ double gridStepOf(const DrawingArea& area) {
 float Mapping::steps(double count) const { return narrowed(count * step); }
 
 Point3 Mapping::point(GridPoint p) const {
-  return {narrowed(p.x * step + origin.x), narrowed(p.y * step + origin.y), steps(p.z)};
+  return {narrowed(p.x * step * stretch + origin.x), narrowed(p.y * step + origin.y), steps(p.z)};
 }
 
 Mapping mappingOf(const DrawingArea& area, MapMode mode) {
   Mapping mapping = {.unit = mode == MapMode::WritersUnits ? 1 / area.resolution : millimetresToPicture(1)};
   if (fitsArea(mode)) {
-    const Box2 box = areaToFit();
-    mapping.unit = std::min(box.width() / area.width, box.height() / area.height);
-    mapping.origin = box.low();
+    // One scale on the device, whatever the viewport does to user units.
+    const Box2 box = fittingArea(clipstate_.limits);
+    const double onDevice = std::min(box.width() / area.width, box.height() / area.height);
+    const Point2 user = userPerDeviceUnit();
+    mapping.unit = onDevice * user.y;
+    mapping.stretch = static_cast<double>(user.x) / user.y;
+    mapping.origin = devicetouser_(box.low());
   }
   if (mode == MapMode::FittedAboutOrigin) {
     mapping.unit /= 2;
-    mapping.origin = mapping.origin + Point2{narrowed(mapping.unit * area.width), narrowed(mapping.unit * area.height)};
+    const double width = mapping.unit * mapping.stretch * area.width;
+    mapping.origin = mapping.origin + Point2{narrowed(width), narrowed(mapping.unit * area.height)};
   }
   mapping.step = mapping.unit * gridStepOf(area);
   mapping.top = mapping.origin.y + mapping.unit * area.height;

@@ -218,7 +218,13 @@ void Player::drawArc(float sense) {
   const Point2 start = vexo10_.ucur.xy() - centre;
   const Point2 end = point().xy() - centre;
   if (nearlyequal_(length(start), 0) || nearlyequal_(length(end), 0)) return;
-  if (std::isfinite(length(start) + length(end))) arcout_(arcTowards(centre, start, end, sense), Pen::Down);
+  if (!std::isfinite(length(start) + length(end))) return;
+  if (mapping_.stretch == 1) return arcout_(arcTowards(centre, start, end, sense), Pen::Down);
+  // Fitted into a stretched viewport, a circle on the paper is an ellipse in user units: it is found where both axes
+  // have the scale of y, and drawn as its chords.
+  const auto even = [this](Point2 p) { return Point2{static_cast<float>(p.x / mapping_.stretch), p.y}; };
+  const Matrix4 stretched = scalingMatrix({static_cast<float>(mapping_.stretch), 1, 1});
+  arcstroke_(arcTowards(even(centre), even(start), even(end), sense), stretched, Pen::Down);
 }
 
 bool Player::fill(bool inString) {
@@ -295,7 +301,9 @@ void Player::setAttribute(Code code) {
   const auto setFlag = [&](DriverOp op) { actOnSegment(op, StoreOp::Attribute, first(), fields_.integer(1) != 0); };
   const auto oldKind = [this] { return fields_.numbers[2] < 1 ? 1 : 2; };
   const auto setFrame = [this](RequestedCharMode mode) {
-    const Point2 size = {magnitude(mapping_.steps(fields_.numbers[0])), magnitude(mapping_.steps(fields_.numbers[1]))};
+    // A width runs along x, in x's units.
+    const Point2 size = {magnitude(mapping_.steps(fields_.numbers[0] * mapping_.stretch)),
+                         magnitude(mapping_.steps(fields_.numbers[1]))};
     setCharacterFrame(mode, size, fields_.real(2) / kTextAngleFactor, fields_.real(3) / kTextAngleFactor);
   };
   switch (code) {
