@@ -11,6 +11,9 @@
 /// geometry and differ only in how they round a point to a pixel. A file of another size than the PNG fails, and its
 /// common part is judged as well, so that what else it gets wrong shows too.
 #include <algorithm>
+#include <bit>
+
+#include "tests/support/files.h"
 
 #include "tests/support/judging.h"
 #include "tests/support/message_catcher.h"
@@ -33,7 +36,50 @@ void whitePaperAndScene(const Scene& scene) {
   vSetDrawingLimits(&size, 0);
   vSetLineColour(kWhite);
   vRfill(0, 0, &paper);
-  drawScene(scene);
+  drawScene(scene, {.paper = false});
+}
+
+uint32_t bigEndian(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes.at(i));
+  return value;
+}
+
+/// A true-colour X window dump, read here: netpbm refuses the 24 bits an RGB value that its header gives, which the
+/// guide admits ("Only this library reads its true-colour files"), and the library's own reader is no outside judge.
+Image trueColourXwd(const std::string& name) {
+  const std::string file = readFile(name);
+  const auto field = [&](int index) { return bigEndian(file, 4 * static_cast<size_t>(index)); };
+  enum {
+    kHeaderSize = 0,
+    kWidth = 4,
+    kHeight = 5,
+    kByteOrder = 7,
+    kBitsPerPixel = 11,
+    kBytesPerLine = 12,
+    kRedMask = 14,
+    kGreenMask = 15,
+    kBlueMask = 16,
+    kColours = 19
+  };
+  if (file.size() < 100 || field(kByteOrder) != 1 || field(kBitsPerPixel) < 24) return loadImage(name);
+  const size_t start = field(kHeaderSize) + 12 * static_cast<size_t>(field(kColours));
+  Image image = {static_cast<int>(field(kWidth)), static_cast<int>(field(kHeight)), {}};
+  // The header may count 24 bits a pixel while each takes a word: the line's length says which.
+  const size_t line = field(kBytesPerLine), size = line / std::max(image.width, 1);
+  const auto channel = [](uint32_t pixel, uint32_t mask) {
+    return mask == 0 ? 0u : (pixel & mask) >> std::countr_zero(mask) & 255;
+  };
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const size_t at = start + y * line + size * x;
+      const uint32_t pixel = size == 4 ? bigEndian(file, at) : bigEndian(file, at - 1) & 0xFFFFFF;
+      image.pixels.push_back(static_cast<int32_t>(channel(pixel, field(kRedMask)) << 16 |
+                                                  channel(pixel, field(kGreenMask)) << 8 |
+                                                  channel(pixel, field(kBlueMask))));
+    }
+  }
+  return image;
 }
 
 Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene) {
@@ -41,7 +87,7 @@ Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene) 
     vSetColourInfo(0, kTrueColourMode);
     whitePaperAndScene(scene);
   });
-  return loadImage(name);
+  return name.ends_with(".xwd") ? trueColourXwd(name) : loadImage(name);
 }
 
 // The page is the drawing, and its size is in the header.
@@ -51,8 +97,7 @@ void nominateEps() {
 }
 
 Image onEps(const Scene& scene) {
-  drawOn(nominateEps, "scene.eps",
-         [&] { whitePaperAndScene(scene); });
+  drawOn(nominateEps, "scene.eps", [&] { whitePaperAndScene(scene); });
   const std::vector<Image> pages = postscriptPages("scene.eps", 72, "-dEPSCrop");
   return pages.size() == 1 ? pages[0] : Image{};
 }

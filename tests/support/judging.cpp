@@ -97,7 +97,8 @@ void eachUnmatched(const Image& a, const Image& b, int reach, const std::vector<
           r = std::max(r, leeway.reach);
           edgesMove |= leeway.edgesMove;
         }
-        if (!near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y)))) unmatched(x, y, fromA);
+        if (!near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y))))
+          unmatched(x, y, fromA);
       }
     }
   };

@@ -23,8 +23,8 @@ namespace {
 
 // Strings that use every escape that a user writes: scripts, underscore, slant, a new line, an umlaut, a font change.
 constexpr const char* kStrings[] = {
-    "Plain text", "x*E2*A + y*I0*A", "*Sunder*A lined", "*/slanted*| up", "Two*Nlines", "Gr*:o*:s*:se",
-    "*F3serif*FR back", "Ab*E*Sc*A*A d", "M*Ok*A 12", "End.",
+    "Plain text",   "x*E2*A + y*I0*A",  "*Sunder*A lined", "*/slanted*| up", "Two*Nlines",
+    "Gr*:o*:s*:se", "*F3serif*FR back", "Ab*E*Sc*A*A d",   "M*Ok*A 12",      "End.",
 };
 constexpr int kFonts[] = {0, 0, 1, 3, 5, 11, 12, 13};
 
@@ -43,7 +43,8 @@ std::vector<VPoint2D> pointsNear(SceneRandom& random, int count, float reach) {
 int anyIndex(SceneRandom& random, const Scene& scene) {
   const int roll = random.below(100);
   if (roll < 30) return random.between(1, 9);
-  if (roll < 85 && !scene.colours.empty()) return scene.colours[random.below(static_cast<int>(scene.colours.size()))].index;
+  if (roll < 85 && !scene.colours.empty())
+    return scene.colours[random.below(static_cast<int>(scene.colours.size()))].index;
   return random.between(11, 1023);
 }
 
@@ -238,8 +239,8 @@ std::string format(const char* pattern, auto... values) {
   return buffer;
 }
 
-constexpr const char* kKindNames[] = {"line",      "arc",        "curve", "marker", "polygon",
-                                      "rectangle", "text",       "block", "cells",  "facet"};
+constexpr const char* kKindNames[] = {"line",      "arc",  "curve", "marker", "polygon",
+                                      "rectangle", "text", "block", "cells",  "facet"};
 
 }  // namespace
 
@@ -284,7 +285,7 @@ void defineScene(const Scene& scene) {
 
 void placeScene(const Scene& scene, const SceneDrawing& how) {
   VPoint2D paper = kScenePaper;
-  vSetDrawingLimits(&paper, 0);
+  if (how.paper) vSetDrawingLimits(&paper, 0);
   if (how.viewport && scene.viewport != SceneViewport::Plain) {
     const bool equal = scene.viewport == SceneViewport::Equal;
     const VLimits2D user = {0, equal ? 125.0f : kScenePaper.x, 0, equal ? 100.0f : kScenePaper.y};

@@ -34,11 +34,11 @@ enum class ElementKind { Line, Arc, Curve, Marker, Polygon, Rectangle, Text, Tex
 
 /// How an element's lines are drawn: its colour, width and dashes.
 struct ScenePen {
-  int colour = 1;        ///< an index, or a true colour when `trueColour` is set
+  int colour = 1;  ///< an index, or a true colour when `trueColour` is set
   bool trueColour = false;
-  int width = 0;         ///< 0 the thinnest line, 1 the device's pen (line style 1), 2 a wide line of `wide` mm
+  int width = 0;  ///< 0 the thinnest line, 1 the device's pen (line style 1), 2 a wide line of `wide` mm
   float wide = 0;
-  int dash = 0;          ///< a broken-line style, 0 solid
+  int dash = 0;  ///< a broken-line style, 0 solid
 };
 
 struct SceneElement {
@@ -48,8 +48,8 @@ struct SceneElement {
   int style = 0;                 ///< a fill style (0 solid, or a hatch), a marker, a curve's kind or an arc's direction
   int font = 0;
   int justify = -1;
-  float size = 3;   ///< a character height
-  float angle = 0;  ///< a string's angle
+  float size = 3;    ///< a character height
+  float angle = 0;   ///< a string's angle
   std::string text;  ///< for a text block, lines separated by '\n', each drawn by vDisplayStr after vMoveToNextLine
   std::vector<int> cells;  ///< columns of a row, rows from the top; `style` holds the columns
   /// Some paths cannot carry colours above 255 in pixels; the element says it uses them.
@@ -97,6 +97,7 @@ struct SceneDrawing {
   int highestIndex = 1023;  ///< a higher colour index is drawn as colour 1, as a format with fewer colours does
   bool place = true;        ///< apply the scene's placement
   bool viewport = true;     ///< apply the scene's viewport
+  bool paper = true;        ///< set the scene's paper, which must come before anything is drawn
 };
 
 /// Defines the scene's colours, broken-line styles and hatch styles.

@@ -19,14 +19,21 @@ std::optional<uint64_t> fromEnvironment(const char* name) {
   return std::stoull(value);
 }
 
-/// Drops elements one at a time, keeping each drop that still fails, until no single drop does.
-Scene shrink(Scene scene, const SceneJudge& judge) {
+/// Whether a path shows more than it shows of the scene without elements: what fails without any is a fault of its own,
+/// and must not pass for the cause of the rest.
+bool worse(const Verdict& verdict, const Verdict& empty) {
+  if (!empty.failed()) return verdict.failed();
+  return verdict.unmatched() > empty.unmatched() || !newErrors(empty.newErrors, verdict.newErrors).empty();
+}
+
+/// Drops elements one at a time, keeping each drop that still fails as badly, until no single drop does.
+Scene shrink(Scene scene, const SceneJudge& judge, const Verdict& empty) {
   for (bool dropped = true; dropped && scene.elements.size() > 1;) {
     dropped = false;
     for (size_t i = 0; i < scene.elements.size() && scene.elements.size() > 1; ++i) {
       Scene smaller = scene;
       smaller.elements.erase(smaller.elements.begin() + static_cast<std::ptrdiff_t>(i));
-      if (judge(smaller).failed()) {
+      if (worse(judge(smaller), empty)) {
         scene = std::move(smaller);
         dropped = true;
         --i;
@@ -69,17 +76,29 @@ void judgeSeeds(const std::vector<uint64_t>& seeds, const std::vector<std::pair<
     for (const auto& [path, judge] : paths) {
       const Verdict verdict = judge(scene);
       if (!verdict.failed()) continue;
-      const bool shrinks = shrinkAll || ++shrunk[path] <= kShrunkPerPath;
-      const Scene smallest = shrinks ? shrink(scene, judge) : scene;
-      const Verdict small = shrinks ? judge(smallest) : verdict;
+      Scene bare = scene;
+      bare.elements.clear();
+      const Verdict empty = judge(bare);
+      const std::string emptyNote =
+          empty.failed() ? "without elements it fails too: " + std::to_string(empty.unmatched()) + " pixels, errors " +
+                               testing::PrintToString(empty.newErrors) + " " + empty.mismatch + "\n"
+                         : "";
       fs::create_directories(directory);
       const std::string stem = directory + "/seed" + std::to_string(seed) + "-" + path;
       saveImages(stem, verdict);
+      if (!worse(verdict, empty)) {
+        ADD_FAILURE() << "seed " << seed << ", path " << path << ": only as without elements; " << emptyNote
+                      << "images: " << stem << "-*.ppm\nreplay alone: " << replay(seed);
+        continue;
+      }
+      const bool shrinks = shrinkAll || ++shrunk[path] <= kShrunkPerPath;
+      const Scene smallest = shrinks ? shrink(scene, judge, empty) : scene;
+      const Verdict small = shrinks ? judge(smallest) : verdict;
       saveImages(stem + "-shrunk", small);
       ADD_FAILURE() << "seed " << seed << ", path " << path << ": " << verdict.unmatched()
                     << " pixels unmatched, errors " << testing::PrintToString(verdict.newErrors) << " "
                     << verdict.mismatch << "\n"
-                    << describe(scene) << (shrinks ? "shrunk to " : "not shrunk: ") << small.unmatched()
+                    << emptyNote << describe(scene) << (shrinks ? "shrunk to " : "not shrunk: ") << small.unmatched()
                     << " pixels, errors " << testing::PrintToString(small.newErrors) << " " << small.mismatch << ":\n"
                     << describe(smallest) << "images: " << stem << "-*.ppm\nreplay alone: " << replay(seed);
     }

@@ -9,7 +9,8 @@
 /// The tolerance is a pixel of line position everywhere (files keep points on grids finer than a pixel, and a point may
 /// round to the next pixel), widened only where the guide states what a format cannot carry:
 /// - the pixels of saved drawings and metafiles are a millimetre wide (saved-drawings.md, "Pixels are 1 mm wide
-///   on this device"; cgm.md, "cell arrays, at one millimetre a pixel"), so round cell arrays their edges may move 3 pixels;
+///   on this device"; cgm.md, "cell arrays, at one millimetre a pixel"), so round cell arrays their edges may move 3
+///   pixels;
 /// - a metafile has 256 colours, and "a higher index draws in colour 1" (cgm.md), so the live drawing for a metafile
 ///   draws those indexes in colour 1;
 /// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
@@ -130,7 +131,8 @@ Paths savedPaths(MessageCatcher& messages) {
       const Scene scene = carried(given, Carries::SavedPixels);
       drawOn(r.nominate, r.file, [&] { drawScene(scene, {.place = false, .viewport = false}); });
       const SceneDrawing placed = {.viewport = r.viewport};
-      const Live live = drawLive("live.png", [] {}, scene, placed);
+      const Live live = drawLive(
+          "live.png", [] {}, scene, placed);
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
       addCellLeeway(verdict, live);
@@ -145,26 +147,24 @@ Paths metafilePaths(MessageCatcher& messages) {
   Paths paths;
   for (const MetafileDevice& device : kMetafileDevices) {
     for (const int option : {kTrueSize, kKeepTransform}) {
-      paths.emplace_back(std::string(device.name) + "-option" + std::to_string(option),
-                         [&device, option, &messages](const Scene& scene) {
-                           const bool placed = option == kKeepTransform;
-                           const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed,
-                                                     .viewport = placed};
-                           drawOn(device.nominate, "scene.cgm", [&] {
-                             drawScene(scene, {.place = false, .viewport = false});
-                           });
-                           const Live live = drawLive("live.png", [] {}, scene, how);
-                           Verdict verdict = replayOnPng(
-                               live, [&] { placeScene(scene, how); },
-                               [&] { interpretMetafile("scene.cgm", device.encoding, option); }, messages);
-                           addCellLeeway(verdict, live);
-                           if (placed && reshapes(scene)) {
-                             for (const PixelBox& box : live.markers) {
-                               verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
-                             }
-                           }
-                           return verdict;
-                         });
+      paths.emplace_back(std::string(device.name) + "-option" + std::to_string(option), [&device, option, &messages](
+                                                                                            const Scene& scene) {
+        const bool placed = option == kKeepTransform;
+        const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
+        drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+        const Live live = drawLive(
+            "live.png", [] {}, scene, how);
+        Verdict verdict = replayOnPng(
+            live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
+            messages);
+        addCellLeeway(verdict, live);
+        if (placed && reshapes(scene)) {
+          for (const PixelBox& box : live.markers) {
+            verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
+          }
+        }
+        return verdict;
+      });
     }
   }
   return paths;
@@ -180,13 +180,13 @@ Paths fittingPaths(MessageCatcher& messages) {
                        const Scene scene = carried(given, carries);
                        drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
                        const VLimits2D area = fittedArea(scene);
-                       const Live live = drawLive(
-                           "live.png",
-                           [&] {
-                             vSetViewportMode(1);
-                             fitScene(area);
-                           },
-                           scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
+                       const Live live =
+                           drawLive("live.png",
+                                    [&] {
+                                      vSetViewportMode(1);
+                                      fitScene(area);
+                                    },
+                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
                        Verdict verdict = replayOnPng(
                            live,
                            [&] {
@@ -202,8 +202,8 @@ Paths fittingPaths(MessageCatcher& messages) {
                        return verdict;
                      })};
   };
-  paths.push_back(fitting("savdra-map2", Carries::SavedPixels, 1023, vSavdra,
-                          [](const std::string& f) { replayDrawing(f, 2); }));
+  paths.push_back(
+      fitting("savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }));
   for (const MetafileDevice& device : kMetafileDevices) {
     paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Everything, kMetafileColours,
                             device.nominate,
@@ -236,8 +236,7 @@ class RetrieveArchive : public testing::Environment {
     std::exit(0);
   }
 };
-[[maybe_unused]] testing::Environment* const kRetrieveArchive =
-    testing::AddGlobalTestEnvironment(new RetrieveArchive);
+[[maybe_unused]] testing::Environment* const kRetrieveArchive = testing::AddGlobalTestEnvironment(new RetrieveArchive);
 
 /// The scene kept in segments: archived and retrieved by a fresh process, and redrawn on a new device.
 Paths segmentPaths(MessageCatcher& messages) {
