@@ -70,6 +70,7 @@ void judgeSeeds(const std::vector<uint64_t>& seeds, const std::vector<std::pair<
   const std::string directory = given != nullptr && *given != '\0' ? given : outputDirectory;
   constexpr int kShrunkPerPath = 2;
   const bool shrinkAll = std::getenv("VEXO_SHRINK_ALL") != nullptr;
+  const bool triage = std::getenv("VEXO_TRIAGE") != nullptr;
   std::map<std::string, int> shrunk;
   for (const uint64_t seed : seeds) {
     const Scene scene = sceneOf(seed);
@@ -89,6 +90,25 @@ void judgeSeeds(const std::vector<uint64_t>& seeds, const std::vector<std::pair<
       if (!worse(verdict, empty)) {
         ADD_FAILURE() << "seed " << seed << ", path " << path << ": only as without elements; " << emptyNote
                       << "images: " << stem << "-*.ppm\nreplay alone: " << replay(seed);
+        continue;
+      }
+      if (triage) {
+        // Each element alone, to sort a soak's failures by cause: a scene often fails for several.
+        std::string alone;
+        for (const SceneElement& element : scene.elements) {
+          Scene single = bare;
+          single.elements = {element};
+          const Verdict verdict1 = judge(single);
+          if (worse(verdict1, empty)) {
+            alone += "  alone " + std::to_string(verdict1.unmatched()) + " pixels " +
+                     testing::PrintToString(verdict1.newErrors) + " " + describe(element) + "\n";
+          }
+        }
+        ADD_FAILURE() << "seed " << seed << ", path " << path << ": " << verdict.unmatched()
+                      << " pixels unmatched, errors " << testing::PrintToString(verdict.newErrors) << " "
+                      << verdict.mismatch << "\n"
+                      << emptyNote << describe(scene) << "failing alone:\n"
+                      << alone;
         continue;
       }
       const bool shrinks = shrinkAll || ++shrunk[path] <= kShrunkPerPath;

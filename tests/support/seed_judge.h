@@ -4,6 +4,7 @@
 /// VEXO_SEED=<n> runs that seed alone, in block 0. A failing seed is printed with the path and placement, cut down to
 /// the elements that still fail, and its images are written to VEXO_JUDGE_DIR, or else the test's build directory.
 /// Cutting down takes time, so a test does it for the first failures of each path only, unless VEXO_SHRINK_ALL is set.
+/// VEXO_TRIAGE instead lists, for every failure, each element that fails alone.
 #pragma once
 
 #include <cstdint>
