@@ -15,6 +15,8 @@
 ///   draws those indexes in colour 1;
 /// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
 ///   a turn, a half scale or a stretched viewport markers may reach 2 mm further;
+/// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
+///   lines in those styles are left out of the metafile paths;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
 #include <unistd.h>
@@ -44,10 +46,12 @@ constexpr int kPixelsPerMillimetre = 3;
 constexpr int kTrueSize = 1, kFitWindow = 2, kKeepTransform = 3;
 
 /// What a path may lose by the guide's word.
-enum class Carries { Everything, SavedPixels, Segments };
+enum class Carries { Everything, SavedPixels, Segments, Metafile };
 
 Scene carried(Scene scene, Carries carries) {
   std::erase_if(scene.elements, [carries](const SceneElement& e) {
+    const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
+    if (carries == Carries::Metafile) return lines && e.pen.dash >= 1 && e.pen.dash <= 4;
     if (e.kind != ElementKind::Cells) return false;
     return carries == Carries::Segments || (carries == Carries::SavedPixels && e.highCells);
   });
@@ -148,7 +152,8 @@ Paths metafilePaths(MessageCatcher& messages) {
   for (const MetafileDevice& device : kMetafileDevices) {
     for (const int option : {kTrueSize, kKeepTransform}) {
       paths.emplace_back(std::string(device.name) + "-option" + std::to_string(option), [&device, option, &messages](
-                                                                                            const Scene& scene) {
+                                                                                            const Scene& given) {
+        const Scene scene = carried(given, Carries::Metafile);
         const bool placed = option == kKeepTransform;
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
         drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
@@ -205,8 +210,7 @@ Paths fittingPaths(MessageCatcher& messages) {
   paths.push_back(
       fitting("savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }));
   for (const MetafileDevice& device : kMetafileDevices) {
-    paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Everything, kMetafileColours,
-                            device.nominate,
+    paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours, device.nominate,
                             [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
   }
   return paths;
