@@ -16,7 +16,8 @@
 /// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
 ///   a turn, a half scale or a stretched viewport markers may reach 2 mm further;
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
-///   lines in those styles are left out of the metafile paths;
+///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
+///   writes as its hatches, "spaced as the reader likes";
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
 #include <unistd.h>
@@ -51,7 +52,10 @@ enum class Carries { Everything, SavedPixels, Segments, Metafile };
 Scene carried(Scene scene, Carries carries) {
   std::erase_if(scene.elements, [carries](const SceneElement& e) {
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
-    if (carries == Carries::Metafile) return lines && e.pen.dash >= 1 && e.pen.dash <= 4;
+    const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    if (carries == Carries::Metafile) {
+      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6);
+    }
     if (e.kind != ElementKind::Cells) return false;
     return carries == Carries::Segments || (carries == Carries::SavedPixels && e.highCells);
   });
