@@ -8,115 +8,11 @@
 
 #include "tests/cgm/interpreting.h"
 #include "tests/support/image.h"
+#include "tests/support/judging.h"
 #include "tests/vector/scene.h"
 
 namespace vexo::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-using Draw = std::function<void()>;
-
-/// Draws on a newly nominated device and closes it, so that its file is complete.
-void drawOn(void (*nominate)(), const std::string& name, const Draw& draw) {
-  vSetWorkspaceLimit(20000);
-  nominate();
-  vSetDeviceFilename(name.c_str(), 0);
-  draw();
-  vCloseVexo();
-}
-
-Image png(const std::string& name, const Draw& draw) {
-  drawOn(vPng, name, draw);
-  return loadImage(name);
-}
-
-/// The pages as Ghostscript sees them.
-std::vector<Image> eps(const std::string& name, const Draw& draw) {
-  drawOn([] { vEps(4, 0, 0, 210, 210, 200, 200); }, name, draw);
-  run("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r40 -o " + name + "-%d.ppm " + name);
-  std::vector<Image> pages;
-  for (std::string page; fs::exists(page = name + "-" + std::to_string(pages.size() + 1) + ".ppm");) {
-    pages.push_back(loadImage(page));
-  }
-  return pages;
-}
-
-void replayDrawing(const std::string& name, int mapMode = 0, int paperMode = 0) {
-  const VStream file = vFopen(name.c_str(), "r");
-  vGetDrawing(file, -1, mapMode, paperMode);
-  vGetend();
-  vFclose(file);
-}
-
-void replayPicture(const std::string& name) {
-  const VStream file = vFopen(name.c_str(), "r");
-  vGetPicture(file, -1);
-  vGetend();
-  vFclose(file);
-}
-
-/// Element by element; encoding 1 is the character one, 2 the binary one. Returns the pictures.
-int interpretMetafile(const std::string& name, int encoding, int mapOption = kTrueSize) {
-  constexpr int kBeginPicture = 134, kEndMetafile = 133;
-  const VStream file = vFopen(name.c_str(), "r");
-  vOpenCGMFile(encoding, file, mapOption, 1);
-  int pictures = 0;
-  for (int code = 0; vGetCGMElement(&code) != 0 && code != kEndMetafile;) {
-    pictures += code == kBeginPicture;
-    vInterpretCGMElement(code);
-  }
-  vCloseCGMFile();
-  vFclose(file);
-  return pictures;
-}
-
-/// Pixel columns and rows, from the top left.
-struct PixelBox {
-  int left = 0, top = 0, right = -1, bottom = -1;
-  bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-/// Pixels where a colour may be found further away.
-struct Leeway {
-  PixelBox box;
-  int reach = 0;
-  /// An area whose edge may move by the reach, and cover what lies beside it or leave it bare: a pixel also matches
-  /// when the colour that the other image has there lies that near in its own.
-  bool edgesMove = false;
-};
-
-/// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a
-/// grid, so edges may come back one pixel away.
-int unmatchedPixels(const Image& a, const Image& b, int reach = 1, std::initializer_list<Leeway> leeways = {}) {
-  if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
-  const auto near = [](const Image& image, int x, int y, int r, int32_t colour) {
-    for (int v = std::max(y - r, 0); v <= std::min(y + r, image.height - 1); ++v) {
-      for (int u = std::max(x - r, 0); u <= std::min(x + r, image.width - 1); ++u)
-        if (image.at(u, v) == colour) return true;
-    }
-    return false;
-  };
-  const auto oneWay = [&](const Image& from, const Image& to) {
-    int count = 0;
-    for (int y = 0; y < from.height; ++y) {
-      for (int x = 0; x < from.width; ++x) {
-        int r = reach;
-        bool edgesMove = false;
-        for (const Leeway& leeway : leeways) {
-          if (!leeway.box.contains(x, y)) continue;
-          r = std::max(r, leeway.reach);
-          edgesMove |= leeway.edgesMove;
-        }
-        count += !near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y)));
-      }
-    }
-    return count;
-  };
-  return oneWay(a, b) + oneWay(b, a);
-}
-
-int inked(const Image& image) { return image.width * image.height - image.count(kWhitePixel); }
 
 void fillQuad(float x, float y, float width, float height) {
   const VPoint2D corners[] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
@@ -724,16 +620,6 @@ TEST_F(SavedReplay, AMetafileReplayedIntoAnOpenSegmentStaysInIt) {
   for (size_t page = 0; page < live.size(); ++page) EXPECT_EQ(unmatchedPixels(live[page], replayed[page]), 0) << page;
   EXPECT_GT(inked(live[1]), 100);
 }
-
-struct MetafileDevice {
-  const char* name;
-  void (*nominate)();
-  int encoding;
-};
-constexpr MetafileDevice kMetafileDevices[] = {{"CGMBI", vCgmbi, kBinary},
-                                               {"CGMBR", vCgmbr, kBinary},
-                                               {"CGMCHI", vCgmchi, kCharacter},
-                                               {"CGMCHR", vCgmchr, kCharacter}};
 
 // Every encoding carries the same coordinates, and the scale beside them must not round them another way.
 TEST_F(SavedReplay, MetafileLinesLandOnTheLivePixels) {

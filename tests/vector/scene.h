@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/support/files.h"
+#include "tests/support/judging.h"
 #include "tests/support/message_catcher.h"
 #include "vexo.h"
 
@@ -46,14 +46,6 @@ inline void fillSquareWithHole() {
   VPoint2D hole[] = {{20, 20}, {30, 20}, {25, 30}};
   const VPolyline2D polygons[] = {{4, square}, {3, hole}};
   vFillPolygonSet2D(0, 0, 0, 2, polygons);
-}
-
-/// Everything that the command prints. It must succeed.
-inline std::string run(const std::string& command) {
-  const int status = std::system((command + " > command.log 2>&1").c_str());
-  const std::string output = readFile("command.log");
-  EXPECT_EQ(status, 0) << command << '\n' << output;
-  return output;
 }
 
 }  // namespace vexo::test

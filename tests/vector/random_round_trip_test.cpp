@@ -1,0 +1,320 @@
+/// Random scenes through every store: saved drawings and pictures, the four metafile devices, segment archives and
+/// redraws, each judged by the pixels of the same scene drawn live on PNG.
+///
+/// VEXO_SEEDS=<count> with VEXO_FIRST_SEED=<n> runs that many seeds, spread over the blocks; VEXO_SEED=<n> replays one,
+/// in block 0 of each path; VEXO_JUDGE_DIR is where a failing seed's images go. For example:
+///     VEXO_SEEDS=2000 ctest --test-dir build/test -j 8 -R RandomRoundTrip
+///     VEXO_SEED=417 build/test/bin/random_round_trip_test --gtest_filter='*Saved/0'
+///
+/// The tolerance is a pixel of line position everywhere (files keep points on grids finer than a pixel, and a point may
+/// round to the next pixel), widened only where the guide states what a format cannot carry:
+/// - the pixels of saved drawings and metafiles are a millimetre wide (saved-drawings.md, "Pixels are 1 mm wide
+///   on this device"; cgm.md, "cell arrays, at one millimetre a pixel"), so round cell arrays their edges may move 3
+///   pixels;
+/// - a metafile has 256 colours, and "a higher index draws in colour 1" (cgm.md), so the live drawing for a metafile
+///   draws those indexes in colour 1;
+/// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
+///   a turn, a half scale or a stretched viewport markers may reach 2 mm further;
+/// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
+///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
+///   writes as its hatches, "spaced as the reader likes";
+/// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
+/// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "tests/support/files.h"
+#include "tests/support/judging.h"
+#include "tests/support/message_catcher.h"
+#include "tests/support/random_scene.h"
+#include "tests/support/seed_judge.h"
+
+namespace vexo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Seeds that found faults; block 0 of each path runs them every time.
+const std::vector<uint64_t> kFixedSeeds = {};
+
+constexpr int kBlocks = 8;
+constexpr int kSeedsPerBlock = 4;
+constexpr int kPixelsPerMillimetre = 3;
+
+constexpr int kTrueSize = 1, kFitWindow = 2, kKeepTransform = 3;
+
+/// What a path may lose by the guide's word.
+enum class Carries { Everything, SavedPixels, Segments, Metafile };
+
+Scene carried(Scene scene, Carries carries) {
+  std::erase_if(scene.elements, [carries](const SceneElement& e) {
+    const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
+    const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    if (carries == Carries::Metafile) {
+      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6);
+    }
+    if (e.kind != ElementKind::Cells) return false;
+    return carries == Carries::Segments || (carries == Carries::SavedPixels && e.highCells);
+  });
+  return scene;
+}
+
+/// A live drawing and where on it the elements lie that a format may move.
+struct Live {
+  Image image;
+  std::vector<PixelBox> cells, markers;
+};
+
+Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how) {
+  Live live;
+  live.image = png(name, [&] {
+    setUp();
+    drawScene(scene, how);
+    live.cells = boxesOf(scene, ElementKind::Cells, kPixelsPerMillimetre + 1);
+    live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
+  });
+  return live;
+}
+
+/// Runs the replay on a PNG after `setUp`, and returns it with the errors that it reported.
+Verdict replayOnPng(const Live& live, const Draw& setUp, const Draw& replay, MessageCatcher& messages) {
+  const Reports before = messages.take();
+  Verdict verdict;
+  verdict.live = live.image;
+  verdict.other = png("path.png", [&] {
+    setUp();
+    replay();
+  });
+  verdict.newErrors = newErrors(before, messages.take());
+  return verdict;
+}
+
+void addCellLeeway(Verdict& verdict, const Live& live) {
+  for (const PixelBox& box : live.cells) verdict.leeways.push_back({box, kPixelsPerMillimetre, true});
+}
+
+constexpr int kMetafileColours = 255;
+
+bool reshapes(const Scene& scene) {
+  return scene.placement == ScenePlacement::Turn || scene.placement == ScenePlacement::Half ||
+         scene.viewport == SceneViewport::Stretched;
+}
+
+/// The area that fitting aims at: the paper's shape, or a wide strip in a stretched viewport.
+VLimits2D fittedArea(const Scene& scene) {
+  return scene.viewport == SceneViewport::Stretched ? VLimits2D{5, 95, 20, 60} : VLimits2D{10, 90, 8, 72};
+}
+
+class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, int>> {
+ protected:
+  void TearDown() override { vCloseVexo(); }
+  MessageCatcher messages;
+};
+
+using Paths = std::vector<std::pair<std::string, SceneJudge>>;
+
+/// Saved drawings and pictures, replayed as drawings at true size and at their numbers, and as pictures.
+Paths savedPaths(MessageCatcher& messages) {
+  struct Replay {
+    const char* name;
+    void (*nominate)();
+    const char* file;
+    bool viewport;  ///< at true size the drawing keeps its millimetres, so only the transformation places it
+    void (*replay)(const std::string&);
+  };
+  static const Replay kReplays[] = {
+      {"savdra-map0", vSavdra, "scene.sav", false, [](const std::string& f) { replayDrawing(f, 0); }},
+      {"savdra-map3", vSavdra, "scene.sav", true, [](const std::string& f) { replayDrawing(f, 3); }},
+      {"savdra-picture", vSavdra, "scene.sav", true, replayPicture},
+      {"savpic-map0", vSavpic, "scene.pic", false, [](const std::string& f) { replayDrawing(f, 0); }},
+      {"savpic-map3", vSavpic, "scene.pic", true, [](const std::string& f) { replayDrawing(f, 3); }},
+      {"savpic-picture", vSavpic, "scene.pic", true, replayPicture},
+  };
+  Paths paths;
+  for (const Replay& r : kReplays) {
+    paths.emplace_back(r.name, [&r, &messages](const Scene& given) {
+      const Scene scene = carried(given, Carries::SavedPixels);
+      drawOn(r.nominate, r.file, [&] { drawScene(scene, {.place = false, .viewport = false}); });
+      const SceneDrawing placed = {.viewport = r.viewport};
+      const Live live = drawLive(
+          "live.png", [] {}, scene, placed);
+      Verdict verdict = replayOnPng(
+          live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
+      addCellLeeway(verdict, live);
+      return verdict;
+    });
+  }
+  return paths;
+}
+
+/// Each metafile device, read at true size and under the program's transformation.
+Paths metafilePaths(MessageCatcher& messages) {
+  Paths paths;
+  for (const MetafileDevice& device : kMetafileDevices) {
+    for (const int option : {kTrueSize, kKeepTransform}) {
+      paths.emplace_back(std::string(device.name) + "-option" + std::to_string(option), [&device, option, &messages](
+                                                                                            const Scene& given) {
+        const Scene scene = carried(given, Carries::Metafile);
+        const bool placed = option == kKeepTransform;
+        const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
+        drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+        const Live live = drawLive(
+            "live.png", [] {}, scene, how);
+        Verdict verdict = replayOnPng(
+            live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
+            messages);
+        addCellLeeway(verdict, live);
+        if (placed && reshapes(scene)) {
+          for (const PixelBox& box : live.markers) {
+            verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
+          }
+        }
+        return verdict;
+      });
+    }
+  }
+  return paths;
+}
+
+/// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
+/// the scene drawn into that area with one scale, from its lower left corner.
+Paths fittingPaths(MessageCatcher& messages) {
+  Paths paths;
+  const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
+                                   std::function<void(const std::string&)> replay) {
+    return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
+                       const Scene scene = carried(given, carries);
+                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+                       const VLimits2D area = fittedArea(scene);
+                       const Live live =
+                           drawLive("live.png",
+                                    [&] {
+                                      vSetViewportMode(1);
+                                      fitScene(area);
+                                    },
+                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
+                       Verdict verdict = replayOnPng(
+                           live,
+                           [&] {
+                             VPoint2D paper = kScenePaper;
+                             vSetDrawingLimits(&paper, 0);
+                             const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
+                             vSetViewportMode(2);
+                             vSetViewport2D(&user, &area);
+                             vSetViewportMode(0);
+                           },
+                           [&] { replay("scene.file"); }, messages);
+                       addCellLeeway(verdict, live);
+                       return verdict;
+                     })};
+  };
+  paths.push_back(
+      fitting("savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }));
+  for (const MetafileDevice& device : kMetafileDevices) {
+    paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours, device.nominate,
+                            [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
+  }
+  return paths;
+}
+
+// The archive is read by a process of its own, which knows only what the archive holds: this program again, told by
+// its environment to retrieve the archive into a PNG instead of running tests.
+constexpr const char* kArchiveVariable = "VEXO_RETRIEVE_ARCHIVE";
+
+class RetrieveArchive : public testing::Environment {
+ public:
+  void SetUp() override {
+    const char* archive = std::getenv(kArchiveVariable);
+    if (archive == nullptr) return;
+    MessageCatcher messages;
+    const Scene scene = {.viewport = static_cast<SceneViewport>(std::stoi(std::getenv("VEXO_RETRIEVE_VIEWPORT")))};
+    drawOn(vPng, std::getenv("VEXO_RETRIEVE_PNG"), [&] {
+      vSetSegMode(2);
+      placeScene(scene, {.place = false});
+      const VStream stream = vFopen(archive, "r");
+      vRetrieveSegs(stream);
+      vFclose(stream);
+    });
+    std::string reports;
+    for (const int32_t number : messages.take()) reports += std::to_string(number) + " ";
+    writeFile(std::string(std::getenv("VEXO_RETRIEVE_PNG")) + ".reports", reports);
+    std::exit(0);
+  }
+};
+[[maybe_unused]] testing::Environment* const kRetrieveArchive = testing::AddGlobalTestEnvironment(new RetrieveArchive);
+
+/// The scene kept in segments: archived and retrieved by a fresh process, and redrawn on a new device.
+Paths segmentPaths(MessageCatcher& messages) {
+  const auto inSegments = [](const Scene& scene) {
+    vSetSegMode(2);
+    drawScene(scene, {.inSegments = true});
+  };
+  Paths paths;
+  paths.emplace_back("archive", [inSegments, &messages](const Scene& given) {
+    const Scene scene = carried(given, Carries::Segments);
+    const Live live = drawLive("live.png", [] {}, scene, {});
+    const std::string here = fs::current_path();
+    png("segments.png", [&] {
+      inSegments(scene);
+      const VStream stream = vFopen("scene.arc", "w");
+      vArchiveSegs(stream);
+      vFclose(stream);
+    });
+    const Reports before = messages.take();
+    run(std::string(kArchiveVariable) + "='" + here + "/scene.arc' VEXO_RETRIEVE_PNG='" + here +
+        "/path.png' VEXO_RETRIEVE_VIEWPORT=" + std::to_string(static_cast<int>(scene.viewport)) + " '" +
+        fs::read_symlink("/proc/self/exe").string() + "'");
+    Verdict verdict = {.live = live.image, .other = loadImage("path.png")};
+    Reports reported;
+    std::istringstream numbers(readFile("path.png.reports"));
+    for (int32_t number = 0; numbers >> number;) reported.push_back(number);
+    verdict.newErrors = newErrors(before, reported);
+    return verdict;
+  });
+  paths.emplace_back("redraw", [inSegments, &messages](const Scene& given) {
+    const Scene scene = carried(given, Carries::Segments);
+    const Live live = drawLive("live.png", [] {}, scene, {});
+    const Reports before = messages.take();
+    Verdict verdict = {.live = live.image};
+    vSetWorkspaceLimit(20000);
+    vPng();
+    vSetDeviceFilename("segments.png", 0);
+    inSegments(scene);
+    // A new device keeps the store; the program's definitions are its own to make again.
+    verdict.other = png("path.png", [&] {
+      placeScene(scene, {.place = false});
+      defineScene(scene);
+      vDrawSeg(-1);
+    });
+    verdict.newErrors = newErrors(before, messages.take());
+    return verdict;
+  });
+  return paths;
+}
+
+const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
+    {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
+
+TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
+  const auto& [group, block] = GetParam();
+  const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
+  if (seeds.empty()) GTEST_SKIP() << "VEXO_SEED runs in block 0 alone";
+  const std::string name = group;
+  judgeSeeds(seeds, kGroups.at(name)(messages), randomScene, VEXO_JUDGE_OUTPUT, [name](uint64_t seed) {
+    return "VEXO_SEED=" + std::to_string(seed) + " random_round_trip_test --gtest_filter='*/RandomRoundTrip." +
+           "ScenesComeBackAsTheyWereDrawn/" + name + "_0'";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomRoundTrip,
+                         testing::Combine(testing::Values("Saved", "Metafile", "Fitting", "Segments"),
+                                          testing::Range(0, kBlocks)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param)) + "_" + std::to_string(std::get<1>(test.param));
+                         });
+
+}  // namespace
+}  // namespace vexo::test
