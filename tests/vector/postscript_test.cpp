@@ -320,16 +320,22 @@ TEST_F(PostScript, PutsOffsetsAndTurnedPagesIntoTheBox) {
   }
 }
 
+/// A string 6 mm high in the middle of a figure of 200 by 200 mm.
+void drawTurnedText(int font, float angle, const char* text) {
+  vEpsexp(200, 200, 0, 0, 0, nullptr);
+  vSetDeviceFilename(kFile, 0);
+  vSetCharFont(font);
+  vSetCharSize(6, 6);
+  vSetStrAngle(angle);
+  drawText(100, 100, text);
+}
+
 TEST_F(PostScript, EnclosesTextAtAnyAngleInEveryFont) {
   int angle = 0;
   for (const int font : {101, 0, 100, 102, 103, 104, 105, 106, 107, 108, 170, 171}) {
     SCOPED_TRACE(font);
-    vEpsexp(200, 200, 0, 0, 0, nullptr);
-    vSetDeviceFilename(kFile, 0);
-    vSetCharFont(font);
-    vSetCharSize(6, 6);
-    vSetStrAngle(static_cast<float>(std::exchange(angle, angle + 30)));
-    drawText(100, 100, font == 101 ? "Mg\xC6\xC6\xC6\xC6" : "Wiggly Text");
+    drawTurnedText(font, static_cast<float>(std::exchange(angle, angle + 30)),
+                   font == 101 ? "Mg\xC6\xC6\xC6\xC6" : "Wiggly Text");
     expectBoxEnclosesInk(15 * kPointsPerMillimetre);
   }
 }
@@ -365,12 +371,8 @@ TEST_F(PostScript, DeclaresABoxThatHoldsWideStrokesAndHugsText) {
   int angle = 0;
   for (const int font : {101, 0, 102, 103, 105, 170}) {
     SCOPED_TRACE(font);
-    vEpsexp(200, 200, 0, 0, 0, nullptr);
-    vSetDeviceFilename(kFile, 0);
-    vSetCharFont(font);
-    vSetCharSize(6, 6);
-    vSetStrAngle(static_cast<float>(std::exchange(angle, angle + 50)));
-    drawText(100, 100, font == 101 ? "Mg\xC6\xC6 jumps" : "Wiggly Text");
+    drawTurnedText(font, static_cast<float>(std::exchange(angle, angle + 50)),
+                   font == 101 ? "Mg\xC6\xC6 jumps" : "Wiggly Text");
     // The string's box reaches from below the descenders to above the accents of capitals, a third of the font's size
     // more than many strings need, and its turned box adds that along both axes.
     EXPECT_THAT(roomRoundInk(), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(7 * kPointsPerMillimetre))));
