@@ -349,6 +349,175 @@ TEST_F(Pictures, AHiddenSegmentOfASavedDrawingLeavesNoTraceOnThePaper) {
   EXPECT_EQ(own.count(kBlackPixel), 0);
 }
 
+TEST_P(Scene, ARetrieveDrawsFillsAndWideCornersAsARedrawDoes) {
+  struct View {
+    VLimits2D user, picture;
+    bool window;
+    float shift, turn, scale;
+  };
+  static const View views[] = {
+      {{0, 340, 0, 260}, {0, 340, 0, 260}, false, 0, 0, 1},
+      {{0, 100, 0, 100}, {10.3f, 300.7f, 5.1f, 240.9f}, false, 0, 0, 1},
+      {{0, 100, 0, 100}, {10.3f, 300.7f, 5.1f, 240.9f}, true, 3.3f, 17, 0.5f},
+      {{0, 200, 0, 150}, {10, 310, 10, 235}, true, 3.3f, 0, 1},
+      {{0, 200, 0, 150}, {10, 310, 10, 235}, false, 0, 30, 0.5f},
+      {{0, 340, 0, 260}, {0, 340, 0, 260}, true, 1.3f, 0, 0.5f},
+  };
+  static size_t v;
+  for (v = 0; v < std::size(views); ++v) {
+    const auto setView = [] {
+      vSetViewport2D(&views[v].user, &views[v].picture);
+      if (views[v].window) {
+        const VLimits2D w = {5, 95, 5, 95};
+        vSetWindow2D(&w);
+      }
+    };
+    const auto draw = [&] {
+      setView();
+      vShift2D(views[v].shift, views[v].shift);
+      vRotate2D(views[v].turn);
+      vScale2D(views[v].scale, views[v].scale);
+      segment(1, [] {
+        std::array<VPoint2D, 6> hexagon;
+        for (int i = 0; i < 6; ++i) {
+          const float angle = 0.3f + static_cast<float>(i) * 3.14159265f / 3;
+          hexagon[i] = {60 + 23.7f * std::cos(angle), 70 + 23.7f * std::sin(angle)};
+        }
+        vMoveTo2D(hexagon[5].x, hexagon[5].y);
+        vFillPolygonTo2D(0, 0, 0, 6, hexagon.data());
+      });
+      segment(2, [] {
+        vSetLineWidth(2.3f);
+        const VPoint2D outline[] = {{71.3f, 32.6f}, {83.1f, 87.9f}, {28.4f, 91.7f}, {21.3f, 32.6f}};
+        vMoveTo2D(21.3f, 32.6f);
+        vDrawPolylineTo2D(4, outline);
+        vMoveTo2D(5, 5);
+        vDrawLineTo2D(30, 8);
+        vSetLineColour(1);
+        vDrawLineTo2D(20, 25);
+        vSetLineWidth(2.3f);
+        vDrawLineTo2D(40, 25);
+        vSetLineWidth(1.7f);
+        vSetLineColour(3);
+        const VPoint2D outline2[] = {{91.3f, 12.6f}, {93.1f, 37.9f}, {78.4f, 41.7f}};
+        vMoveTo2D(71.3f, 12.6f);
+        vFillPolygonTo2D(-1, 0, 0, 3, outline2);
+        vSetLineColour(vTrueCol(0.2f, 0.5f, 0.7f));
+        vMoveTo2D(41.3f, 12.6f);
+        vFillPolygonTo2D(0, 0, 0, 3, outline2);
+        vMoveTo2D(11.3f, 52.6f);
+        vFillPolygonTo2D(3, 0, 0, 3, outline2);
+        vSetLineWidth(0);
+        vMoveTo2D(81.3f, 72.6f);
+        vFillPolygonTo2D(-1, 0, 0, 3, outline2);
+      });
+    };
+    const Image live = png("live.png", draw);
+    EXPECT_EXIT(
+        {
+          png("first.png", draw);
+          archive("shapes.arc");
+          _exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    emptyStore();
+    EXPECT_TRUE(samePixels(png("retrieved.png", [] { retrieve("shapes.arc"); }), live)) << v;
+    EXPECT_TRUE(samePixels(png("retrieved2.png",
+                               [&] {
+                                 setView();
+                                 retrieve("shapes.arc");
+                               }),
+                           live))
+        << v;
+    EXPECT_TRUE(samePixels(png("redrawn.png",
+                               [&] {
+                                 setView();
+                                 vDrawSeg(-1);
+                               }),
+                           live))
+        << v;
+    emptyStore();
+  }
+}
+
+TEST_F(Pictures, AnArchiveOfAnEarlierLibraryIsRetrievedAsItWasDrawn) {
+  const Image live = png("live.png", [] { drawSegmentScene(false); });
+  messages.take();
+  EXPECT_TRUE(samePixels(png("retrieved.png", [] { retrieve(VEXO_SEGMENT_FIXTURES "/scene-6.0.arc"); }), live));
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
+/// Segments in colours that the program defines, one of them a predefined colour that it changes.
+void drawInDefinedColours() {
+  vDefineRGB(20, 0.9f, 0.1f, 0.5f);
+  vDefineHSV(300, 200, 0.8f, 0.7f);
+  vDefineRGB(3, 0.1f, 0.6f, 0.3f);
+  vDefineRGB(21, 0.2f, 0.4f, 0.9f);  // used by no segment
+  segment(1, [] {
+    vSetLineColour(20);
+    vSetLineWidth(1.5f);
+    line(20, 20, 120, 40);
+    const VLimits2D box = {130, 180, 20, 60};
+    vFillRect(0, 0, &box);
+  });
+  segment(2, [] {
+    vSetLineColour(3);
+    line(20, 80, 120, 120);
+    vSetLineColour(300);
+    vMoveTo2D(150, 100);
+    vDisplayStr("Three hundred");
+  });
+}
+
+TEST_P(Scene, AnArchiveKeepsTheColoursThatItsSegmentsUse) {
+  EXPECT_EXIT(
+      {
+        // A nomination forgets the colours, so they are archived while the device is in use.
+        png("first.png", [] {
+          drawInDefinedColours();
+          archive("colours.arc");
+        });
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  const Image retrieved = png("retrieved.png", [] {
+    retrieve("colours.arc");
+    VColour defined, unused;
+    vEnqRGB(20, &defined);
+    vEnqRGB(21, &unused);
+    EXPECT_EQ(std::tie(defined.red, defined.green, defined.blue), std::tuple(0.9f, 0.1f, 0.5f));
+    EXPECT_EQ(std::tie(unused.red, unused.green, unused.blue), std::tuple(0.0f, 0.0f, 0.0f));
+  });
+  const Image live = png("live.png", drawInDefinedColours);
+  EXPECT_TRUE(samePixels(retrieved, live));
+  EXPECT_EQ(messages.take(), Reports{});
+
+  // The header, two pages and the definitions of 3, 20 and 300, each an index and three intensities.
+  const std::string good = readFile("colours.arc");
+  ASSERT_EQ(good.size(), 4 * 1024u);
+  const auto word = [&](size_t at) {
+    int32_t value;
+    std::memcpy(&value, &good[4 * at], 4);
+    return value;
+  };
+  EXPECT_EQ(word(8), 3);
+  EXPECT_EQ((std::array{word(768), word(772), word(776), word(780)}), (std::array{3, 20, 300, 0}));
+  EXPECT_EQ(std::bit_cast<float>(word(773)), 0.9f);
+  const auto damaged = [&](size_t at, int32_t value) {
+    std::string bytes = good;
+    std::memcpy(&bytes[4 * at], &value, 4);
+    return bytes;
+  };
+  for (const std::string& bytes :
+       {good.substr(0, 3 * 1024), damaged(8, 2000), damaged(8, -1), damaged(772, 1024),
+        damaged(773, std::bit_cast<int32_t>(NAN)), damaged(774, std::bit_cast<int32_t>(2.0f))}) {
+    writeFile("bad.arc", bytes);
+    vDummy();
+    retrieve("bad.arc");
+    EXPECT_EQ(messages.take(), Reports{175});
+  }
+}
+
 /// The whole paper of the PNG device in yellow, drawn outside any segment.
 void yellowPaper() {
   vSetLineColour(4);
