@@ -17,6 +17,7 @@
 #include "tests/segments/stage.h"
 #include "tests/support/files.h"
 #include "tests/support/image.h"
+#include "tests/support/judging.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/segment_scene.h"
 #include "vexo.h"
@@ -511,6 +512,131 @@ TEST_P(Scene, AnArchiveKeepsTheColoursThatItsSegmentsUse) {
   for (const std::string& bytes :
        {good.substr(0, 3 * 1024), damaged(8, 2000), damaged(8, -1), damaged(772, 1024),
         damaged(773, std::bit_cast<int32_t>(NAN)), damaged(774, std::bit_cast<int32_t>(2.0f))}) {
+    writeFile("bad.arc", bytes);
+    vDummy();
+    retrieve("bad.arc");
+    EXPECT_EQ(messages.take(), Reports{175});
+  }
+}
+
+/// About two millimetres of the paper to a unit, so that lengths in units are not the paper's.
+void twoMillimetreUnits() {
+  const VLimits2D user = {0, 170, 0, 130}, picture = {0, 340, 0, 260};
+  vSetViewport2D(&user, &picture);
+}
+
+/// Segments in broken-line and hatch styles that the program defines: one above 16 of each kind, and a predefined
+/// one of each that it changes.
+void drawInDefinedStyles() {
+  twoMillimetreUnits();
+  const VBrokenLine longDash = {1, 8, 5, 0}, dotted = {-2, 6, 2, 0.5f}, idleDash = {1, 3, 1, 0};
+  vDefineBrokenLineStyle(31, &longDash);
+  vDefineBrokenLineStyle(3, &dotted);
+  vDefineBrokenLineStyle(40, &idleDash);  // used by no segment
+  const VHatchStyle crossed = {3, 30, 0, 0, 0, 1}, steep = {1.5f, 80, 0, 0.4f, 0, 0}, idle = {1, 10, 0, 0, 0, 0};
+  vDefineHatchStyle(20, &crossed);
+  vDefineHatchStyle(5, &steep);
+  vDefineHatchStyle(21, &idle);  // used by no segment
+  vDefineRGB(20, 0.9f, 0.1f, 0.5f);
+  segment(1, [] {
+    vSetLineColour(20);
+    vSetBrokenLine(31);
+    line(10, 10, 150, 30);
+    vSetBrokenLine(3);
+    line(10, 40, 150, 60);
+  });
+  segment(2, [] {
+    const VLimits2D box = {10, 70, 70, 120};
+    vFillRect(20, 0, &box);
+    const VPoint2D triangle[] = {{150, 70}, {120, 120}};
+    vMoveTo2D(90, 70);
+    vFillPolygonTo2D(5, 0, 0, 2, triangle);
+  });
+}
+
+TEST_P(Scene, AnArchiveKeepsTheBrokenLineAndHatchStylesThatItsSegmentsUse) {
+  EXPECT_EXIT(
+      {
+        png("first.png", [] {
+          drawInDefinedStyles();
+          archive("styles.arc");
+        });
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  // Under the archiving program's units the styles come back as they were defined; under the paper's they keep their
+  // size on the paper. A style that no segment uses keeps its meaning.
+  const Image same = png("same.png", [] {
+    twoMillimetreUnits();
+    retrieve("styles.arc");
+    VBrokenLine defined, unused;
+    vEnqBrokenLineStyle(31, &defined);
+    vEnqBrokenLineStyle(40, &unused);
+    EXPECT_EQ(std::tie(defined.kind, defined.length1, defined.length2), std::tuple(1, 8.0f, 5.0f));
+    EXPECT_NEAR(unused.length1, 1, 1e-4f);
+    VHatchStyle hatch, idle;
+    vEnqHatchStyle(5, &hatch);
+    vEnqHatchStyle(21, &idle);
+    EXPECT_EQ(std::tie(hatch.spacing, hatch.angle, hatch.param2), std::tuple(1.5f, 80.0f, 0.4f));
+    EXPECT_EQ(std::tie(idle.angle, idle.flag), std::tuple(0.0f, 1));
+    EXPECT_NEAR(idle.spacing, 1, 1e-4f);
+  });
+  const Image paper = png("paper.png", [] {
+    retrieve("styles.arc");
+    VBrokenLine dotted;
+    vEnqBrokenLineStyle(3, &dotted);
+    EXPECT_EQ(dotted.kind, -2);
+    EXPECT_NEAR(dotted.length1, 12, 1e-4f);
+    EXPECT_NEAR(dotted.length2, 4, 1e-4f);
+    EXPECT_NEAR(dotted.length3, 1, 1e-5f);
+    VHatchStyle crossed;
+    vEnqHatchStyle(20, &crossed);
+    EXPECT_NEAR(crossed.spacing, 6, 1e-4f);
+  });
+  const Image live = png("live.png", drawInDefinedStyles);
+  EXPECT_TRUE(samePixels(same, live));
+  // Converted twice, to the paper's units and back to the segments' own, a dash may end a pixel away.
+  EXPECT_EQ(unmatchedPixels(paper, live), 0);
+  EXPECT_EQ(messages.take(), Reports{});
+
+  // After the pages: the record of the colour, then those of the broken lines and the hatches, in the program's units
+  // with the millimetres of one of them.
+  const std::string good = readFile("styles.arc");
+  const auto word = [&](size_t at) {
+    int32_t value;
+    std::memcpy(&value, &good[4 * at], 4);
+    return value;
+  };
+  const auto real = [](float value) { return std::bit_cast<int32_t>(value); };
+  const size_t records = word(5) / 256 + 5, brokenLines = 256 * (records - 2), hatches = 256 * (records - 1);
+  ASSERT_EQ(good.size(), 1024 * records);
+  EXPECT_EQ((std::array{word(8), word(9), word(10)}), (std::array{1, 2, 2}));
+  EXPECT_EQ(word(256 * (records - 3)), 20);
+  const auto entry = [&](size_t at) {
+    std::array<int32_t, 8> words;
+    for (size_t i = 0; i < words.size(); ++i) words[i] = word(at + i);
+    return words;
+  };
+  // The PNG paper is a little smaller than 340 by 260 mm, so a unit is nearly 2 mm.
+  const int32_t unit = word(brokenLines + 5);
+  EXPECT_NEAR(std::bit_cast<float>(unit), 2, 1e-4f);
+  using Entry = std::array<int32_t, 8>;
+  EXPECT_EQ(entry(brokenLines), (Entry{3, -2, real(6), real(2), real(0.5f), unit, 0, 0}));
+  EXPECT_EQ(entry(brokenLines + 8), (Entry{31, 1, real(8), real(5), 0, unit, 0, 0}));
+  EXPECT_EQ(word(brokenLines + 16), 0);
+  EXPECT_EQ(entry(hatches), (Entry{5, real(1.5f), real(80), 0, real(0.4f), 0, 0, unit}));
+  EXPECT_EQ(entry(hatches + 8), (Entry{20, real(3), real(30), 0, 0, 0, 1, unit}));
+
+  const auto damaged = [&](size_t at, int32_t value) {
+    std::string bytes = good;
+    std::memcpy(&bytes[4 * at], &value, 4);
+    return bytes;
+  };
+  for (const std::string& bytes :
+       {good.substr(0, good.size() - 1024), damaged(9, 257), damaged(9, -1), damaged(10, 257), damaged(brokenLines, 0),
+        damaged(brokenLines + 1, 3), damaged(brokenLines + 2, real(NAN)), damaged(brokenLines + 3, real(-1)),
+        damaged(brokenLines + 5, 0), damaged(hatches + 8, 257), damaged(hatches + 1, real(INFINITY)),
+        damaged(hatches + 6, 2), damaged(hatches + 7, real(-2))}) {
     writeFile("bad.arc", bytes);
     vDummy();
     retrieve("bad.arc");
