@@ -2273,16 +2273,17 @@ void vDefineSegWorkspace(int words);
 void vEnqSegWorkspace(int* size, int* unused);
 
 /* Replaces the stream's file by an archive of the whole store, and closes it. With the segments go the definitions of
- * the colours 1 to 1023 that they are drawn in, where those differ from the library's own; a nomination resets the
- * colours, so archive before it. Errors: 146 a null stream or one of the library's own, 175 the file cannot be
- * written. A device's file counts as the library's only while the device is
+ * the colours 1 to 1023, broken-line styles and hatch styles that they are drawn in, where those differ from the
+ * library's own; a nomination resets them, so archive before it. Errors: 146 a null stream or one of the library's
+ * own, 175 the file cannot be written. A device's file counts as the library's only while the device is
  * writing it: once a picture is written, a stream that vFopen gives is the program's, whatever its unit. */
 void vArchiveSegs(VStream stream);
 
-/* Deletes all segments, then reads those of an archive, defines its colours on the device and draws the segments.
- * Archives of earlier versions, which hold no colours, draw in the colours in force. Errors: 119 a null stream or one
- * of the library's own (as for vArchiveSegs), 176 no store, or one that vSetSegMode(0) suspended, 175 the file is
- * missing or damaged, 177 it does not fit the segment workspace. */
+/* Deletes all segments, then reads those of an archive, defines its colours and styles and draws the segments. The
+ * styles keep their size on the paper under the present viewport. Archives of earlier versions, which hold none or
+ * only the colours, draw in the definitions in force. Errors: 119 a null stream or one of the library's own (as for
+ * vArchiveSegs), 176 no store, or one that vSetSegMode(0) suspended, 175 the file is missing or damaged, 177 it does
+ * not fit the segment workspace. */
 void vRetrieveSegs(VStream stream);
 
 /* ==================================================================================================================

@@ -1,4 +1,5 @@
-/// Segment archives: direct-access files of 256-word records. The first describes the store; the rest are its pages.
+/// Segment archives: direct-access files of 256-word records. The first describes the store, the next are its pages,
+/// and after them come the definitions of colours and styles that its segments use.
 #pragma once
 
 #include <cstdint>

@@ -17,6 +17,7 @@
 #include "tests/segments/stage.h"
 #include "tests/support/files.h"
 #include "tests/support/image.h"
+#include "tests/support/judging.h"
 #include "tests/support/message_catcher.h"
 #include "tests/support/segment_scene.h"
 #include "vexo.h"
@@ -347,6 +348,300 @@ TEST_F(Pictures, AHiddenSegmentOfASavedDrawingLeavesNoTraceOnThePaper) {
   });
   EXPECT_GT(own.count(0x0000FF), 1000);
   EXPECT_EQ(own.count(kBlackPixel), 0);
+}
+
+TEST_P(Scene, ARetrieveDrawsFillsAndWideCornersAsARedrawDoes) {
+  struct View {
+    VLimits2D user, picture;
+    bool window;
+    float shift, turn, scale;
+  };
+  static const View views[] = {
+      {{0, 340, 0, 260}, {0, 340, 0, 260}, false, 0, 0, 1},
+      {{0, 100, 0, 100}, {10.3f, 300.7f, 5.1f, 240.9f}, false, 0, 0, 1},
+      {{0, 100, 0, 100}, {10.3f, 300.7f, 5.1f, 240.9f}, true, 3.3f, 17, 0.5f},
+      {{0, 200, 0, 150}, {10, 310, 10, 235}, true, 3.3f, 0, 1},
+      {{0, 200, 0, 150}, {10, 310, 10, 235}, false, 0, 30, 0.5f},
+      {{0, 340, 0, 260}, {0, 340, 0, 260}, true, 1.3f, 0, 0.5f},
+  };
+  static size_t v;
+  for (v = 0; v < std::size(views); ++v) {
+    const auto setView = [] {
+      vSetViewport2D(&views[v].user, &views[v].picture);
+      if (views[v].window) {
+        const VLimits2D w = {5, 95, 5, 95};
+        vSetWindow2D(&w);
+      }
+    };
+    const auto draw = [&] {
+      setView();
+      vShift2D(views[v].shift, views[v].shift);
+      vRotate2D(views[v].turn);
+      vScale2D(views[v].scale, views[v].scale);
+      segment(1, [] {
+        std::array<VPoint2D, 6> hexagon;
+        for (int i = 0; i < 6; ++i) {
+          const float angle = 0.3f + static_cast<float>(i) * 3.14159265f / 3;
+          hexagon[i] = {60 + 23.7f * std::cos(angle), 70 + 23.7f * std::sin(angle)};
+        }
+        vMoveTo2D(hexagon[5].x, hexagon[5].y);
+        vFillPolygonTo2D(0, 0, 0, 6, hexagon.data());
+      });
+      segment(2, [] {
+        vSetLineWidth(2.3f);
+        const VPoint2D outline[] = {{71.3f, 32.6f}, {83.1f, 87.9f}, {28.4f, 91.7f}, {21.3f, 32.6f}};
+        vMoveTo2D(21.3f, 32.6f);
+        vDrawPolylineTo2D(4, outline);
+        vMoveTo2D(5, 5);
+        vDrawLineTo2D(30, 8);
+        vSetLineColour(1);
+        vDrawLineTo2D(20, 25);
+        vSetLineWidth(2.3f);
+        vDrawLineTo2D(40, 25);
+        vSetLineWidth(1.7f);
+        vSetLineColour(3);
+        const VPoint2D outline2[] = {{91.3f, 12.6f}, {93.1f, 37.9f}, {78.4f, 41.7f}};
+        vMoveTo2D(71.3f, 12.6f);
+        vFillPolygonTo2D(-1, 0, 0, 3, outline2);
+        vSetLineColour(vTrueCol(0.2f, 0.5f, 0.7f));
+        vMoveTo2D(41.3f, 12.6f);
+        vFillPolygonTo2D(0, 0, 0, 3, outline2);
+        vMoveTo2D(11.3f, 52.6f);
+        vFillPolygonTo2D(3, 0, 0, 3, outline2);
+        vSetLineWidth(0);
+        vMoveTo2D(81.3f, 72.6f);
+        vFillPolygonTo2D(-1, 0, 0, 3, outline2);
+      });
+    };
+    const Image live = png("live.png", draw);
+    EXPECT_EXIT(
+        {
+          png("first.png", draw);
+          archive("shapes.arc");
+          _exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    emptyStore();
+    EXPECT_TRUE(samePixels(png("retrieved.png", [] { retrieve("shapes.arc"); }), live)) << v;
+    EXPECT_TRUE(samePixels(png("retrieved2.png",
+                               [&] {
+                                 setView();
+                                 retrieve("shapes.arc");
+                               }),
+                           live))
+        << v;
+    EXPECT_TRUE(samePixels(png("redrawn.png",
+                               [&] {
+                                 setView();
+                                 vDrawSeg(-1);
+                               }),
+                           live))
+        << v;
+    emptyStore();
+  }
+}
+
+TEST_F(Pictures, AnArchiveOfAnEarlierLibraryIsRetrievedAsItWasDrawn) {
+  const Image live = png("live.png", [] { drawSegmentScene(false); });
+  messages.take();
+  EXPECT_TRUE(samePixels(png("retrieved.png", [] { retrieve(VEXO_SEGMENT_FIXTURES "/scene-6.0.arc"); }), live));
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
+/// Segments in colours that the program defines, one of them a predefined colour that it changes.
+void drawInDefinedColours() {
+  vDefineRGB(20, 0.9f, 0.1f, 0.5f);
+  vDefineHSV(300, 200, 0.8f, 0.7f);
+  vDefineRGB(3, 0.1f, 0.6f, 0.3f);
+  vDefineRGB(21, 0.2f, 0.4f, 0.9f);  // used by no segment
+  segment(1, [] {
+    vSetLineColour(20);
+    vSetLineWidth(1.5f);
+    line(20, 20, 120, 40);
+    const VLimits2D box = {130, 180, 20, 60};
+    vFillRect(0, 0, &box);
+  });
+  segment(2, [] {
+    vSetLineColour(3);
+    line(20, 80, 120, 120);
+    vSetLineColour(300);
+    vMoveTo2D(150, 100);
+    vDisplayStr("Three hundred");
+  });
+}
+
+TEST_P(Scene, AnArchiveKeepsTheColoursThatItsSegmentsUse) {
+  EXPECT_EXIT(
+      {
+        // A nomination forgets the colours, so they are archived while the device is in use.
+        png("first.png", [] {
+          drawInDefinedColours();
+          archive("colours.arc");
+        });
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  const Image retrieved = png("retrieved.png", [] {
+    retrieve("colours.arc");
+    VColour defined, unused;
+    vEnqRGB(20, &defined);
+    vEnqRGB(21, &unused);
+    EXPECT_EQ(std::tie(defined.red, defined.green, defined.blue), std::tuple(0.9f, 0.1f, 0.5f));
+    EXPECT_EQ(std::tie(unused.red, unused.green, unused.blue), std::tuple(0.0f, 0.0f, 0.0f));
+  });
+  const Image live = png("live.png", drawInDefinedColours);
+  EXPECT_TRUE(samePixels(retrieved, live));
+  EXPECT_EQ(messages.take(), Reports{});
+
+  // The header, two pages and the definitions of 3, 20 and 300, each an index and three intensities.
+  const std::string good = readFile("colours.arc");
+  ASSERT_EQ(good.size(), 4 * 1024u);
+  const auto word = [&](size_t at) {
+    int32_t value;
+    std::memcpy(&value, &good[4 * at], 4);
+    return value;
+  };
+  EXPECT_EQ(word(8), 3);
+  EXPECT_EQ((std::array{word(768), word(772), word(776), word(780)}), (std::array{3, 20, 300, 0}));
+  EXPECT_EQ(std::bit_cast<float>(word(773)), 0.9f);
+  const auto damaged = [&](size_t at, int32_t value) {
+    std::string bytes = good;
+    std::memcpy(&bytes[4 * at], &value, 4);
+    return bytes;
+  };
+  for (const std::string& bytes :
+       {good.substr(0, 3 * 1024), damaged(8, 2000), damaged(8, -1), damaged(772, 1024),
+        damaged(773, std::bit_cast<int32_t>(NAN)), damaged(774, std::bit_cast<int32_t>(2.0f))}) {
+    writeFile("bad.arc", bytes);
+    vDummy();
+    retrieve("bad.arc");
+    EXPECT_EQ(messages.take(), Reports{175});
+  }
+}
+
+/// About two millimetres of the paper to a unit, so that lengths in units are not the paper's.
+void twoMillimetreUnits() {
+  const VLimits2D user = {0, 170, 0, 130}, picture = {0, 340, 0, 260};
+  vSetViewport2D(&user, &picture);
+}
+
+/// Segments in broken-line and hatch styles that the program defines: one above 16 of each kind, and a predefined
+/// one of each that it changes.
+void drawInDefinedStyles() {
+  twoMillimetreUnits();
+  const VBrokenLine longDash = {1, 8, 5, 0}, dotted = {-2, 6, 2, 0.5f}, idleDash = {1, 3, 1, 0};
+  vDefineBrokenLineStyle(31, &longDash);
+  vDefineBrokenLineStyle(3, &dotted);
+  vDefineBrokenLineStyle(40, &idleDash);  // used by no segment
+  const VHatchStyle crossed = {3, 30, 0, 0, 0, 1}, steep = {1.5f, 80, 0, 0.4f, 0, 0}, idle = {1, 10, 0, 0, 0, 0};
+  vDefineHatchStyle(20, &crossed);
+  vDefineHatchStyle(5, &steep);
+  vDefineHatchStyle(21, &idle);  // used by no segment
+  vDefineRGB(20, 0.9f, 0.1f, 0.5f);
+  segment(1, [] {
+    vSetLineColour(20);
+    vSetBrokenLine(31);
+    line(10, 10, 150, 30);
+    vSetBrokenLine(3);
+    line(10, 40, 150, 60);
+  });
+  segment(2, [] {
+    const VLimits2D box = {10, 70, 70, 120};
+    vFillRect(20, 0, &box);
+    const VPoint2D triangle[] = {{150, 70}, {120, 120}};
+    vMoveTo2D(90, 70);
+    vFillPolygonTo2D(5, 0, 0, 2, triangle);
+  });
+}
+
+TEST_P(Scene, AnArchiveKeepsTheBrokenLineAndHatchStylesThatItsSegmentsUse) {
+  EXPECT_EXIT(
+      {
+        png("first.png", [] {
+          drawInDefinedStyles();
+          archive("styles.arc");
+        });
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  // Under the archiving program's units the styles come back as they were defined; under the paper's they keep their
+  // size on the paper. A style that no segment uses keeps its meaning.
+  const Image same = png("same.png", [] {
+    twoMillimetreUnits();
+    retrieve("styles.arc");
+    VBrokenLine defined, unused;
+    vEnqBrokenLineStyle(31, &defined);
+    vEnqBrokenLineStyle(40, &unused);
+    EXPECT_EQ(std::tie(defined.kind, defined.length1, defined.length2), std::tuple(1, 8.0f, 5.0f));
+    EXPECT_NEAR(unused.length1, 1, 1e-4f);
+    VHatchStyle hatch, idle;
+    vEnqHatchStyle(5, &hatch);
+    vEnqHatchStyle(21, &idle);
+    EXPECT_EQ(std::tie(hatch.spacing, hatch.angle, hatch.param2), std::tuple(1.5f, 80.0f, 0.4f));
+    EXPECT_EQ(std::tie(idle.angle, idle.flag), std::tuple(0.0f, 1));
+    EXPECT_NEAR(idle.spacing, 1, 1e-4f);
+  });
+  const Image paper = png("paper.png", [] {
+    retrieve("styles.arc");
+    VBrokenLine dotted;
+    vEnqBrokenLineStyle(3, &dotted);
+    EXPECT_EQ(dotted.kind, -2);
+    EXPECT_NEAR(dotted.length1, 12, 1e-4f);
+    EXPECT_NEAR(dotted.length2, 4, 1e-4f);
+    EXPECT_NEAR(dotted.length3, 1, 1e-5f);
+    VHatchStyle crossed;
+    vEnqHatchStyle(20, &crossed);
+    EXPECT_NEAR(crossed.spacing, 6, 1e-4f);
+  });
+  const Image live = png("live.png", drawInDefinedStyles);
+  EXPECT_TRUE(samePixels(same, live));
+  // Converted twice, to the paper's units and back to the segments' own, a dash may end a pixel away.
+  EXPECT_EQ(unmatchedPixels(paper, live), 0);
+  EXPECT_EQ(messages.take(), Reports{});
+
+  // After the pages: the record of the colour, then those of the broken lines and the hatches, in the program's units
+  // with the millimetres of one of them.
+  const std::string good = readFile("styles.arc");
+  const auto word = [&](size_t at) {
+    int32_t value;
+    std::memcpy(&value, &good[4 * at], 4);
+    return value;
+  };
+  const auto real = [](float value) { return std::bit_cast<int32_t>(value); };
+  const size_t records = word(5) / 256 + 5, brokenLines = 256 * (records - 2), hatches = 256 * (records - 1);
+  ASSERT_EQ(good.size(), 1024 * records);
+  EXPECT_EQ((std::array{word(8), word(9), word(10)}), (std::array{1, 2, 2}));
+  EXPECT_EQ(word(256 * (records - 3)), 20);
+  const auto entry = [&](size_t at) {
+    std::array<int32_t, 8> words;
+    for (size_t i = 0; i < words.size(); ++i) words[i] = word(at + i);
+    return words;
+  };
+  // The PNG paper is a little smaller than 340 by 260 mm, so a unit is nearly 2 mm.
+  const int32_t unit = word(brokenLines + 5);
+  EXPECT_NEAR(std::bit_cast<float>(unit), 2, 1e-4f);
+  using Entry = std::array<int32_t, 8>;
+  EXPECT_EQ(entry(brokenLines), (Entry{3, -2, real(6), real(2), real(0.5f), unit, 0, 0}));
+  EXPECT_EQ(entry(brokenLines + 8), (Entry{31, 1, real(8), real(5), 0, unit, 0, 0}));
+  EXPECT_EQ(word(brokenLines + 16), 0);
+  EXPECT_EQ(entry(hatches), (Entry{5, real(1.5f), real(80), 0, real(0.4f), 0, 0, unit}));
+  EXPECT_EQ(entry(hatches + 8), (Entry{20, real(3), real(30), 0, 0, 0, 1, unit}));
+
+  const auto damaged = [&](size_t at, int32_t value) {
+    std::string bytes = good;
+    std::memcpy(&bytes[4 * at], &value, 4);
+    return bytes;
+  };
+  for (const std::string& bytes :
+       {good.substr(0, good.size() - 1024), damaged(9, 257), damaged(9, -1), damaged(10, 257), damaged(brokenLines, 0),
+        damaged(brokenLines + 1, 3), damaged(brokenLines + 2, real(NAN)), damaged(brokenLines + 3, real(-1)),
+        damaged(brokenLines + 5, 0), damaged(hatches + 8, 257), damaged(hatches + 1, real(INFINITY)),
+        damaged(hatches + 6, 2), damaged(hatches + 7, real(-2))}) {
+    writeFile("bad.arc", bytes);
+    vDummy();
+    retrieve("bad.arc");
+    EXPECT_EQ(messages.take(), Reports{175});
+  }
 }
 
 /// The whole paper of the PNG device in yellow, drawn outside any segment.

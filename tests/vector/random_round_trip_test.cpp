@@ -37,8 +37,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Seeds that found faults; block 0 of each path runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {};
+/// Seeds that found faults; block 0 of each path runs them every time. Those from 1 to 32 run by default anyway.
+const std::vector<uint64_t> kFixedSeeds = {
+    215,  // archive: a redefined hatch style, which must come back exactly: a rounding moved a line end a pixel
+};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 4;
