@@ -1964,7 +1964,8 @@ void vEnqFacetMaterialProps(int face, int* ambient, int* diffuse, int* specular,
 /* Defines light 1 to 8: ambient without options, directional with a direction, a point light with a position, and a
  * spot light with both. At first light 1 is ambient and light 2 directional along z, both white and switched off.
  * Positions and directions are in the coordinates that the view looks at, which the transformation does not move,
- * whether the view is the device's (vUpdateView) or part of the transformation (vGenerateView).
+ * whether the view is the device's (vUpdateView) or part of the transformation (vGenerateView), and whether the device
+ * or the library transforms (vSetViewTransformMode).
  *   V_LIGHT_POSITION, VPoint3D    the structure itself, not its address
  *   V_LIGHT_DIRECTION, VPoint3D   likewise; towards a directional light, or the way that a spot light shines
  *   V_LIGHT_VALUE_1, real         constant attenuation of a point or spot light (1.0)

@@ -335,6 +335,56 @@ TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
   }
 }
 
+/// A glossy sphere and cube under an ambient, a directional and a point light, seen from off centre: the highlights
+/// and shades show where the lights stand against the surfaces.
+TEST_F(OpenGl, OneLitSceneLooksTheSameWhoeverTransformsAndHoweverTheViewIsInForce) {
+  const auto scene = [](bool perspective, bool generated, int mode) {
+    vSetViewTransformMode(mode);
+    vNewDrawing();
+    vSetShadingMode(V_SHADING_SMOOTH, 0);
+    const float plastic[5] = {0.2f, 0.6f, 0.9f, 40, 1};
+    vDefineMaterial(4, plastic);
+    vSetMaterialColour(kRed, kRed);
+    vSetMaterialIndex(4, 4);
+    vDefineLightSource(1, vTrueCol(0.2f, 0.2f, 0.2f), 0);
+    vDefineLightSource(2, kWhite, V_LIGHT_DIRECTION, VPoint3D{1, 2, 3}, 0);
+    vDefineLightSource(3, kWhite, V_LIGHT_POSITION, VPoint3D{-150, 100, 200}, 0);
+    for (const int light : {1, 2, 3}) vSetLightSwitch(light, 1);
+    if (perspective) {
+      vDefinePerspView(250, 180, 400, -250, -180, -400, 600);
+    } else {
+      vDefineParallelView(250, 180, 400, -250, -180, -400);
+    }
+    vPosViewCentre(60, -40);
+    generated ? vGenerateView() : vUpdateView();
+    vRotate3D(3, 20);
+    vDrawSphere(0, 0, 0, 60, V_STEPS_1, 24, V_STEPS_2, 13, 0);
+    vDrawCube(40, 40, 40, 50, 0);
+    vSetTransform(-1);
+    return look();
+  };
+  const auto differing = [](const Image& a, const Image& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+      int difference = 0;
+      for (const int shift : {0, 8, 16})
+        difference += std::abs((a.pixels[i] >> shift & 255) - (b.pixels[i] >> shift & 255));
+      count += difference > 8;
+    }
+    return count;
+  };
+  for (const bool perspective : {false, true}) {
+    const Image own = scene(perspective, false, 0);
+    const int drawn = 401 * 401 - own.count(kWhitePixel);
+    EXPECT_GT(drawn, 10000);
+    for (const auto& [generated, mode] : {std::pair{true, 0}, {false, 1}, {true, 1}}) {
+      EXPECT_LT(differing(own, scene(perspective, generated, mode)), drawn / 1000)
+          << "of " << drawn << " pixels drawn; perspective " << perspective << ", generated " << generated << ", mode "
+          << mode;
+    }
+  }
+}
+
 TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   const VLimits3D box = {-50, 50, -20, 20, -10, 200};
   vSetWindow3D(&box);
