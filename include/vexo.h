@@ -1110,7 +1110,8 @@ void vGetTransform3D(VMatrix3D matrix);
 
 /* Switches transformation: 0 off and 1 on again, keeping the matrix; 2 on, starting from the identity; 3 on, with the
  * 3D view built again; -1 off, discarding the matrix and the view; -2 the same without telling a device that transforms
- * by itself. Errors: 67 another code. */
+ * by itself. What is drawn while a matrix or view is kept but switched off lies over what was drawn before it, also on
+ * a device that hides surfaces. Errors: 67 another code. */
 void vSetTransform(int code);
 
 /* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode of

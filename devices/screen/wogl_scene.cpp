@@ -69,8 +69,13 @@ screen::Brush brush(bool outline) {
   return made;
 }
 
-/// With nothing that needs depths, lines and fills go on the plane, and come out just as in the graphics window.
-bool depthMatters() { return shadingdepth_.shading != 0 || fog_.mode != 0 || vexo10_.windowdim == 3; }
+/// With nothing that needs depths, lines and fills go on the plane, and come out just as in the graphics window. So
+/// does what is drawn while a transformation is switched off, such as a caption: it lies over the scene drawn before
+/// it, as on every other device, wherever its z puts it.
+bool depthMatters() {
+  const bool flat = !vexo10_.transon && vexo10_.transdim != TransformDimension::Identity;
+  return !flat && (shadingdepth_.shading != 0 || fog_.mode != 0 || vexo10_.windowdim == 3);
+}
 
 screen::Pixel pixelOfTransformed(Point3 p) { return pixelOf(usertodevice_(p.xy())); }
 

@@ -1,10 +1,13 @@
 // What only the OpenGL window shows, checked against arithmetic.
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <cmath>
 #include <numbers>
 
 #include "tests/screen/windows.h"
+#include "tests/support/pixel_scene.h"
 #include "vexo_fortran.h"
 
 namespace vexo::test {
@@ -417,6 +420,59 @@ TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   EXPECT_EQ(at(image, 0, 0), kGreenPixel);
   EXPECT_EQ(at(image, 85, 0), kBluePixel);
   EXPECT_EQ(image.count(kBlackPixel), letters);
+}
+
+/// A lit cube in perspective, and after it a caption drawn with the transformation switched off: words, a rule and a
+/// pointer, which cross the cube although they lie behind it. The user unit is the pixel, with the origin in the middle
+/// of the 400 by 300 pixels at the top left.
+void drawCaptionedModel() {
+  VPoint2D low, high;
+  vEnqPosOfPixel(0, 299, &low);
+  vEnqPosOfPixel(399, 0, &high);
+  const VLimits3D box = {-200, 199, -150, 149, -200, 200};
+  const VLimits2D picture = {low.x, high.x, low.y, high.y};
+  vSetViewport3D(&box, &picture);
+  vSetShadingMode(V_SHADING_SMOOTH, 0);
+  vDefineLightSource(1, vTrueCol(0.3f, 0.3f, 0.3f), 0);
+  vSetLightSwitch(1, 1);
+  vSetLightSwitch(2, 1);
+  vDefinePerspView(150, 200, 500, -150, -200, -500, 600);
+  vUpdateView();
+  vSetLineColour(kRed);
+  vDrawCube(0, 0, 0, 120, 0);
+
+  vSetTransform(0);
+  vSetLineColour(kBlack);
+  vSetSoftChars();
+  vSetCharSize(20, 30);
+  vMoveTo2D(-150, -15);
+  vDisplayStr("A CUBE");
+  vMoveTo2D(-160, -30);
+  vDrawLineTo2D(100, -30);
+  const VPoint2D pointer[] = {{30, -60}, {10, -60}};
+  vMoveTo2D(20, -10);
+  vFillPolygonTo2D(0, 0, 0, 2, pointer);
+  vSetTransform(1);
+}
+
+/// Black, and what is not black as white.
+Image blackOf(Image image) {
+  for (int32_t& pixel : image.pixels) pixel = pixel == kBlackPixel ? kBlackPixel : kWhitePixel;
+  return image;
+}
+
+TEST_F(OpenGl, ACaptionLiesOverTheModelAsItDoesOnPng) {
+  vPng();
+  vSetDeviceFilename("caption.png", 0);
+  drawCaptionedModel();
+  vWoglao(0, 0, 400, 300);
+  drawCaptionedModel();
+  const Image seen = look();
+  const Image expected = loadImage("caption.png");
+  EXPECT_GT(expected.count(kRedPixel), 10000) << "the cube";
+  EXPECT_GT(blackOf(expected).count(kBlackPixel), 1000) << "the caption";
+  EXPECT_THAT(strays(blackOf(seen), blackOf(expected)), testing::IsEmpty());
+  EXPECT_THAT(strays(blackOf(expected), blackOf(seen)), testing::IsEmpty());
 }
 
 TEST_F(OpenGl, ALitSegmentCanBeMarkedMovedAndHidden) {
