@@ -580,6 +580,40 @@ TEST_F(OpenGl, TheFramedWindowCountsPixelsUntilItIsToldOtherwise) {
   EXPECT_EQ(image.count(kBluePixel), 400);
 }
 
+TEST_F(OpenGl, ASegmentRedrawnAfterTheResolutionChangesKeepsItsPixelsAsNewDrawingDoes) {
+  const int width = 401, height = 401;
+  const auto describe = [&](float resolution) {
+    const float origin = 0;
+    owinfs_(&width, &height, &resolution, &resolution, &origin, &origin);
+  };
+  const auto ruleAndText = [] {
+    vSetLineColour(kRed);
+    line(10, 10, 60, 10);
+    vSetLineColour(kBlue);
+    vMoveTo2D(10, 20);
+    vDisplayStr("HH");
+  };
+  describe(2);
+  vSetSegMode(1);
+  vSetLineWidth(3);
+  vSetSoftChars();
+  vSetCharSize(10, 10);
+  vOpenSeg(1);
+  ruleAndText();
+  vCloseSeg();
+  describe(1);
+  const int own = 0;
+  woglc3_(&own);
+  vDrawSeg(-1);
+  const Image redrawn = look();
+  woglc3_(&own);
+  ruleAndText();
+  const Image fresh = look();
+  EXPECT_GT(fresh.count(kRedPixel), 50 * 5) << "a rule 6 pixels wide";
+  EXPECT_EQ(redrawn.count(kRedPixel), fresh.count(kRedPixel));
+  EXPECT_EQ(redrawn.count(kBluePixel), fresh.count(kBluePixel));
+}
+
 TEST_F(OpenGl, FurtherWindowsKeepPicturesOfTheirOwn) {
   draw(kRed, square(0, 0, 0, 20));
   const int own = 0, second = 7, place = 500, side = 401;
