@@ -1128,7 +1128,8 @@ void vGetTransform3D(VMatrix3D matrix);
 
 /* Switches transformation: 0 off and 1 on again, keeping the matrix; 2 on, starting from the identity; 3 on, with the
  * 3D view built again; -1 off, discarding the matrix and the view; -2 the same without telling a device that transforms
- * by itself. Errors: 67 another code. */
+ * by itself. What is drawn while a matrix or view is kept but switched off lies over what was drawn before it, also on
+ * a device that hides surfaces. Errors: 67 another code. */
 void vSetTransform(int code);
 
 /* Returns whether transformation is on; its dimension (0 none, 2 plane, 3 spatial, -3 perspective); and the mode of
@@ -1988,7 +1989,8 @@ void vEnqFacetMaterialProps(int face, int* ambient, int* diffuse, int* specular,
 /* Defines light 1 to 8: ambient without options, directional with a direction, a point light with a position, and a
  * spot light with both. At first light 1 is ambient and light 2 directional along z, both white and switched off.
  * Positions and directions are in the coordinates that the view looks at, which the transformation does not move,
- * whether the view is the device's (vUpdateView) or part of the transformation (vGenerateView).
+ * whether the view is the device's (vUpdateView) or part of the transformation (vGenerateView), and whether the device
+ * or the library transforms (vSetViewTransformMode).
  *   V_LIGHT_POSITION, VPoint3D    the structure itself, not its address
  *   V_LIGHT_DIRECTION, VPoint3D   likewise; towards a directional light, or the way that a spot light shines
  *   V_LIGHT_VALUE_1, real         constant attenuation of a point or spot light (1.0)

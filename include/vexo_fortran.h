@@ -227,8 +227,9 @@ void oglwin_(void);
 void woglpp_(const int* request, char* text1, char* text2, const int* option, int* list, int* status, int length1,
              int length2);
 /* Tells the OpenGL device its size in pixels, its pixels to a unit, and the coordinates of its bottom left corner
- * (which only OGLWIN keeps). It forgets the viewport; the window takes the size at the next new drawing. The call is
- * ignored on another device, and for a size or resolution that is not positive and finite. */
+ * (which only OGLWIN keeps). It forgets the viewport; the window takes the size at the next new drawing. A change of
+ * resolution keeps text, line widths and those of redrawn segments in pixels, as vwinfs_ does. The call is ignored on
+ * another device, and for a size or resolution that is not positive and finite. */
 void owinfs_(const int* width, const int* height, const float* xResolution, const float* yResolution,
              const float* xOrigin, const float* yOrigin);
 /* Further windows of the OpenGL device, whose own is number 0; they close with it. woglo3_ opens one under a free
@@ -1186,9 +1187,10 @@ void guiwin_(void);
  * frame changes size. width and height are the frame's last column and row, one less than getbitmapsize_ gives; the
  * pixel size and the origin (the bottom left pixel) are in millimetres. The viewport is forgotten; the line width that
  * the program set, the current point and the character size stay. When the pixel size changes, text keeps its size in
- * pixels, as the thinnest line does. A frame of one column or row has a drawing area one pixel across. A call while
- * another device is nominated, or with a pixel size that is not positive, or with a real that is not finite, is
- * ignored. */
+ * pixels, as the thinnest line and the width that the program set do; so do the widths and text of segments that are
+ * redrawn afterwards, whatever the pixel size at their drawing. A frame of one column or row has a drawing area one
+ * pixel across. A call while another device is nominated, or with a pixel size that is not positive, or with a real
+ * that is not finite, is ignored. */
 void vwinfs_(const int* width, const int* height, const float* pixelWidth, const float* pixelHeight,
              const float* xOrigin, const float* yOrigin);
 

@@ -415,6 +415,7 @@ void resize(const FrameGeometry& resized, Point2 pixelSize) {
 
   devresolution_ *= factor.y;  // the smallest step is a pixel, which has changed its size
   if (rescale) {
+    pixelgrowth_ *= factor.y;
     // The requested size too, from which the characters are built again.
     multiply(factor.x, vexo10_.charwid, chargeometry_.geowidth, charattribs_.charwidth);
     multiply(factor.y, vexo10_.charhgt, chargeometry_.geoheight, charattribs_.charheight, vexo18_.width);

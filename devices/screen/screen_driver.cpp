@@ -65,7 +65,10 @@ void adoptResizedPen(float scale) {
   LineStyles& lines = linestyles_;
   // A width that the program set keeps its pixels, as text does; one that was the device's pen follows it.
   const bool devicePen = std::isnan(storedWidth(lines.current.width));
-  lines.penWidth = lines.realisedWidth = lengthtouser_(vexo18_.width);
+  lines.realisedWidth = lengthtouser_(vexo18_.width);
+  // One stroke of the pen keeps its pixels too. The pen last set may be a wide one of the device's own, which the next
+  // pen replaces, so it does not tell the stroke once the device has taken sizes.
+  lines.penWidth = scale == 1 ? lines.realisedWidth : lines.penWidth * scale;
   lines.current.width = devicePen ? lines.penWidth : lines.current.width * scale;
 }
 

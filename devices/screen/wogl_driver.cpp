@@ -123,6 +123,7 @@ void owinfs_(const int* width, const int* height, const float* xResolution, cons
   devresolution_ *= before.y / resolution.y;  // the smallest step is a pixel, which has changed its size
   const bool rescale = before != kUntouchedResolution;
   if (rescale) {
+    pixelgrowth_ *= before.y / resolution.y;
     multiply(before.x / resolution.x, vexo10_.charwid, chargeometry_.geowidth, charattribs_.charwidth);
     multiply(before.y / resolution.y, vexo10_.charhgt, chargeometry_.geoheight, charattribs_.charheight, vexo18_.width);
   }

@@ -1,5 +1,7 @@
 #include "devices/screen/wogl_scene.h"
 
+#include <cmath>
+
 #include "devices/screen/screen_driver.h"
 #include "devices/screen/window_drawing.h"
 #include "devices/screen/wogl_view.h"
@@ -67,8 +69,13 @@ screen::Brush brush(bool outline) {
   return made;
 }
 
-/// With nothing that needs depths, lines and fills go on the plane, and come out just as in the graphics window.
-bool depthMatters() { return shadingdepth_.shading != 0 || fog_.mode != 0 || vexo10_.windowdim == 3; }
+/// With nothing that needs depths, lines and fills go on the plane, and come out just as in the graphics window. So
+/// does what is drawn while a transformation is switched off, such as a caption: it lies over the scene drawn before
+/// it, as on every other device, wherever its z puts it.
+bool depthMatters() {
+  const bool flat = !vexo10_.transon && vexo10_.transdim != TransformDimension::Identity;
+  return !flat && (shadingdepth_.shading != 0 || fog_.mode != 0 || vexo10_.windowdim == 3);
+}
 
 screen::Pixel pixelOfTransformed(Point3 p) { return pixelOf(usertodevice_(p.xy())); }
 
@@ -125,17 +132,50 @@ screen::FacetVertex facetVertex(FacetKind kind, size_t index) {
   }
 }
 
+/// Lights stand before the view, and only there are distances and angles those that light a surface, so a facet that
+/// the library has transformed is taken back through the same transformation: its vertices to where they were given,
+/// its normals from the inverse transpose that turned them. False when that cannot be undone.
+bool takeBackThroughTransformation(std::span<screen::FacetVertex> vertices) {
+  if (!transformInForce()) return true;
+  const std::optional<Matrix4>& back = invertcomposite_();
+  if (!back) return false;
+  const Matrix4& forth = vexo10_.composite;
+  const auto given = [&](const screen::FacetVertex& vertex) -> std::optional<screen::FacetVertex> {
+    const auto [x, y, z] = vertex.position;
+    const Point4 p = *back * Point3{x, y, z};
+    const Point3 at = p.xyz() / p.w;
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) return std::nullopt;
+    screen::FacetVertex made = vertex;
+    made.position = vectorOf(at);
+    const auto [nx, ny, nz] = vertex.normal;
+    for (const int axis : {kAxisX, kAxisY, kAxisZ}) {
+      made.normal[axis] = forth(kAxisX, axis) * nx + forth(kAxisY, axis) * ny + forth(kAxisZ, axis) * nz;
+    }
+    return made;
+  };
+  static std::vector<screen::FacetVertex> taken;
+  taken.clear();
+  for (const screen::FacetVertex& vertex : vertices) {
+    const std::optional<screen::FacetVertex> made = given(vertex);
+    if (!made) return false;
+    taken.push_back(*made);
+  }
+  std::ranges::copy(taken, vertices.begin());
+  return true;
+}
+
 /// The kernel sends facets in user coordinates, or in transformed ones while it does the transformation itself.
 bool drawFacetOperand() {
   static std::vector<screen::FacetVertex> vertices;
   const auto kind = modeAt<FacetKind>(0);
   vertices.resize(std::clamp<int64_t>(word(1), 0, static_cast<int64_t>(kRealOperands / realsPerVertex(kind))));
   for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = facetVertex(kind, i);
+  const bool transformed = !devicedelegation_.takesRawPoints() && !takeBackThroughTransformation(vertices);
 
   const screen::Rgba colour = rgbaOf(windowColour(windowdevice_.pen.colour));
   const Surface front = scene.surfaces[0].value_or(Surface{.unlit = colour, .ambient = colour, .diffuse = colour});
   const bool polyline = kind == FacetKind::ShadedPolyline;
-  viewingEntries(DepthCut::No, !devicedelegation_.takesRawPoints())
+  viewingEntries(DepthCut::No, transformed)
       .drawfacet_({.vertices = vertices,
                    .sides = {front, scene.surfaces[1].value_or(front)},
                    .textured = kind == FacetKind::Textured,

@@ -48,9 +48,12 @@ SplitView split(const Matrix4& viewing) {
 }
 
 /// Light and fog need a model without perspective, so that of a view which was combined into the current
-/// transformation is taken out again. Its turn cannot be told from the model's: the lights then go with the eye.
+/// transformation is taken out again, and with it the shift to the view's centre, which moves the picture and not the
+/// eye. The turn of a view that the program made itself cannot be told from the model's: the lights then go with the
+/// eye.
 Transforms withPerspectiveInView(Transforms terms) {
-  if (!hasPerspective(terms.current) || hasPerspective(terms.viewing)) return terms;
+  const bool generated = generatedview_ && terms.viewing == Matrix4{};
+  if (!generated && (!hasPerspective(terms.current) || hasPerspective(terms.viewing))) return terms;
   const Point2 centre = viewstate_.centre;
   const auto [affine, perspective] = split(translationMatrix(withZ(-centre, 0)) * terms.viewing * terms.current);
   terms.current = affine;
@@ -73,7 +76,7 @@ screen::View viewFrom(const Matrix4& toPixels, const Transforms& terms) {
 }  // namespace
 
 /// A view that the program combined into its transformation is taken out of the model again, as far as lights go:
-/// the eye turns by its turn, so that lights stand where they would under that view as the device's own.
+/// the eye turns and moves as that view does, so that lights stand where they would under it as the device's own.
 void standLightsBeforeGeneratedView(screen::View& view) {
   if (!generatedview_ || !vexo10_.transon) return;
   Matrix4 turn = *generatedview_;

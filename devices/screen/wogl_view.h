@@ -9,8 +9,8 @@ namespace vexo {
 /// It is taken from the kernel's own state, which the matrices that the device is sent may lag behind.
 screen::View currentView();
 
-/// The same for what the library has transformed already: the points go straight to pixels, while the lights stand
-/// where currentView puts them.
+/// The same for what the library has transformed already, by a transformation that cannot be undone: the points go
+/// straight to pixels, while the lights stand where currentView puts them.
 screen::View viewOfTransformed();
 
 }  // namespace vexo

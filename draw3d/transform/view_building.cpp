@@ -40,7 +40,7 @@ void view_() {
   transforms_.viewing = transforms_.extraView = {};
   transforms_.centringShift = {};
   installTransform(current);
-  generatedview_ = translationMatrix(withZ(viewstate_.centre, 0)) * resolveView();
+  generatedview_ = resolveView();
 }
 
 void viewup_() {

@@ -28,6 +28,7 @@ void setUpSizes() {
   device.arctoldefault = device.circletol;
   device.setupresolution = device.resolution;
   devresolution_ = device.devicestep / device.resolution;
+  pixelgrowth_ = 1;
   if (neitherPositive(vexo08_.maxWidth, vexo08_.maxHeight)) {
     vexo08_.maxWidth = device.paperwid;
     vexo08_.maxHeight = device.paperhgt;

@@ -79,6 +79,11 @@ inline int32_t devicepennumber_ = 0;
 /// The device's smallest step in user units.
 inline float devresolution_ = 1;
 
+/// How many times larger the device's pixels are than at its nomination, as those of a window whose program changes
+/// their size can be. Text and line widths keep their pixels through such a change, and so do those that segments
+/// recorded, which hold the growth at their recording.
+inline float pixelgrowth_ = 1;
+
 struct KernelFlags {
   bool separateAttributes = false;  ///< [40] colour, width and pen type go singly, not as one PenSelect
   bool penUpdatePending = false;    ///< the driver waits for PenSet

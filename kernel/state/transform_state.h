@@ -20,8 +20,9 @@ struct Transforms {
 };
 inline Transforms transforms_;
 
-/// The view that vGenerateView combined into the current transformation, until that is replaced. A device that
-/// lights needs it to stand its lights where the view looks, as they stand under a view of its own.
+/// The view that vGenerateView combined into the current transformation, until that is replaced; without the shift to
+/// its centre, which moves the picture and not the eye. A device that lights needs it to stand its lights where the
+/// view looks, as they stand under a view of its own.
 inline std::optional<Matrix4> generatedview_;
 
 inline constexpr int32_t kTransformStackSize = 10;

@@ -7,6 +7,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/colour_state.h"
+#include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/stroke/pen.h"
 #include "segments/store/directory.h"
@@ -178,6 +179,7 @@ void startRecording(int32_t segment, Opening opening) {
   RecordBuffer& out = recorder().buffer;
   out.clear();
   opening == Opening::Begins ? encodeSwitch(out) : recordLiveState(out);
+  if (pixelgrowth_ != 1) out.start(RecordType::Width, kPixelGrowth).add(pixelgrowth_);
   out.start(RecordType::Width, kWidthUnit).add(viewport_.scale.y);
   segmentrecordwrite_(out);
 }

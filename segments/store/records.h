@@ -23,7 +23,7 @@ enum class RecordType : int32_t {
   Marker = 7,         ///< marker; x, y, z
   BrokenLine = 8,     ///< style
   Colour = 9,         ///< colour
-  Width = 10,         ///< 0 for the width, 1 for its scaling factor, kWidthUnit; the value
+  Width = 10,         ///< 0 for the width, 1 for its scaling factor, kWidthUnit, kPixelGrowth; the value
   PenOrStyle = 11,    ///< 2 * pen type, or 2 * line style + 1
   Characters = 12,    ///< CharacterItem + 8 * mode; see fieldsOf
   EndOrVisible = 13,  ///< 2 * line end, or 2 * visibility + 1
@@ -52,6 +52,10 @@ inline constexpr int32_t kLargestCount = (1 << 26) - 1;
 /// redraw under another viewport converts so that they keep their size on the device. A segment without one is
 /// redrawn with its widths unchanged.
 inline constexpr int32_t kWidthUnit = 2;
+/// The count of a Width record that gives the device's pixel growth (pixelgrowth_) while the records after it were
+/// made, when it was not 1. A redraw after the pixels have changed size scales their widths and text by the growth
+/// since, so that they keep their pixels.
+inline constexpr int32_t kPixelGrowth = 3;
 
 /// The count of a Matrix record that is multiplied into the segment matrix.
 inline constexpr int32_t kSegmentMatrixUse = 0;

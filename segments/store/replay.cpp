@@ -4,6 +4,7 @@
 
 #include "draw2d/arcs.h"
 #include "draw2d/markers.h"
+#include "draw2d/text/attribute_changes.h"
 #include "draw2d/text/string_pen.h"
 #include "draw2d/text/text_output.h"
 #include "draw3d/primitives/arcs.h"
@@ -29,14 +30,21 @@ namespace {
 struct WidthUnits {
   float factor = 1;
   bool ownsWidthInForce = true;  ///< false while a referenced segment draws with the referrer's width
+  float recordedGrowth = 1;      ///< of the device's pixels, while the records were made
 };
 WidthUnits widthunits_;
+
+/// What the pixels have grown by since the records were made; widths and text keep their pixels through it.
+float growthSinceRecording() {
+  const float growth = pixelgrowth_ / widthunits_.recordedGrowth;
+  return std::isnormal(growth) ? growth : 1;  // as for a damaged archive
+}
 
 float presentWidth(float width) { return width * widthunits_.factor; }
 
 /// The width in force came from records, or from the header, in the units that end here.
 void takeWidthUnit(float recordedScale) {
-  const float factor = recordedScale / viewport_.scale.y;
+  const float factor = recordedScale / viewport_.scale.y * growthSinceRecording();
   const float next = std::isnormal(factor) ? factor : 1;  // a damaged archive keeps its widths as they are
   if (widthunits_.ownsWidthInForce && next != widthunits_.factor) {
     applyLineWidth(linestyles_.current.width / widthunits_.factor * next);
@@ -76,11 +84,33 @@ void replayArc3D(const Record& record) {
   arcout3_(arc, penOf(record));
 }
 
+/// The recorded size of characters, grown with the pixels since, for as long as a text is drawn. A hardware size
+/// chosen by its number is in pixels already.
+class [[nodiscard]] GrownCharacters {
+ public:
+  GrownCharacters() {
+    if (growth_ == 1 || charupdate_.charstate == CharState::ExplicitSize) return;
+    requestCharSize(recorded_ * growth_);
+    grown_ = true;
+  }
+  GrownCharacters(const GrownCharacters&) = delete;
+  GrownCharacters& operator=(const GrownCharacters&) = delete;
+  ~GrownCharacters() {
+    if (grown_) requestCharSize(recorded_);
+  }
+
+ private:
+  float growth_ = growthSinceRecording();
+  Point2 recorded_ = {charattribs_.charwidth, charattribs_.charheight};
+  bool grown_ = false;
+};
+
 /// `place` is missing from the records of older stores.
 void replayText(const TextRecord& text, std::optional<TextBlockPlace> place) {
   const std::string_view characters = text.characters.view();
   if (characters.empty()) return;
   startAt(text.start);
+  const GrownCharacters grown;
   updatecharattributes_();
   if (place) placeTextBlock(*place);
   const ScopedValue quiet(fontstate_.blockquiet, true);
@@ -174,6 +204,10 @@ void replayLineAttribute(const Record& record) {
     case RecordType::EndOrVisible: flushpen_(); return second ? linevisout_(count / 2 != 0) : lineendout_(count / 2);
     case RecordType::Width:
       if (count == kWidthUnit) return takeWidthUnit(data.take<float>());
+      if (count == kPixelGrowth) {
+        widthunits_.recordedGrowth = data.take<float>();
+        return;
+      }
       if (count == 0) return applyLineWidth(presentWidth(usableWidth(data.take<float>())));
       linestyles_.widthScaling = usableFactor(data.take<float>());
       return resendLineWidth();

@@ -272,6 +272,60 @@ TEST_F(GuiWindow, TextKeepsItsPixelsWhenThePixelsChangeSizeAsLinesDo) {
   EXPECT_EQ(inkRows(drawText()), before);
 }
 
+/// A segment drawn before the pixels change size and another one between two changes: redrawn, both keep their pixels
+/// as what the program draws anew does, and the frame shows one picture.
+TEST_F(GuiWindow, RedrawnSegmentsKeepTheirPixelsWhenThePixelsChangeSizeAsNewDrawingDoes) {
+  constexpr std::array<int32_t, 4> kColours = {0xCC3300, 0x0066CC, 0x00CC66, 0x6600CC};
+  const auto ruleAndText = [](int segment, float y) {
+    if (segment > 0) vOpenSeg(segment);
+    const int first = 2 * std::abs(segment) + 18;
+    vSetLineColour(first);
+    line(10, y, 60, y);
+    vSetLineColour(first + 1);
+    vMoveTo2D(10, y + 10);
+    vDisplayStr("HH");
+    if (segment > 0) vCloseSeg();
+  };
+  const auto rowsOf = [](const Image& image, int32_t colour) {
+    int top = image.height, bottom = -1;
+    for (int i = 0; i < image.width * image.height; ++i) {
+      if (image.pixels[i] != colour) continue;
+      top = std::min(top, i / image.width), bottom = std::max(bottom, i / image.width);
+    }
+    return bottom - top + 1;
+  };
+  for (size_t i = 0; i < kColours.size(); ++i) {
+    const auto part = [&](int shift) { return static_cast<float>(kColours[i] >> shift & 255) / 255; };
+    vDefineRGB(static_cast<int>(20 + i), part(16), part(8), part(0));
+  }
+  describeFrame();
+  vSetSegMode(1);
+  vSetLineWidth(1.5f);
+  vSetSoftChars();
+  vSetCharSize(5, 5);
+  ruleAndText(1, 10);
+  const Image first = seen();
+  const int ruleRows = rowsOf(first, kColours[0]), textRows = rowsOf(first, kColours[1]);
+  EXPECT_NEAR(ruleRows, 6, 1) << "1.5 mm";
+  EXPECT_NEAR(textRows, 19 + ruleRows, 1) << "5 mm, stroked as wide as the rule";
+  describeFrame(0.5f);
+  ruleAndText(2, 40);
+  describeFrame(0.75f);
+  clearframe_(&frame_);
+  vDrawSeg(-1);
+  const Image redrawn = seen();
+
+  // Drawn anew, the rules come after text, whose own pen was the last before the change.
+  clearframe_(&frame_);
+  ruleAndText(-1, 10);
+  ruleAndText(-2, 40);
+  const Image fresh = seen();
+  for (const int32_t rule : {kColours[0], kColours[2]}) EXPECT_NEAR(rowsOf(fresh, rule), ruleRows, 1);
+  for (const int32_t text : {kColours[1], kColours[3]}) EXPECT_NEAR(rowsOf(fresh, text), textRows, 1);
+  for (const int32_t colour : kColours) EXPECT_EQ(rowsOf(redrawn, colour), rowsOf(fresh, colour)) << std::hex << colour;
+  EXPECT_EQ(largestDifference(redrawn, fresh), 0);
+}
+
 TEST_F(GuiWindow, PixelEnquiriesCountFromTheFramesOrigin) {
   describeFrame(0.25f, 100, 50);
   vSetLineColour(2);

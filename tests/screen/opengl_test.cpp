@@ -1,10 +1,13 @@
 // What only the OpenGL window shows, checked against arithmetic.
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <cmath>
 #include <numbers>
 
 #include "tests/screen/windows.h"
+#include "tests/support/pixel_scene.h"
 #include "vexo_fortran.h"
 
 namespace vexo::test {
@@ -335,6 +338,56 @@ TEST_F(OpenGl, TheLibraryTransformingShowsTheSameLitAndHiddenSolids) {
   }
 }
 
+/// A glossy sphere and cube under an ambient, a directional and a point light, seen from off centre: the highlights
+/// and shades show where the lights stand against the surfaces.
+TEST_F(OpenGl, OneLitSceneLooksTheSameWhoeverTransformsAndHoweverTheViewIsInForce) {
+  const auto scene = [](bool perspective, bool generated, int mode) {
+    vSetViewTransformMode(mode);
+    vNewDrawing();
+    vSetShadingMode(V_SHADING_SMOOTH, 0);
+    const float plastic[5] = {0.2f, 0.6f, 0.9f, 40, 1};
+    vDefineMaterial(4, plastic);
+    vSetMaterialColour(kRed, kRed);
+    vSetMaterialIndex(4, 4);
+    vDefineLightSource(1, vTrueCol(0.2f, 0.2f, 0.2f), 0);
+    vDefineLightSource(2, kWhite, V_LIGHT_DIRECTION, VPoint3D{1, 2, 3}, 0);
+    vDefineLightSource(3, kWhite, V_LIGHT_POSITION, VPoint3D{-150, 100, 200}, 0);
+    for (const int light : {1, 2, 3}) vSetLightSwitch(light, 1);
+    if (perspective) {
+      vDefinePerspView(250, 180, 400, -250, -180, -400, 600);
+    } else {
+      vDefineParallelView(250, 180, 400, -250, -180, -400);
+    }
+    vPosViewCentre(60, -40);
+    generated ? vGenerateView() : vUpdateView();
+    vRotate3D(3, 20);
+    vDrawSphere(0, 0, 0, 60, V_STEPS_1, 24, V_STEPS_2, 13, 0);
+    vDrawCube(40, 40, 40, 50, 0);
+    vSetTransform(-1);
+    return look();
+  };
+  const auto differing = [](const Image& a, const Image& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+      int difference = 0;
+      for (const int shift : {0, 8, 16})
+        difference += std::abs((a.pixels[i] >> shift & 255) - (b.pixels[i] >> shift & 255));
+      count += difference > 8;
+    }
+    return count;
+  };
+  for (const bool perspective : {false, true}) {
+    const Image own = scene(perspective, false, 0);
+    const int drawn = 401 * 401 - own.count(kWhitePixel);
+    EXPECT_GT(drawn, 10000);
+    for (const auto& [generated, mode] : {std::pair{true, 0}, {false, 1}, {true, 1}}) {
+      EXPECT_LT(differing(own, scene(perspective, generated, mode)), drawn / 1000)
+          << "of " << drawn << " pixels drawn; perspective " << perspective << ", generated " << generated << ", mode "
+          << mode;
+    }
+  }
+}
+
 TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   const VLimits3D box = {-50, 50, -20, 20, -10, 200};
   vSetWindow3D(&box);
@@ -367,6 +420,59 @@ TEST_F(OpenGl, FacetsObeyWindowsAndMasksAndShareThePictureWithText) {
   EXPECT_EQ(at(image, 0, 0), kGreenPixel);
   EXPECT_EQ(at(image, 85, 0), kBluePixel);
   EXPECT_EQ(image.count(kBlackPixel), letters);
+}
+
+/// A lit cube in perspective, and after it a caption drawn with the transformation switched off: words, a rule and a
+/// pointer, which cross the cube although they lie behind it. The user unit is the pixel, with the origin in the middle
+/// of the 400 by 300 pixels at the top left.
+void drawCaptionedModel() {
+  VPoint2D low, high;
+  vEnqPosOfPixel(0, 299, &low);
+  vEnqPosOfPixel(399, 0, &high);
+  const VLimits3D box = {-200, 199, -150, 149, -200, 200};
+  const VLimits2D picture = {low.x, high.x, low.y, high.y};
+  vSetViewport3D(&box, &picture);
+  vSetShadingMode(V_SHADING_SMOOTH, 0);
+  vDefineLightSource(1, vTrueCol(0.3f, 0.3f, 0.3f), 0);
+  vSetLightSwitch(1, 1);
+  vSetLightSwitch(2, 1);
+  vDefinePerspView(150, 200, 500, -150, -200, -500, 600);
+  vUpdateView();
+  vSetLineColour(kRed);
+  vDrawCube(0, 0, 0, 120, 0);
+
+  vSetTransform(0);
+  vSetLineColour(kBlack);
+  vSetSoftChars();
+  vSetCharSize(20, 30);
+  vMoveTo2D(-150, -15);
+  vDisplayStr("A CUBE");
+  vMoveTo2D(-160, -30);
+  vDrawLineTo2D(100, -30);
+  const VPoint2D pointer[] = {{30, -60}, {10, -60}};
+  vMoveTo2D(20, -10);
+  vFillPolygonTo2D(0, 0, 0, 2, pointer);
+  vSetTransform(1);
+}
+
+/// Black, and what is not black as white.
+Image blackOf(Image image) {
+  for (int32_t& pixel : image.pixels) pixel = pixel == kBlackPixel ? kBlackPixel : kWhitePixel;
+  return image;
+}
+
+TEST_F(OpenGl, ACaptionLiesOverTheModelAsItDoesOnPng) {
+  vPng();
+  vSetDeviceFilename("caption.png", 0);
+  drawCaptionedModel();
+  vWoglao(0, 0, 400, 300);
+  drawCaptionedModel();
+  const Image seen = look();
+  const Image expected = loadImage("caption.png");
+  EXPECT_GT(expected.count(kRedPixel), 10000) << "the cube";
+  EXPECT_GT(blackOf(expected).count(kBlackPixel), 1000) << "the caption";
+  EXPECT_THAT(strays(blackOf(seen), blackOf(expected)), testing::IsEmpty());
+  EXPECT_THAT(strays(blackOf(expected), blackOf(seen)), testing::IsEmpty());
 }
 
 TEST_F(OpenGl, ALitSegmentCanBeMarkedMovedAndHidden) {
@@ -472,6 +578,40 @@ TEST_F(OpenGl, TheFramedWindowCountsPixelsUntilItIsToldOtherwise) {
   EXPECT_EQ(image.width, 301);
   EXPECT_EQ(image.at(100, 100), kBluePixel);
   EXPECT_EQ(image.count(kBluePixel), 400);
+}
+
+TEST_F(OpenGl, ASegmentRedrawnAfterTheResolutionChangesKeepsItsPixelsAsNewDrawingDoes) {
+  const int width = 401, height = 401;
+  const auto describe = [&](float resolution) {
+    const float origin = 0;
+    owinfs_(&width, &height, &resolution, &resolution, &origin, &origin);
+  };
+  const auto ruleAndText = [] {
+    vSetLineColour(kRed);
+    line(10, 10, 60, 10);
+    vSetLineColour(kBlue);
+    vMoveTo2D(10, 20);
+    vDisplayStr("HH");
+  };
+  describe(2);
+  vSetSegMode(1);
+  vSetLineWidth(3);
+  vSetSoftChars();
+  vSetCharSize(10, 10);
+  vOpenSeg(1);
+  ruleAndText();
+  vCloseSeg();
+  describe(1);
+  const int own = 0;
+  woglc3_(&own);
+  vDrawSeg(-1);
+  const Image redrawn = look();
+  woglc3_(&own);
+  ruleAndText();
+  const Image fresh = look();
+  EXPECT_GT(fresh.count(kRedPixel), 50 * 5) << "a rule 6 pixels wide";
+  EXPECT_EQ(redrawn.count(kRedPixel), fresh.count(kRedPixel));
+  EXPECT_EQ(redrawn.count(kBluePixel), fresh.count(kBluePixel));
 }
 
 TEST_F(OpenGl, FurtherWindowsKeepPicturesOfTheirOwn) {
