@@ -251,7 +251,8 @@ TEST_F(CgmDevice, ColoursOutsideItsTableAreDeclinedOrDrawnInColourOne) {
   }
   VColour brown{};
   vEnqRGB(9, &brown);
-  EXPECT_FLOAT_EQ(brown.green, 0.4f);
+  // The standard brown of every device, so that a metafile shows what the program's image devices show.
+  EXPECT_FLOAT_EQ(brown.green, 0.3f);
   vSetLineColour(300);
   line(0, 0, 1, 1);
   EXPECT_EQ(finish().inForce(LineColr, Line), (All{{2}, {1}}));
