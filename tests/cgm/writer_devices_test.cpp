@@ -308,6 +308,15 @@ TEST_F(CgmDevice, FillsAreRectanglesPolygonsOrSets) {
   EXPECT_EQ(words.back(), 2);
 }
 
+// A sliver narrower than a hundredth of a millimetre, such as a wide dash cut at a hatch's edge, has no width in
+// integer coordinates: as a rectangle a reader would refuse it, so it goes as a polygon.
+TEST_F(CgmDevice, ARectangleWithNoWidthInTheFilesCoordinatesIsAPolygon) {
+  for (const VLimits2D& box : {VLimits2D{10, 10.004f, 20, 40}, VLimits2D{10, 30, 20, 20.003f}}) vFillRect(0, 0, &box);
+  const BinaryMetafile file = finish();
+  EXPECT_THAT(file.all(Rect), IsEmpty());
+  EXPECT_THAT(file.all(Polygon), SizeIs(2));
+}
+
 TEST_F(CgmDevice, FillsBeyondItsLimitsAreLeftToTheKernel) {
   fillRegularPolygon(700);
   fillRectangle(7);
