@@ -12,7 +12,8 @@
 ///   on this device"; cgm.md, "cell arrays, at one millimetre a pixel"), so round cell arrays their edges may move 3
 ///   pixels;
 /// - a metafile has 256 colours, and "a higher index draws in colour 1" (cgm.md), so the live drawing for a metafile
-///   draws those indexes in colour 1;
+///   draws those indexes in colour 1; "except in pixels and cell arrays, where it becomes 255", so cell arrays in
+///   higher indexes are left out of the metafile paths;
 /// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
 ///   a turn, a half scale or a stretched viewport markers may reach 2 mm further;
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
@@ -54,7 +55,8 @@ Scene carried(Scene scene, Carries carries) {
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
-      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6);
+      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6) ||
+             (e.kind == ElementKind::Cells && e.highCells);
     }
     if (e.kind != ElementKind::Cells) return false;
     return carries == Carries::Segments || (carries == Carries::SavedPixels && e.highCells);
@@ -97,6 +99,16 @@ void addCellLeeway(Verdict& verdict, const Live& live) {
 }
 
 constexpr int kMetafileColours = 255;
+
+/// "There are 256 colours, of which 0 to 15 are predefined" (cgm.md): 11 to 15 are greys there, where the image
+/// devices start them black, so the live drawing for a metafile starts them as the metafile does.
+void defineMetafileGreys() {
+  constexpr float kGreys[] = {0.833f, 0.66f, 0.5f, 0.33f, 0.165f};
+  for (int index = 11; index <= 15; ++index) {
+    const float grey = kGreys[index - 11];
+    vDefineRGB(index, grey, grey, grey);
+  }
+}
 
 bool reshapes(const Scene& scene) {
   return scene.placement == ScenePlacement::Turn || scene.placement == ScenePlacement::Half ||
@@ -161,8 +173,7 @@ Paths metafilePaths(MessageCatcher& messages) {
         const bool placed = option == kKeepTransform;
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
         drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-        const Live live = drawLive(
-            "live.png", [] {}, scene, how);
+        const Live live = drawLive("live.png", defineMetafileGreys, scene, how);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
@@ -192,6 +203,7 @@ Paths fittingPaths(MessageCatcher& messages) {
                        const Live live =
                            drawLive("live.png",
                                     [&] {
+                                      if (carries == Carries::Metafile) defineMetafileGreys();
                                       vSetViewportMode(1);
                                       fitScene(area);
                                     },
