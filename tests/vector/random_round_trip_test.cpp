@@ -64,6 +64,18 @@ Scene carried(Scene scene, Carries carries) {
   return scene;
 }
 
+/// "Broken lines beyond style 4 and hatches beyond 6 come back as the lines they were drawn with" (cgm.md), and so
+/// meet a transformation or a fit as the file's other lines do, where the live drawing dashes and hatches on the paper:
+/// `hatches` leaves out fills in such hatches, `dashes` lines, arcs and curves in such styles.
+Scene withoutKernelLines(Scene scene, bool hatches, bool dashes) {
+  std::erase_if(scene.elements, [hatches, dashes](const SceneElement& e) {
+    const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
+    const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    return (hatches && fills && e.style > 6) || (dashes && lines && e.pen.dash > 4);
+  });
+  return scene;
+}
+
 /// A live drawing and where on it the elements lie that a format may move.
 struct Live {
   Image image;
@@ -169,8 +181,9 @@ Paths metafilePaths(MessageCatcher& messages) {
     for (const int option : {kTrueSize, kKeepTransform}) {
       paths.emplace_back(std::string(device.name) + "-option" + std::to_string(option), [&device, option, &messages](
                                                                                             const Scene& given) {
-        const Scene scene = carried(given, Carries::Metafile);
         const bool placed = option == kKeepTransform;
+        const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
+        const Scene scene = withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved);
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
         drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
         const Live live = drawLive("live.png", defineMetafileGreys, scene, how);
@@ -197,7 +210,8 @@ Paths fittingPaths(MessageCatcher& messages) {
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
                                    std::function<void(const std::string&)> replay) {
     return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
-                       const Scene scene = carried(given, carries);
+                       const bool metafile = carries == Carries::Metafile;
+                       const Scene scene = withoutKernelLines(carried(given, carries), metafile, metafile);
                        drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
                        const VLimits2D area = fittedArea(scene);
                        const Live live =
