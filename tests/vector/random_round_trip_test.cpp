@@ -15,7 +15,9 @@
 ///   draws those indexes in colour 1; "except in pixels and cell arrays, where it becomes 255", so cell arrays in
 ///   higher indexes are left out of the metafile paths;
 /// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
-///   a turn, a half scale or a stretched viewport markers may reach 2 mm further;
+///   a turn, a half scale or a stretched viewport markers may reach 2 mm further; its broken lines beyond style 4 and
+///   hatches beyond 6 "turn, scale and move with the picture" too, so under option 3 in a transformed scene, and in a
+///   fit, lines in such styles and fills in such hatches are left out;
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
@@ -64,9 +66,9 @@ Scene carried(Scene scene, Carries carries) {
   return scene;
 }
 
-/// "Broken lines beyond style 4 and hatches beyond 6 come back as the lines they were drawn with" (cgm.md), and so
-/// meet a transformation or a fit as the file's other lines do, where the live drawing dashes and hatches on the paper:
-/// `hatches` leaves out fills in such hatches, `dashes` lines, arcs and curves in such styles.
+/// A metafile's "broken lines beyond style 4 and hatches beyond 6 come back as the lines they were drawn with: under
+/// map option 3 and in a fit they turn, scale and move with the picture, where your own drawing dashes and hatches them
+/// on the paper" (cgm.md): `hatches` leaves out fills in such hatches, `dashes` lines, arcs and curves in such styles.
 Scene withoutKernelLines(Scene scene, bool hatches, bool dashes) {
   std::erase_if(scene.elements, [hatches, dashes](const SceneElement& e) {
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
