@@ -24,7 +24,7 @@ constexpr auto kDefaultColours = std::to_array<Components>({
     {0, 1000, 1000},     // cyan
     {0, 0, 1000},        // blue
     {1000, 0, 1000},     // magenta
-    {600, 400, 0},       // brown
+    {600, 300, 0},       // brown, as on every other device
     {1000, 1000, 1000},  // white, then ever darker greys
     {833, 833, 833},
     {660, 660, 660},
@@ -32,6 +32,18 @@ constexpr auto kDefaultColours = std::to_array<Components>({
     {330, 330, 330},
     {165, 165, 165},
 });
+
+/// A colour's level out of kFullIntensity. The nearest level can lie across a half step of an eight-bit channel from
+/// the intensity itself, and a reader that shows 256 levels then shows it a step off what the program's own image
+/// device shows: the level on the intensity's side of that half step is taken instead.
+int32_t levelOf(float intensity) {
+  const auto byte = [](float of) { return nint(255 * of); };
+  const double exact = kFullIntensity * static_cast<double>(intensity);
+  const int32_t nearest = nint(exact);
+  const float shown = static_cast<float>(static_cast<double>(nearest) / kFullIntensity);
+  if (byte(shown) == byte(intensity)) return nearest;
+  return nearest < exact ? nearest + 1 : nearest - 1;
+}
 
 bool isDeviceColour(int32_t index) { return index >= 0 && index <= std::min(vexo46_.colourCount, kHighestColour); }
 
@@ -131,8 +143,7 @@ void writeColours() {
 
 bool defineColour(int32_t index) {
   if (!isDeviceColour(index)) return false;
-  const auto level = [](float intensity) { return nint(kFullIntensity * intensity); };
-  colourAt(index) = Components{level(vexo46_.rgb.red), level(vexo46_.rgb.green), level(vexo46_.rgb.blue)};
+  colourAt(index) = Components{levelOf(vexo46_.rgb.red), levelOf(vexo46_.rgb.green), levelOf(vexo46_.rgb.blue)};
   if (!outputIsOpen()) return true;
   // Colour 0 is the background: until something is drawn, a new one is the picture's own, as a metafile read onto
   // this device gives it after the device has begun its first picture.

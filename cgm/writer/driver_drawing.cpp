@@ -30,11 +30,13 @@ bool fitsVdc(Point2 p) { return magnitude(p.x) <= kLargestVdc && magnitude(p.y) 
 
 /// Whether a reader that sees only these two directions will turn through about `sweep` radians. Directions that
 /// nearly coincide can swap or merge in rounding, which turns a sliver into a circle or the reverse.
-bool keepsSweep(const VdcPoint& start, const VdcPoint& end, float sweep) {
+/// A coordinate as the file holds it, in its own steps.
+double written(Vdc v) {
   constexpr double kRealSteps = 65536;
-  const auto written = [](Vdc v) {
-    return cgmodriver_.vdcType == VdcType::Real ? std::trunc(v.real * kRealSteps) : v.integer;
-  };
+  return cgmodriver_.vdcType == VdcType::Real ? std::trunc(v.real * kRealSteps) : v.integer;
+}
+
+bool keepsSweep(const VdcPoint& start, const VdcPoint& end, float sweep) {
   const double along = written(start.x) * written(end.x) + written(start.y) * written(end.y);
   const double across = written(start.x) * written(end.y) - written(start.y) * written(end.x);
   if (along <= 0) return along != 0 || across != 0;
@@ -141,8 +143,12 @@ bool drawArc() {
 
 bool fillRectangle() {
   if (!isDeviceFillStyle(vexo10_.ival)) return false;
+  // A rectangle narrower than a step of the file's coordinates is no rectangle to a reader, which refuses it: the
+  // kernel gives it as a polygon instead, which a reader takes.
+  const VdcPoint low = toVdc(vexo10_.values.box.low()), high = toVdc(vexo10_.values.box.high());
+  if (written(low.x) == written(high.x) || written(low.y) == written(high.y)) return false;
   announceFillStyle(vexo10_.ival);
-  cgmorect_(toVdc(vexo10_.values.box.low()), toVdc(vexo10_.values.box.high()));
+  cgmorect_(low, high);
   return true;
 }
 

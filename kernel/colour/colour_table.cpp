@@ -32,19 +32,34 @@ bool offerForIndex(DriverOp op, int32_t index) {
   return offer(op);
 }
 
+/// The entry after the highest defined one, or where the program defined the last entry, the first that the device
+/// holds no colour in (a device that holds one in each says so): 0 when there is none.
+int32_t freeEntry(int32_t highest) {
+  const int32_t last = std::min(vexo46_.colourCount, kColourTableSize - 1);
+  if (highest < last) return highest + 1;
+  for (int32_t index = 1; index <= last; ++index) {
+    if (!offerForIndex(DriverOp::ColourEnquire, index)) return index;
+  }
+  return 0;
+}
+
 /// The entry that already holds the colour, else a free entry defined as it where the device asks for that, else the
 /// nearest.
 int32_t indexForTrueColour(int32_t colour) {
   const int32_t highest = colourtable_.highestDefined;
   const int32_t nearest = nearestcolour_(highest, colour);
   const bool exact = colourDistance(trueColourOf(colourtable_.entries[nearest]), colour) == 0;
-  const bool room = highest < std::min(vexo46_.colourCount, kColourTableSize - 1);
-  if (exact || !room || !vexo46_.truecoloursTakeFreeEntries || !vexo46_.definable()) return nearest;
+  if (exact || !vexo46_.truecoloursTakeFreeEntries || !vexo46_.definable()) return nearest;
   // The operand of the definition is also what a program enquires with index -1.
   const Rgb kept = vexo46_.rgb;
-  definecolour_(highest + 1, unpackTrueColour(colour));
+  const int32_t free = freeEntry(highest);
+  bool taken = false;
+  if (free > 0) {
+    definecolour_(free, unpackTrueColour(colour));
+    taken = free > highest ? colourtable_.highestDefined > highest : offerForIndex(DriverOp::ColourEnquire, free);
+  }
   vexo46_.rgb = kept;
-  return colourtable_.highestDefined > highest ? highest + 1 : nearest;
+  return taken ? free : nearest;
 }
 
 }  // namespace

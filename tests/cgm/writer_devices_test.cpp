@@ -251,7 +251,8 @@ TEST_F(CgmDevice, ColoursOutsideItsTableAreDeclinedOrDrawnInColourOne) {
   }
   VColour brown{};
   vEnqRGB(9, &brown);
-  EXPECT_FLOAT_EQ(brown.green, 0.4f);
+  // The standard brown of every device, so that a metafile shows what the program's image devices show.
+  EXPECT_FLOAT_EQ(brown.green, 0.3f);
   vSetLineColour(300);
   line(0, 0, 1, 1);
   EXPECT_EQ(finish().inForce(LineColr, Line), (All{{2}, {1}}));
@@ -305,6 +306,15 @@ TEST_F(CgmDevice, FillsAreRectanglesPolygonsOrSets) {
   }
   EXPECT_EQ(closing, (Words{2, 2}));
   EXPECT_EQ(words.back(), 2);
+}
+
+// A sliver narrower than a hundredth of a millimetre, such as a wide dash cut at a hatch's edge, has no width in
+// integer coordinates: as a rectangle a reader would refuse it, so it goes as a polygon.
+TEST_F(CgmDevice, ARectangleWithNoWidthInTheFilesCoordinatesIsAPolygon) {
+  for (const VLimits2D& box : {VLimits2D{10, 10.004f, 20, 40}, VLimits2D{10, 30, 20, 20.003f}}) vFillRect(0, 0, &box);
+  const BinaryMetafile file = finish();
+  EXPECT_THAT(file.all(Rect), IsEmpty());
+  EXPECT_THAT(file.all(Polygon), SizeIs(2));
 }
 
 TEST_F(CgmDevice, FillsBeyondItsLimitsAreLeftToTheKernel) {

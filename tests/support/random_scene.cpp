@@ -310,7 +310,8 @@ void fitScene(const VLimits2D& area) {
   VPoint2D paper = kScenePaper;
   vSetDrawingLimits(&paper, 0);
   const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
-  vSetViewportMode(0);
+  // A fit lands at "the lower left corner of that part" (cgm.md), not centred.
+  vSetViewportMode(1);
   vSetViewport2D(&user, &area);
 }
 

@@ -110,7 +110,8 @@ void drawScene(const Scene& scene, const SceneDrawing& how = {});
 /// The paper, viewport and placement alone.
 void placeScene(const Scene& scene, const SceneDrawing& how = {});
 
-/// The viewport that maps the scene's paper into `area`, with one scale, centred; the live form of a fitted replay.
+/// The viewport that maps the scene's paper into `area`, with one scale, at its lower left; the live form of a fitted
+/// replay.
 void fitScene(const VLimits2D& area);
 
 std::string describe(const SceneElement& element);

@@ -140,15 +140,7 @@ Reports newErrors(const Reports& before, const Reports& after) {
 }
 
 std::vector<PixelBox> boxesOf(const Scene& scene, ElementKind kind, int margin) {
-  VLimits2D user, picture;
-  vEnqViewport2D(&user, &picture);
-  int mode = 0, clip = 0;
-  float corners[4];
-  vEnqViewportState(&mode, &clip, corners);
-  const struct {
-    float x0, y0, sx, sy;
-  } device = {corners[0], corners[2], (corners[1] - corners[0]) / (user.xmax - user.xmin),
-              (corners[3] - corners[2]) / (user.ymax - user.ymin)};
+  // vEnqPixelPos maps through the viewport itself, so it takes the transformed point as it is.
   std::vector<PixelBox> boxes;
   for (const SceneElement& element : scene.elements) {
     if (element.kind != kind) continue;
@@ -160,8 +152,7 @@ std::vector<PixelBox> boxesOf(const Scene& scene, ElementKind kind, int margin) 
         VPoint2D placed;
         vTransformPoint2D(corner.x, corner.y, &placed);
         int pixel[2];
-        vEnqPixelPos(device.x0 + (placed.x - user.xmin) * device.sx, device.y0 + (placed.y - user.ymin) * device.sy,
-                     pixel);
+        vEnqPixelPos(placed.x, placed.y, pixel);
         box = {std::min(box.left, pixel[0]), std::min(box.top, pixel[1]), std::max(box.right, pixel[0]),
                std::max(box.bottom, pixel[1])};
       }

@@ -12,9 +12,12 @@
 ///   on this device"; cgm.md, "cell arrays, at one millimetre a pixel"), so round cell arrays their edges may move 3
 ///   pixels;
 /// - a metafile has 256 colours, and "a higher index draws in colour 1" (cgm.md), so the live drawing for a metafile
-///   draws those indexes in colour 1;
+///   draws those indexes in colour 1; "except in pixels and cell arrays, where it becomes 255", so cell arrays in
+///   higher indexes are left out of the metafile paths;
 /// - "this library writes markers into a metafile as lines, so those turn and scale with the picture" (cgm.md): under
-///   a turn, a half scale or a stretched viewport markers may reach 2 mm further;
+///   a turn, a half scale or a stretched viewport markers may reach 2 mm further; its broken lines beyond style 4 and
+///   hatches beyond 6 "turn, scale and move with the picture" too, so under option 3 in a transformed scene, and in a
+///   fit, lines in such styles and fills in such hatches are left out;
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
@@ -56,10 +59,23 @@ Scene carried(Scene scene, Carries carries) {
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
-      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6);
+      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6) ||
+             (e.kind == ElementKind::Cells && e.highCells);
     }
     if (e.kind != ElementKind::Cells) return false;
     return carries == Carries::Segments || (carries == Carries::SavedPixels && e.highCells);
+  });
+  return scene;
+}
+
+/// A metafile's "broken lines beyond style 4 and hatches beyond 6 come back as the lines they were drawn with: under
+/// map option 3 and in a fit they turn, scale and move with the picture, where your own drawing dashes and hatches them
+/// on the paper" (cgm.md): `hatches` leaves out fills in such hatches, `dashes` lines, arcs and curves in such styles.
+Scene withoutKernelLines(Scene scene, bool hatches, bool dashes) {
+  std::erase_if(scene.elements, [hatches, dashes](const SceneElement& e) {
+    const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
+    const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    return (hatches && fills && e.style > 6) || (dashes && lines && e.pen.dash > 4);
   });
   return scene;
 }
@@ -99,6 +115,16 @@ void addCellLeeway(Verdict& verdict, const Live& live) {
 }
 
 constexpr int kMetafileColours = 255;
+
+/// "There are 256 colours, of which 0 to 15 are predefined" (cgm.md): 11 to 15 are greys there, where the image
+/// devices start them black, so the live drawing for a metafile starts them as the metafile does.
+void defineMetafileGreys() {
+  constexpr float kGreys[] = {0.833f, 0.66f, 0.5f, 0.33f, 0.165f};
+  for (int index = 11; index <= 15; ++index) {
+    const float grey = kGreys[index - 11];
+    vDefineRGB(index, grey, grey, grey);
+  }
+}
 
 bool reshapes(const Scene& scene) {
   return scene.placement == ScenePlacement::Turn || scene.placement == ScenePlacement::Half ||
@@ -159,12 +185,12 @@ Paths metafilePaths(MessageCatcher& messages) {
     for (const int option : {kTrueSize, kKeepTransform}) {
       paths.emplace_back(std::string(device.name) + "-option" + std::to_string(option), [&device, option, &messages](
                                                                                             const Scene& given) {
-        const Scene scene = carried(given, Carries::Metafile);
         const bool placed = option == kKeepTransform;
+        const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
+        const Scene scene = withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved);
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
         drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-        const Live live = drawLive(
-            "live.png", [] {}, scene, how);
+        const Live live = drawLive("live.png", defineMetafileGreys, scene, how);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
@@ -188,12 +214,14 @@ Paths fittingPaths(MessageCatcher& messages) {
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
                                    std::function<void(const std::string&)> replay) {
     return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
-                       const Scene scene = carried(given, carries);
+                       const bool metafile = carries == Carries::Metafile;
+                       const Scene scene = withoutKernelLines(carried(given, carries), metafile, metafile);
                        drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
                        const VLimits2D area = fittedArea(scene);
                        const Live live =
                            drawLive("live.png",
                                     [&] {
+                                      if (carries == Carries::Metafile) defineMetafileGreys();
                                       vSetViewportMode(1);
                                       fitScene(area);
                                     },

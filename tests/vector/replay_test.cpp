@@ -491,6 +491,52 @@ TEST_F(SavedReplay, SlantedLinesComeBackFromEveryMetafileDeviceAsDrawn) {
   }
 }
 
+// A metafile holds each channel in thousandths, and the nearest thousandth can lie across a half step of the image's
+// 256 levels from the colour itself: such colours must still show the step that the live image shows. Brown is the
+// standard one.
+TEST_F(SavedReplay, ColoursComeBackFromEveryMetafileDeviceAsDrawn) {
+  const Draw draw = [] {
+    for (int index = 11; index < 256; ++index) {
+      // Steps of a 1/255 channel with a fraction just beyond a half, which the nearest thousandth rounds down.
+      const auto channel = [index](int shift) { return (static_cast<float>((index * shift) % 255) + 0.5012f) / 255; };
+      vDefineRGB(index, channel(1), channel(7), channel(13));
+      vSetLineColour(index);
+      fillQuad(5 + static_cast<float>((index - 11) % 20) * 9.5f, 5 + static_cast<float>((index - 11) / 20) * 11, 8, 10);
+    }
+    vSetLineColour(9);
+    fillQuad(5, 150, 40, 20);
+  };
+  const Image live = png("live.png", draw);
+  EXPECT_GT(std::set<int32_t>(live.pixels.begin(), live.pixels.end()).size(), 200u);
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "colours.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("colours.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
+  }
+}
+
+// A program that defines the last entry of a metafile's table leaves the entries below it free, and true colours take
+// those, as they take the entries above the highest one defined.
+TEST_F(SavedReplay, TrueColoursTakeTheEntriesBelowAProgramsLast) {
+  const Draw draw = [] {
+    vDefineRGB(255, 0.9f, 0.1f, 0.8f);
+    for (int step = 0; step < 20; ++step) {
+      const float t = static_cast<float>(step) / 19;
+      vSetLineColour(vTrueCol(0.16f, 0.2f + 0.5f * t, 0.7f));
+      fillQuad(5 + 9.5f * static_cast<float>(step), 10, 8, 40);
+    }
+    vSetLineColour(255);
+    fillQuad(5, 60, 40, 20);
+  };
+  const Image live = png("live.png", draw);
+  EXPECT_GE(std::set<int32_t>(live.pixels.begin(), live.pixels.end()).size(), 22u);
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "true.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("true.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
+  }
+}
+
 /// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
 void drawShapes(float textScale, bool cells = false) {
   vMoveTo2D(20, 20);
