@@ -6,12 +6,14 @@
 ///     VEXO_SEED=417 build/test/bin/random_devices_test --gtest_filter='*Devices_0'
 ///
 /// The raster devices run in their true-colour mode, which shows every colour that PNG shows; there the background is
-/// black, so every device first fills the paper white, as the guide advises. EPS is read by Ghostscript at the PNG's
-/// 72 pixels an inch, without antialiasing. The tolerance is a pixel of line position: the devices share the kernel's
+/// black, so every device first fills the paper white, as the guide advises. EPS is read by Ghostscript on the PNG's
+/// grid of pixels, without antialiasing. The tolerance is a pixel of line position: the devices share the kernel's
 /// geometry and differ only in how they round a point to a pixel. A file of another size than the PNG fails, and its
 /// common part is judged as well, so that what else it gets wrong shows too.
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdio>
 
 #include "tests/support/files.h"
 
@@ -96,10 +98,21 @@ void nominateEps() {
   vEpsexp(kScenePaper.x, kScenePaper.y, 0, 0, 4, options);
 }
 
+/// Ghostscript draws the figure on the PNG's grid of pixels, so that the two compare pixel for pixel: "There are always
+/// 72 pixels to the inch: the paper's size is rounded to the nearest pixel, and there is one more each way because both
+/// edges of the paper are drawn" (the guide to images). The paper's origin is then the centre of the bottom left pixel,
+/// half a point in from the corner of the page. The box in the header is no part of this: the PostScript tests judge
+/// it.
 Image onEps(const Scene& scene) {
   drawOn(nominateEps, "scene.eps", [&] { whitePaperAndScene(scene); });
-  const std::vector<Image> pages = postscriptPages("scene.eps", 72, "-dEPSCrop");
-  return pages.size() == 1 ? pages[0] : Image{};
+  constexpr float kPixelsPerMillimetre = 72 / 25.4f;
+  const long width = std::lround(kScenePaper.x * kPixelsPerMillimetre) + 1;
+  const long height = std::lround(kScenePaper.y * kPixelsPerMillimetre) + 1;
+  std::remove("scene.ppm");
+  run("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r72 -dFIXEDMEDIA -g" + std::to_string(width) + "x" +
+      std::to_string(height) +
+      " -o scene.ppm -c '<< /BeginPage {pop 0.5 0.5 translate} >> setpagedevice' -f scene.eps");
+  return loadImage("scene.ppm");
 }
 
 /// The top left part that both images have.
