@@ -163,15 +163,30 @@ SceneElement arcArea(SceneElement element) {
   return element;
 }
 
+/// The box round a curve's points, widened by half its larger side: a spline may swing that far beyond them.
+SceneElement curveArea(SceneElement element) {
+  VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
+  for (const VPoint2D& p : element.points) {
+    box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
+  }
+  const float swing = std::max(box.xmax - box.xmin, box.ymax - box.ymin) / 2;
+  element.points = {{box.xmin - swing, box.ymin - swing},
+                    {box.xmax + swing, box.ymax + swing},
+                    {box.xmin - swing, box.ymax + swing},
+                    {box.xmax + swing, box.ymin - swing}};
+  return element;
+}
+
 /// Where EPS may differ from PNG as the guide says, found on the live drawing while it is on its device.
 std::vector<Leeway> epsLeeways(const Scene& scene) {
   const float scale = pixelsPerUnit();
   std::vector<Leeway> leeways;
   for (const SceneElement& element : scene.elements) {
     const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::TextBlock;
-    const SceneElement extent = text                               ? textArea(element)
-                                : element.kind == ElementKind::Arc ? arcArea(element)
-                                                                   : element;
+    const SceneElement extent = text                                 ? textArea(element)
+                                : element.kind == ElementKind::Arc   ? arcArea(element)
+                                : element.kind == ElementKind::Curve ? curveArea(element)
+                                                                     : element;
     const auto add = [&](int margin, int reach, bool edgesMove) {
       leeways.push_back({pixelsRound(extent, margin, !text), reach, edgesMove});
     };
@@ -184,6 +199,10 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
         ((element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style == 0) ||
         (text && element.font >= 11);
     if (area || element.pen.width == 2) add(halfWidth, 1, true);
+    // Hatch lines end on the area's edges, which each device rounds to its own grid: a line's end may move too.
+    const bool hatched =
+        (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;
+    if (hatched) add(halfWidth, 2, false);
     // "Arcs keep the printer's own pattern" (the guide to devices), and a curve is made of as many short lines as the
     // device's resolution needs, each of which a fitted pattern fills with a repeat of its own ("a curve made of many
     // short lines shows a much finer pattern than you asked for", the guide to lines): a dash may lie where PNG has
