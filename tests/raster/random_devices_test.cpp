@@ -27,7 +27,7 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {};
+const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 1109};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 6;
@@ -128,8 +128,8 @@ float pixelsPerUnit() {
 }
 
 /// Corners of a rectangle that holds a string or a block: each character, escapes too, counted as wide as it is high,
-/// and room above and below for scripts, accents and the second line. Characters are not transformed, nor is the
-/// start of a block; the start of a string is.
+/// and room above and below for scripts, accents and the lines after the first. Characters are not transformed, nor is
+/// the start of a block; the start of a string is.
 SceneElement textArea(SceneElement element) {
   size_t longest = 0;
   for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
@@ -140,7 +140,11 @@ SceneElement textArea(SceneElement element) {
               turn = element.angle * std::numbers::pi_v<float> / 180;
   const VPoint2D along = {std::cos(turn), std::sin(turn)}, up = {-along.y, along.x};
   const float from = element.justify < 0 ? 0 : element.justify == 0 ? -width / 2 : -width, to = from + width;
-  const float below = element.size * (element.kind == ElementKind::TextBlock ? 3.5f : 1), above = element.size * 1.5f;
+  int lines = 1;
+  for (size_t at = 0; at < element.text.size(); ++at) {
+    lines += element.text[at] == '\n' || element.text.compare(at, 2, "*N") == 0;
+  }
+  const float below = element.size * 1.75f * static_cast<float>(lines), above = element.size * 1.5f;
   VPoint2D start = element.points.at(0);
   if (element.kind == ElementKind::Text) vTransformPoint2D(start.x, start.y, &start);
   element.points.clear();
