@@ -207,6 +207,13 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
     const bool hatched =
         (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;
     if (hatched) add(halfWidth, 2, false);
+    // A fitted pattern fills each hatch line with whole repeats, so its dashes follow where that line ends.
+    if (hatched && element.pen.dash != 0) {
+      add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);
+    }
+    // "Cell arrays keep their own resolution, and the printer scales them" (the guide to devices): Ghostscript picks
+    // its own cell for a pixel, and cells narrower than a pixel may show other colours than on PNG: a unit away.
+    if (element.kind == ElementKind::Cells) add(1, static_cast<int>(std::ceil(scale)), true);
     // "Arcs keep the printer's own pattern" (the guide to devices), and a curve is made of as many short lines as the
     // device's resolution needs, each of which a fitted pattern fills with a repeat of its own ("a curve made of many
     // short lines shows a much finer pattern than you asked for", the guide to lines): a dash may lie where PNG has
