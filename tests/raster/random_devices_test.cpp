@@ -9,7 +9,8 @@
 /// black, so every device first fills the paper white, as the guide advises. EPS is read by Ghostscript on the PNG's
 /// grid of pixels, without antialiasing. The tolerance is a pixel of line position: the devices share the kernel's
 /// geometry and differ only in how they round a point to a pixel. A file of another size than the PNG fails, and its
-/// common part is judged as well, so that what else it gets wrong shows too.
+/// common part is judged as well, so that what else it gets wrong shows too. EPS may differ further where the guide
+/// says that it does, in the pixels of the elements concerned alone: see epsLeeways.
 #include <algorithm>
 #include <bit>
 #include <cmath>
