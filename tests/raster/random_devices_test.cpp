@@ -6,12 +6,16 @@
 ///     VEXO_SEED=417 build/test/bin/random_devices_test --gtest_filter='*Devices_0'
 ///
 /// The raster devices run in their true-colour mode, which shows every colour that PNG shows; there the background is
-/// black, so every device first fills the paper white, as the guide advises. EPS is read by Ghostscript at the PNG's
-/// 72 pixels an inch, without antialiasing. The tolerance is a pixel of line position: the devices share the kernel's
+/// black, so every device first fills the paper white, as the guide advises. EPS is read by Ghostscript on the PNG's
+/// grid of pixels, without antialiasing. The tolerance is a pixel of line position: the devices share the kernel's
 /// geometry and differ only in how they round a point to a pixel. A file of another size than the PNG fails, and its
-/// common part is judged as well, so that what else it gets wrong shows too.
+/// common part is judged as well, so that what else it gets wrong shows too. EPS may differ further where the guide
+/// says that it does, in the pixels of the elements concerned alone: see epsLeeways.
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
 
 #include "tests/support/files.h"
 
@@ -24,7 +28,7 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {};
+const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 1109};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 6;
@@ -82,10 +86,155 @@ Image trueColourXwd(const std::string& name) {
   return image;
 }
 
-Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene) {
+constexpr float kPixelsPerMillimetre = 72 / 25.4f;
+
+/// The longest gap of a broken-line style, in the scene's units.
+float longestGap(const Scene& scene, int style) {
+  // The sixteen patterns that every style begins as (the guide to lines): repeat and dash.
+  constexpr float kPatterns[16][2] = {{6, 4},       {4, 0.8f}, {10, 6}, {12, 8}, {8, 1.6f}, {20, 12},
+                                      {1.5f, 0.5f}, {2, 1},    {3, 2},  {6, 5},  {10, 8},   {15, 12},
+                                      {6, 3},       {8, 5},    {12, 8}, {16, 12}};
+  float repeat = kPatterns[(style - 1) % 16][0], dash = kPatterns[(style - 1) % 16][1];
+  for (const SceneDash& defined : scene.dashes) {
+    if (defined.style == style) repeat = defined.definition.length1, dash = defined.definition.length2;
+  }
+  return std::max(repeat - dash, 0.f);
+}
+
+/// The pixels round the element's points, under the current transformation if `transformed`, widened by `margin`
+/// pixels; while the drawing is on its device.
+PixelBox pixelsRound(const SceneElement& element, int margin, bool transformed) {
+  PixelBox box = {1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+  for (const VPoint2D& point : element.points) {
+    VPoint2D placed = point;
+    if (transformed) vTransformPoint2D(point.x, point.y, &placed);
+    int pixel[2];
+    vEnqPixelPos(placed.x, placed.y, pixel);
+    box = {std::min(box.left, pixel[0]), std::min(box.top, pixel[1]), std::max(box.right, pixel[0]),
+           std::max(box.bottom, pixel[1])};
+  }
+  return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+/// Pixels a scene unit, the larger of the two ways, under the current viewport.
+float pixelsPerUnit() {
+  VLimits2D user, picture;
+  vEnqViewport2D(&user, &picture);
+  int origin[2], across[2], up[2];
+  vEnqPixelPos(user.xmin, user.ymin, origin);
+  vEnqPixelPos(user.xmax, user.ymin, across);
+  vEnqPixelPos(user.xmin, user.ymax, up);
+  return std::max(std::abs(across[0] - origin[0]) / (user.xmax - user.xmin),
+                  std::abs(up[1] - origin[1]) / (user.ymax - user.ymin));
+}
+
+/// Corners of a rectangle that holds a string or a block: each character, escapes too, counted as wide as it is high,
+/// and room above and below for scripts, accents and the lines after the first. Characters are not transformed, nor is
+/// the start of a block; the start of a string is.
+SceneElement textArea(SceneElement element) {
+  size_t longest = 0;
+  for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+    end = element.text.find('\n', start);
+    longest = std::max(longest, (end == std::string::npos ? element.text.size() : end) - start);
+  }
+  const float width = element.size * static_cast<float>(longest),
+              turn = element.angle * std::numbers::pi_v<float> / 180;
+  const VPoint2D along = {std::cos(turn), std::sin(turn)}, up = {-along.y, along.x};
+  const float from = element.justify < 0 ? 0 : element.justify == 0 ? -width / 2 : -width, to = from + width;
+  int lines = 1;
+  for (size_t at = 0; at < element.text.size(); ++at) {
+    lines += element.text[at] == '\n' || element.text.compare(at, 2, "*N") == 0;
+  }
+  const float below = element.size * 1.75f * static_cast<float>(lines), above = element.size * 1.5f;
+  VPoint2D start = element.points.at(0);
+  if (element.kind == ElementKind::Text) vTransformPoint2D(start.x, start.y, &start);
+  element.points.clear();
+  for (const float a : {from, to}) {
+    for (const float b : {-below, above}) {
+      element.points.push_back({start.x + a * along.x + b * up.x, start.y + a * along.y + b * up.y});
+    }
+  }
+  return element;
+}
+
+/// The square round an arc's circle, whose points are its start, centre and end.
+SceneElement arcArea(SceneElement element) {
+  const VPoint2D centre = element.points.at(1);
+  const float radius = std::hypot(element.points[0].x - centre.x, element.points[0].y - centre.y);
+  element.points = {{centre.x - radius, centre.y - radius},
+                    {centre.x + radius, centre.y + radius},
+                    {centre.x - radius, centre.y + radius},
+                    {centre.x + radius, centre.y - radius}};
+  return element;
+}
+
+/// The box round a curve's points, widened by half its larger side: a spline may swing that far beyond them.
+SceneElement curveArea(SceneElement element) {
+  VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
+  for (const VPoint2D& p : element.points) {
+    box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
+  }
+  const float swing = std::max(box.xmax - box.xmin, box.ymax - box.ymin) / 2;
+  element.points = {{box.xmin - swing, box.ymin - swing},
+                    {box.xmax + swing, box.ymax + swing},
+                    {box.xmin - swing, box.ymax + swing},
+                    {box.xmax + swing, box.ymin - swing}};
+  return element;
+}
+
+/// Where EPS may differ from PNG as the guide says, found on the live drawing while it is on its device.
+std::vector<Leeway> epsLeeways(const Scene& scene) {
+  const float scale = pixelsPerUnit();
+  std::vector<Leeway> leeways;
+  for (const SceneElement& element : scene.elements) {
+    const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::TextBlock;
+    const SceneElement extent = text                                 ? textArea(element)
+                                : element.kind == ElementKind::Arc   ? arcArea(element)
+                                : element.kind == ElementKind::Curve ? curveArea(element)
+                                                                     : element;
+    const auto add = [&](int margin, int reach, bool edgesMove) {
+      leeways.push_back({pixelsRound(extent, margin, !text), reach, edgesMove});
+    };
+    const int halfWidth = static_cast<int>(std::ceil(element.pen.wide * scale / 2)) + 1;
+    // An area's edge may move by a pixel: PostScript inks every pixel that a shape touches, the library's scan
+    // converter those that it covers, and on the image devices the butt-ended pieces of a wide line "miss single
+    // pixels across the line where they meet" (the guide to lines). Outline fonts are filled areas too.
+    const bool area =
+        element.kind == ElementKind::Facet || element.kind == ElementKind::Cells ||
+        ((element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style == 0) ||
+        (text && element.font >= 11);
+    if (area || element.pen.width == 2) add(halfWidth, 1, true);
+    // Hatch lines end on the area's edges, which each device rounds to its own grid: a line's end may move too.
+    const bool hatched =
+        (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;
+    if (hatched) add(halfWidth, 2, false);
+    // A fitted pattern fills each hatch line with whole repeats, so its dashes follow where that line ends.
+    if (hatched && element.pen.dash != 0) {
+      add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);
+    }
+    // "Cell arrays keep their own resolution, and the printer scales them" (the guide to devices): Ghostscript picks
+    // its own cell for a pixel, and cells narrower than a pixel may show other colours than on PNG: a unit away.
+    if (element.kind == ElementKind::Cells) add(1, static_cast<int>(std::ceil(scale)), true);
+    // "Arcs keep the printer's own pattern" (the guide to devices), and a curve is made of as many short lines as the
+    // device's resolution needs, each of which a fitted pattern fills with a repeat of its own ("a curve made of many
+    // short lines shows a much finer pattern than you asked for", the guide to lines): a dash may lie where PNG has
+    // a gap, though no further from PNG's dashes than the pattern's longest gap.
+    if ((element.kind == ElementKind::Arc || element.kind == ElementKind::Curve) && element.pen.dash != 0) {
+      add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);
+    }
+    // "Text is set in the printer's fonts" (the guide to devices): font 0 is Courier there, whose glyphs are not
+    // the library's. Its ink must still lie where PNG's does, within a quarter of the character's height.
+    if (text && element.font == 0) add(2, static_cast<int>(std::ceil(element.size * scale / 4)) + 1, false);
+  }
+  return leeways;
+}
+
+Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene,
+               std::vector<Leeway>* leeways = nullptr) {
   drawOn(nominate, name, [&] {
     vSetColourInfo(0, kTrueColourMode);
     whitePaperAndScene(scene);
+    if (leeways != nullptr) *leeways = epsLeeways(scene);
   });
   return name.ends_with(".xwd") ? trueColourXwd(name) : loadImage(name);
 }
@@ -96,10 +245,20 @@ void nominateEps() {
   vEpsexp(kScenePaper.x, kScenePaper.y, 0, 0, 4, options);
 }
 
+/// Ghostscript draws the figure on the PNG's grid of pixels, so that the two compare pixel for pixel: "There are always
+/// 72 pixels to the inch: the paper's size is rounded to the nearest pixel, and there is one more each way because both
+/// edges of the paper are drawn" (the guide to images). The paper's origin is then the centre of the bottom left pixel,
+/// half a point in from the corner of the page. The box in the header is no part of this: the PostScript tests judge
+/// it.
 Image onEps(const Scene& scene) {
   drawOn(nominateEps, "scene.eps", [&] { whitePaperAndScene(scene); });
-  const std::vector<Image> pages = postscriptPages("scene.eps", 72, "-dEPSCrop");
-  return pages.size() == 1 ? pages[0] : Image{};
+  const long width = std::lround(kScenePaper.x * kPixelsPerMillimetre) + 1;
+  const long height = std::lround(kScenePaper.y * kPixelsPerMillimetre) + 1;
+  std::remove("scene.ppm");
+  run("gs -q -dBATCH -dNOPAUSE -dNOEPS -sDEVICE=ppmraw -r72 -dFIXEDMEDIA -g" + std::to_string(width) + "x" +
+      std::to_string(height) +
+      " -o scene.ppm -c '<< /BeginPage {pop 0.5 0.5 translate} >> setpagedevice' -f scene.eps");
+  return loadImage("scene.ppm");
 }
 
 /// The top left part that both images have.
@@ -121,10 +280,11 @@ TEST_P(RandomDevices, EveryDeviceDrawsTheSceneAsPngDoes) {
   const int block = GetParam();
   const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
   if (seeds.empty()) GTEST_SKIP() << "VEXO_SEED runs in block 0 alone";
-  const auto device = [this](Image (*draw)(const Scene&)) {
-    return [this, draw](const Scene& scene) {
+  const auto device = [this](Image (*draw)(const Scene&), bool eps = false) {
+    return [this, draw, eps](const Scene& scene) {
       messages.take();
-      Verdict verdict = {.live = onRaster(vPng, "scene.png", scene)};
+      Verdict verdict;
+      verdict.live = onRaster(vPng, "scene.png", scene, eps ? &verdict.leeways : nullptr);
       const Reports live = messages.take();
       verdict.other = draw(scene);
       verdict.newErrors = newErrors(live, messages.take());
@@ -144,7 +304,7 @@ TEST_P(RandomDevices, EveryDeviceDrawsTheSceneAsPngDoes) {
       {"BMP", device([](const Scene& s) { return onRaster(vBmp, "scene.bmp", s); })},
       {"XWD", device([](const Scene& s) { return onRaster(vXwd, "scene.xwd", s); })},
       {"SUNRAS", device([](const Scene& s) { return onRaster(vSunras, "scene.ras", s); })},
-      {"EPS", device(onEps)},
+      {"EPS", device(onEps, true)},
   };
   judgeSeeds(seeds, paths, randomScene, VEXO_JUDGE_OUTPUT, [](uint64_t seed) {
     return "VEXO_SEED=" + std::to_string(seed) +

@@ -304,6 +304,22 @@ TEST_F(PostScript, DeclaresTheBoxOfTheInkInEveryOrientation) {
   }
 }
 
+// The whole figure is 283.46 x 141.73 points: rounded to the nearest point, its box would cut off the right side.
+TEST_F(PostScript, KeepsTheFarEdgesOfTheWholeFigureInItsBox) {
+  for (const int orientation : {0, 1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+    nominateFigure({kOrientation, orientation, kBox, 0});
+    vMoveTo2D(0, 0);
+    for (const VPoint2D corner : {VPoint2D{100, 0}, {100, 50}, {0, 50}, {0, 0}}) vDrawLineTo2D(corner.x, corner.y);
+    const Box2 box = declaredBox();
+    const Box2 ink = inkedBox();
+    const std::array room = {ink.xmin - box.xmin, ink.ymin - box.ymin, box.xmax - ink.xmax, box.ymax - ink.ymax};
+    // The box is the plot's: only half of the hairline along an edge may stray beyond it.
+    constexpr float kHalfHairline = 0.5f * 72 / 1200;
+    EXPECT_THAT(room, testing::Each(testing::AllOf(testing::Ge(-1.5f * kHalfHairline), testing::Le(1))));
+  }
+}
+
 TEST_F(PostScript, PutsOffsetsAndTurnedPagesIntoTheBox) {
   for (const auto [width, height] : {VPoint2D{200, 150}, VPoint2D{150, 200}}) {
     vEps(2, 30, 7, width, height, width - 40, height - 40);
@@ -407,7 +423,7 @@ TEST_F(PostScript, WritesItsHeaderPagesAndTrailer) {
   }
   const std::string text = document();
   EXPECT_THAT(text, StartsWith("\x1B[5i %!PS-Adobe-2.0\r%%Title: VEXO-F GRAPHICS.(PIXEL)\r%%CreationDate: "));
-  EXPECT_THAT(text, HasSubstr("\r%%Pages: (atend)\r%%BoundingBox: -6 -9 289 151\r%%EndComments\r%%Page: page1 1\r"));
+  EXPECT_THAT(text, HasSubstr("\r%%Pages: (atend)\r%%BoundingBox: -6 -9 290 151\r%%EndComments\r%%Page: page1 1\r"));
   EXPECT_THAT(text, HasSubstr("%End page\r%%Page: page3 3\r%Begin page\rstatusdict begin\r2 setpapertray \rend\r"
                               "0 0 translate 0.060 0.060 scale 1 setmiterlimit "));
   EXPECT_THAT(text, EndsWith("showpage \r%End page\r%%Trailer\r%%Pages: 3\r%%EOF\r\x1B[4i\r"));

@@ -1,4 +1,5 @@
 /// The PostScript devices' description, and the document and pages that surround the drawing.
+#include <cmath>
 #include <utility>
 
 #include "devices/vector/postscript/bounding_box.h"
@@ -96,6 +97,13 @@ Point2 plotInPoints() {
   return rounded(Point2{vexo10_.paperwid, vexo10_.paperhgt} * deviceScale() * kPointsPerMillimetre);
 }
 
+/// The whole plot, rounded outwards: a reader that crops to the box keeps the lines along the plot's far edges.
+Box2 plotBox() {
+  constexpr float kTolerance = 0.01f;  // points, so that a plot of whole points keeps its size
+  const Point2 plot = Point2{vexo10_.paperwid, vexo10_.paperhgt} * deviceScale() * kPointsPerMillimetre;
+  return {0, std::ceil(plot.x - kTolerance), 0, std::ceil(plot.y - kTolerance)};
+}
+
 /// Settles the size of the plot and its place on the page.
 void layOutPage() {
   if (psstate_.settings.orientation == kAutomaticOrientation) turnPageToSuitPlot();
@@ -164,7 +172,6 @@ void putComment(std::string comment) {
 
 void putHeader() {
   const platform::LocalTime today = timeofday_();
-  const Point2 plot = plotInPoints();
   putLine(std::string(kDocumentHeader).append(kEncapsulatedClaim));
   putComment("%%Title: " + std::string(titleOperand().empty() ? "VEXO-F GRAPHICS.(PIXEL)" : titleOperand()));
   putLine("%%CreationDate: " + std::to_string(today.day) + '-' + std::to_string(today.month) + '-' +
@@ -172,7 +179,7 @@ void putHeader() {
   putComment("%%Creator: " + getusername_());
   putLine("%%Pages: (atend)");
   const bool pageBox = psstate_.settings.boxMode == BoxMode::PageInHeader;
-  putLine(pageBox ? boxComment(boxOnPage({0, plot.x, 0, plot.y})) : kDeferredBox);
+  putLine(pageBox ? boxComment(boxOnPage(plotBox())) : kDeferredBox);
   putLine("%%EndComments");
 }
 
