@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Seeds that found faults; block 0 of each path runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {};
+const std::vector<uint64_t> kFixedSeeds = {6, 21};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 4;

@@ -266,6 +266,51 @@ TEST_F(SavedReplay, StylesAbove16ThatTheProgramDefinedComeBackAsDrawn) {
   messages.take();
 }
 
+// Under a transformation, the dashes and hatch lines of a style that the program defined keep their size and
+// direction on the paper, as the program's own do, so the file carries the definition and not the strokes. A style
+// that keeps its built-in pattern goes by number, however the lengths of the table were rescaled by the paper.
+TEST_F(SavedReplay, StylesThatTheProgramDefinedKeepTheirSizeUnderATransformation) {
+  const Draw draw = [] {
+    const VBrokenLine dots = {1, 3, 0.6f, 0};
+    vDefineBrokenLineStyle(31, &dots);
+    vDefineBrokenLineStyle(3, &dots);
+    const VHatchStyle steel = {1.5f, 30, 0, 0, 0, 1};
+    vDefineHatchStyle(20, &steel);
+    vDefineHatchStyle(4, &steel);
+    for (const int style : {31, 3}) {
+      vSetBrokenLine(style);
+      drawLine(10, 10 + static_cast<float>(style), 140, 40 + static_cast<float>(style));
+    }
+    vSetBrokenLine(0);
+    const float left[] = {10, 50, 90, 120};
+    const int fills[] = {20, 4, 21, 37};
+    for (size_t i = 0; i < std::size(fills); ++i) {
+      const VLimits2D box = {left[i], left[i] + 25, 55, 90};
+      vFillRect(fills[i], 0, &box);
+    }
+  };
+  const auto onPaper = [](bool turned, const Draw& then) {
+    return [turned, then] {
+      setPaper({150, 100});
+      if (turned) {
+        vShift2D(30, 5);
+        vRotate2D(20);
+        vScale2D(0.5f, 0.5f);
+      }
+      then();
+    };
+  };
+  const auto placed = [&](const Draw& then) { return onPaper(true, then); };
+  drawOn(vSavdra, "styles.sav", onPaper(false, draw));
+  drawOn(vSavpic, "styles.pic", onPaper(false, draw));
+  const Image live = png("live.png", placed(draw));
+  EXPECT_GT(inked(live), 1500);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", placed([] { replayDrawing("styles.sav"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", placed([] { replayPicture("styles.pic"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", placed([] { replayPicture("styles.sav"); }))), 0);
+  messages.take();
+}
+
 // A pixel of the file has 256 values, and the colour table 1024 entries: a cell in a colour above 255 comes back in the
 // colour below 256 that holds it, else the nearest, with a warning; an image read for the device takes no index that
 // its pixels lack.

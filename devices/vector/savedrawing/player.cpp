@@ -247,9 +247,12 @@ bool Player::fill(bool inString) {
   if (projected_.empty() || !linestyles_.current.visible) return true;
 
   std::optional<ScopedValue<HatchStyle>> fileHatch;
-  if (!asPicture() && style.fill >= 1 && style.fill <= kLastDefinedStyle) {
-    fileHatch.emplace(hatchstyles_.style(style.fill), HatchStyle{lengthAt(1), fields_.real(2), lengthAt(3), lengthAt(4),
-                                                                 fields_.real(5), fields_.integer(6) != 0});
+  const float angle = fields_.real(2);
+  const bool programs = angle >= kProgramsHatchTurns / 2;
+  if ((!asPicture() || programs) && style.fill >= 1 && style.fill <= kLastDefinedStyle) {
+    fileHatch.emplace(hatchstyles_.style(style.fill),
+                      HatchStyle{lengthAt(1), programs ? angle - kProgramsHatchTurns : angle, lengthAt(3), lengthAt(4),
+                                 fields_.real(5), fields_.integer(6) != 0});
   }
   recordWorkspaceFill(style, projected_);
   const RecordingSuppressed quiet;
