@@ -49,8 +49,20 @@ constexpr int kTrueSize = 1, kFitWindow = 2, kKeepTransform = 3;
 /// What a path may lose by the guide's word.
 enum class Carries { Everything, SavedPixels, Segments, Metafile };
 
+/// Whether lines in the broken-line style are fitted: a positive kind, as every built-in pattern has.
+bool isFitted(const Scene& scene, int style) {
+  int kind = style == 0 ? 0 : 1;
+  for (const SceneDash& dash : scene.dashes) {
+    if (dash.style == style) kind = dash.definition.kind;
+  }
+  return kind > 0;
+}
+
 Scene carried(Scene scene, Carries carries) {
-  std::erase_if(scene.elements, [carries](const SceneElement& e) {
+  std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
+    // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve are
+    // the device's own: the saved drawing's are finer than the PNG's.
+    if (carries == Carries::SavedPixels && e.kind == ElementKind::Curve && isFitted(scene, e.pen.dash)) return true;
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
@@ -137,7 +149,15 @@ Paths savedPaths(MessageCatcher& messages) {
   for (const Replay& r : kReplays) {
     paths.emplace_back(r.name, [&r, &messages](const Scene& given) {
       const Scene scene = carried(given, Carries::SavedPixels);
-      drawOn(r.nominate, r.file, [&] { drawScene(scene, {.place = false, .viewport = false}); });
+      drawOn(r.nominate, r.file, [&] {
+        // The file keeps what it was sent "after transformation and clipping" (saved-drawings.md), while the live
+        // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
+        // the file has paper to spare on every side, in the same millimetres.
+        VPoint2D paper = {3 * kScenePaper.x, 3 * kScenePaper.y};
+        vSetDrawingLimits(&paper, 0);
+        vSetViewportClipSwitch(0);
+        drawScene(scene, {.place = false, .viewport = false, .paper = false});
+      });
       const SceneDrawing placed = {.viewport = r.viewport};
       const Live live = drawLive(
           "live.png", [] {}, scene, placed);
