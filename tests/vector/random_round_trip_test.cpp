@@ -60,9 +60,10 @@ bool isFitted(const Scene& scene, int style) {
 
 Scene carried(Scene scene, Carries carries) {
   std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
-    // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve are
-    // the device's own: the saved drawing's are finer than the PNG's.
-    if (carries == Carries::SavedPixels && e.kind == ElementKind::Curve && isFitted(scene, e.pen.dash)) return true;
+    // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
+    // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.
+    const bool chorded = e.kind == ElementKind::Curve || e.kind == ElementKind::Arc;
+    if (carries == Carries::SavedPixels && chorded && isFitted(scene, e.pen.dash)) return true;
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
@@ -120,6 +121,24 @@ VLimits2D fittedArea(const Scene& scene) {
   return scene.viewport == SceneViewport::Stretched ? VLimits2D{5, 95, 20, 60} : VLimits2D{10, 90, 8, 72};
 }
 
+/// Map mode 3 takes the file's numbers as user coordinates, its lengths among them, while a built-in style up to 16
+/// keeps its size on the device through the viewport; so the live drawing for that mode has those styles in the numbers
+/// of the file, which are millimetres, as the program's own definitions are.
+void placeAtTheFilesNumbers(const Scene& scene) {
+  VPoint2D paper = kScenePaper;
+  vSetDrawingLimits(&paper, 0);
+  std::map<int, VBrokenLine> dashes;
+  std::map<int, VHatchStyle> hatches;
+  for (const SceneElement& e : scene.elements) {
+    const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    if (e.pen.dash >= 1 && e.pen.dash <= 16) vEnqBrokenLineStyle(e.pen.dash, &dashes[e.pen.dash]);
+    if (fills && e.style >= 1 && e.style <= 16) vEnqHatchStyle(e.style, &hatches[e.style]);
+  }
+  placeScene(scene, {.paper = false});
+  for (const auto& [style, definition] : dashes) vDefineBrokenLineStyle(style, &definition);
+  for (const auto& [style, definition] : hatches) vDefineHatchStyle(style, &definition);
+}
+
 class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, int>> {
  protected:
   void TearDown() override { vCloseVexo(); }
@@ -159,8 +178,11 @@ Paths savedPaths(MessageCatcher& messages) {
         drawScene(scene, {.place = false, .viewport = false, .paper = false});
       });
       const SceneDrawing placed = {.viewport = r.viewport};
-      const Live live = drawLive(
-          "live.png", [] {}, scene, placed);
+      const bool numbers = r.viewport && r.replay != replayPicture;
+      const Live live = numbers ? drawLive("live.png", [&] { placeAtTheFilesNumbers(scene); }, scene,
+                                           {.place = false, .viewport = false, .paper = false})
+                                : drawLive(
+                                      "live.png", [] {}, scene, placed);
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
       addCellLeeway(verdict, live);
