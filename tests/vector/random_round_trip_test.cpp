@@ -19,6 +19,10 @@
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
+/// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
+///   arcs in dashes, finer than the PNG does, so those are left out of the saved paths;
+/// - map mode 3 takes the file's numbers "as user coordinates" (saved-drawings.md), so its live drawing has the
+///   built-in styles up to 16, whose lengths the file holds in millimetres, defined in those numbers;
 /// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
 #include <unistd.h>
 
@@ -38,7 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Seeds that found faults; block 0 of each path runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {6, 21};
+const std::vector<uint64_t> kFixedSeeds = {2, 3, 6, 21};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 4;
