@@ -912,6 +912,36 @@ void drawTextCase(const TextCase& text) {
 
 // Under a turn and a half scale, a program's strings keep their size and direction and only their anchors move: the
 // replays must place each string, each piece and each line of it where the live drawing did.
+// The move to a block's next line comes before the string of the line above is closed; the next line must start from
+// it as the file has it, and not from where the replay's transformation took the pen, or a stroke runs there.
+TEST_F(SavedReplay, ABlocksNextLineStartsWhereTheBlockPutsIt) {
+  const Draw block = [] {
+    vSetCharFont(5);
+    vSetCharSize(3, 3.7f);
+    vSetStrAngle(-69);
+    vStartTextBlock(30.6f, 55.6f);
+    vDisplayStr("M*Ok*A 12");
+    vMoveToNextLine();
+    vDisplayStr("Two*Nlines");
+  };
+  const auto placed = [](const Draw& then) {
+    return [then] {
+      const VLimits2D user = {0, 125, 0, 100}, picture = {0, 100, 0, 80};
+      vSetViewport2D(&user, &picture);
+      vShift2D(8, -6);
+      then();
+    };
+  };
+  drawOn(vSavdra, "block.sav", block);
+  drawOn(vSavpic, "block.pic", block);
+  const Image live = png("live.png", placed(block));
+  EXPECT_GT(inked(live), 150);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", placed([] { replayDrawing("block.sav", 3); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", placed([] { replayPicture("block.pic"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", placed([] { replayPicture("block.sav"); }))), 0);
+  messages.take();
+}
+
 TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   for (const TextCase& text : kTextCases) {
     const Draw draw = [&text] { drawTextCase(text); };
