@@ -42,7 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Seeds that found faults; block 0 of each path runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2, 3, 6, 21};
+const std::vector<uint64_t> kFixedSeeds = {2, 3, 6, 14, 21, 29};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 4;

@@ -311,6 +311,35 @@ TEST_F(SavedReplay, StylesThatTheProgramDefinedKeepTheirSizeUnderATransformation
   messages.take();
 }
 
+// Under a turn a cell array covers the upright rectangle between the two corners that the program gave, so the file
+// says which two of its rectangle's corners those were.
+TEST_F(SavedReplay, CellsUnderATurnCoverTheRectangleOfTheCornersGiven) {
+  constexpr int kMillimetre = 3;
+  for (const bool falling : {false, true}) {
+    const Draw cells = [falling] {
+      const int values[] = {2, 5, 7, 4, 3, 6};
+      const float top = falling ? 60 : 30, bottom = falling ? 30 : 60;
+      vDrawCellArray(20, top, 70, bottom, 3, 2, 1, 1, 3, 2, values);
+    };
+    const auto turned = [](const Draw& then) {
+      return [then] {
+        vShift2D(60, -20);
+        vRotate2D(30);
+        then();
+      };
+    };
+    drawOn(vSavdra, "cells.sav", cells);
+    drawOn(vSavpic, "cells.pic", cells);
+    const Image live = png("live.png", turned(cells));
+    EXPECT_GT(inked(live), 400);
+    EXPECT_EQ(unmatchedPixels(live, png("drawing.png", turned([] { replayDrawing("cells.sav"); })), kMillimetre), 0)
+        << falling;
+    EXPECT_EQ(unmatchedPixels(live, png("picture.png", turned([] { replayPicture("cells.pic"); })), kMillimetre), 0)
+        << falling;
+  }
+  messages.take();
+}
+
 // A pixel of the file has 256 values, and the colour table 1024 entries: a cell in a colour above 255 comes back in the
 // colour below 256 that holds it, else the nearest, with a warning; an image read for the device takes no index that
 // its pixels lack.

@@ -20,6 +20,7 @@
 #include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/library_state.h"
+#include "kernel/state/pixel_state.h"
 #include "kernel/state/string_anchor.h"
 #include "vexo_fortran.h"
 
@@ -437,10 +438,12 @@ void fillPolygonSet() {
 
 void putPixels(TransferStage stage) {
   constexpr int32_t kImageForm = 1;
+  // Readers before this one take any form as the first.
+  constexpr int32_t kFallingCornersForm = 2;
   DeviceState& state = savdrawwriter_;
   if (stage == TransferStage::Start) {
     const PixelArea& area = vexo10_.values.area;
-    body().command(Code::ImageHeader).integer(kImageForm);
+    body().command(Code::ImageHeader).integer(pixelstate_.fallingCorners ? kFallingCornersForm : kImageForm);
     for (const int32_t field : {area.x, area.y, area.width, area.height}) out.then('X').integer(field);
     out.command(Code::ImageRows);
     state.image.emplace();
