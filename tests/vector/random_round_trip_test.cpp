@@ -125,12 +125,11 @@ VLimits2D fittedArea(const Scene& scene) {
   return scene.viewport == SceneViewport::Stretched ? VLimits2D{5, 95, 20, 60} : VLimits2D{10, 90, 8, 72};
 }
 
-/// Map mode 3 takes the file's numbers as user coordinates, its lengths among them, while a built-in style up to 16
-/// keeps its size on the device through the viewport; so the live drawing for that mode has those styles in the numbers
-/// of the file, which are millimetres, as the program's own definitions are.
-void placeAtTheFilesNumbers(const Scene& scene) {
-  VPoint2D paper = kScenePaper;
-  vSetDrawingLimits(&paper, 0);
+/// Map modes 2 and 3 take the file's numbers, its lengths among them, to user coordinates by one scale, while a
+/// built-in style up to 16 keeps its size on the device through the viewport; so the live drawing for those modes has
+/// those styles defined in the numbers of the file, which are millimetres, as the program's own definitions are.
+/// `place` sets the viewport and the placement.
+void defineAtTheFilesNumbers(const Scene& scene, const std::function<void()>& place) {
   std::map<int, VBrokenLine> dashes;
   std::map<int, VHatchStyle> hatches;
   for (const SceneElement& e : scene.elements) {
@@ -138,9 +137,15 @@ void placeAtTheFilesNumbers(const Scene& scene) {
     if (e.pen.dash >= 1 && e.pen.dash <= 16) vEnqBrokenLineStyle(e.pen.dash, &dashes[e.pen.dash]);
     if (fills && e.style >= 1 && e.style <= 16) vEnqHatchStyle(e.style, &hatches[e.style]);
   }
-  placeScene(scene, {.paper = false});
+  place();
   for (const auto& [style, definition] : dashes) vDefineBrokenLineStyle(style, &definition);
   for (const auto& [style, definition] : hatches) vDefineHatchStyle(style, &definition);
+}
+
+void placeAtTheFilesNumbers(const Scene& scene) {
+  VPoint2D paper = kScenePaper;
+  vSetDrawingLimits(&paper, 0);
+  defineAtTheFilesNumbers(scene, [&] { placeScene(scene, {.paper = false}); });
 }
 
 class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, int>> {
@@ -230,7 +235,7 @@ Paths metafilePaths(MessageCatcher& messages) {
 Paths fittingPaths(MessageCatcher& messages) {
   Paths paths;
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
-                                   std::function<void(const std::string&)> replay) {
+                                   std::function<void(const std::string&)> replay, bool scaled = false) {
     return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
                        const Scene scene = carried(given, carries);
                        drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
@@ -239,7 +244,10 @@ Paths fittingPaths(MessageCatcher& messages) {
                            drawLive("live.png",
                                     [&] {
                                       vSetViewportMode(1);
-                                      fitScene(area);
+                                      if (!scaled) return fitScene(area);
+                                      VPoint2D paper = kScenePaper;
+                                      vSetDrawingLimits(&paper, 0);
+                                      defineAtTheFilesNumbers(scene, [&] { fitScene(area); });
                                     },
                                     scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
                        Verdict verdict = replayOnPng(
@@ -257,8 +265,8 @@ Paths fittingPaths(MessageCatcher& messages) {
                        return verdict;
                      })};
   };
-  paths.push_back(
-      fitting("savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }));
+  paths.push_back(fitting(
+      "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
   for (const MetafileDevice& device : kMetafileDevices) {
     paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours, device.nominate,
                             [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
