@@ -16,6 +16,7 @@ bool isProgramStyle(int32_t style) { return style >= 1 && style <= kHighestStyle
 /// A new definition of the current style takes effect at once.
 void redefine(int32_t style, const BrokenLineStyle& definition) {
   definebrokenline_(style, definition);
+  if (style >= 1) brokenlines_.definedByProgram.set(static_cast<size_t>(style));
   if (style != linestyles_.current.brokenStyle) return;
   vexosc_(RoutineClass::Picture);
   setBrokenLine(style);

@@ -101,6 +101,7 @@ void hatdef_(const int* style, const float* spacing, const float* angle, const f
   if (!checkHatchStyle(*style)) return;
   if (*spacing < 0) warn(Message::NegativeHatchSpacing);
   hatchstyles_.style(*style) = {*spacing, *angle, *offsetAlong, *offsetAcross, *secondAngle, *crossed != 0};
+  hatchstyles_.definedByProgram.set(static_cast<size_t>(*style));
 }
 
 void hatenq_(const int* style, float* spacing, float* angle, float* offsetAlong, float* offsetAcross,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "kernel/state/line_state.h"
@@ -44,6 +45,8 @@ constexpr std::array<HatchStyle, kHighestStyle> defaultHatchStyles() {
 struct HatchStyles {
   std::array<HatchStyle, kHighestStyle> table = defaultHatchStyles();
   bool softwareFill = false;  ///< the fill mode: areas are never offered to the device
+  /// The styles that the program defined; the others keep the pattern that their number gives.
+  std::bitset<kHighestStyle + 1> definedByProgram;
 
   /// `number` runs from 1 to `kHighestStyle`.
   HatchStyle& style(int32_t number) { return table[static_cast<size_t>(number - 1)]; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 namespace vexo {
@@ -92,6 +93,8 @@ inline constexpr int32_t kDashedLineStyle = -1;
 struct BrokenLines {
   bool alwaysSoftware = false;  ///< the broken-line mode: never offer dashes to the device
   std::array<BrokenLineStyle, kHighestStyle + 2> entries;
+  /// The styles from 1 up that the program defined; the others keep the pattern that their number gives.
+  std::bitset<kHighestStyle + 1> definedByProgram;
 
   /// Styles run from kDashedLineStyle to kHighestStyle.
   constexpr BrokenLineStyle& style(int32_t number) { return entries[number - kDashedLineStyle]; }

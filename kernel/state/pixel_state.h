@@ -26,6 +26,9 @@ struct PixelState {
   int32_t xReplication = 0;  ///< device pixels; negative runs leftwards
   int32_t yReplication = 0;  ///< device pixels; negative runs upwards
   PixelDisplay display = PixelDisplay::Pixels;
+  /// The cell array on its way to the device was given by its upper left and lower right corners, or the reverse: a
+  /// store that is replayed under a turn needs to know which of the rectangle's corners are the program's.
+  bool fallingCorners = false;
 };
 inline PixelState pixelstate_;
 

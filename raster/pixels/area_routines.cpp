@@ -5,6 +5,7 @@
 #include "kernel/geometry/line_piece.h"
 #include "kernel/geometry/polygon.h"
 #include "kernel/state/clip_state.h"
+#include "kernel/state/scoped.h"
 #include "kernel/transform/transform.h"
 #include "raster/pixels/area_output.h"
 #include "raster/pixels/device_pixels.h"
@@ -74,6 +75,7 @@ void celdra_(const float* x1, const float* y1, const float* x2, const float* y2,
   const Box2 target = Box2::spanning(*corner, *opposite);
   const Pixel low = pixelNearest(target.low()), high = pixelNearest(target.high());
   const DrawnRuns runs = drawnRunsOf(area);
+  const ScopedValue falling(pixelstate_.fallingCorners, (corner->x < opposite->x) != (corner->y < opposite->y));
   pixelareaout_(scalerFor(area), runs, cells, placeBetween(low.x, high.x, runs.across),
                 placeBetween(high.y, low.y, runs.down));
 }

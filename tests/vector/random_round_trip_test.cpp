@@ -22,6 +22,10 @@
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
+/// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
+///   arcs in dashes, finer than the PNG does, so those are left out of the saved paths;
+/// - map mode 3 takes the file's numbers "as user coordinates" (saved-drawings.md), so its live drawing has the
+///   built-in styles up to 16, whose lengths the file holds in millimetres, defined in those numbers;
 /// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
 #include <unistd.h>
 
@@ -42,6 +46,7 @@ namespace fs = std::filesystem;
 
 /// Seeds that found faults; block 0 of each path runs them every time. Those from 1 to 32 run by default anyway.
 const std::vector<uint64_t> kFixedSeeds = {
+    2,   3, 6, 14, 21, 29,  // saved drawings: styles the program defined, a text block's next line, turned cells
     215,  // archive: a redefined hatch style, which must come back exactly: a rounding moved a line end a pixel
 };
 
@@ -54,8 +59,21 @@ constexpr int kTrueSize = 1, kFitWindow = 2, kKeepTransform = 3;
 /// What a path may lose by the guide's word.
 enum class Carries { Everything, SavedPixels, Segments, Metafile };
 
+/// Whether lines in the broken-line style are fitted: a positive kind, as every built-in pattern has.
+bool isFitted(const Scene& scene, int style) {
+  int kind = style == 0 ? 0 : 1;
+  for (const SceneDash& dash : scene.dashes) {
+    if (dash.style == style) kind = dash.definition.kind;
+  }
+  return kind > 0;
+}
+
 Scene carried(Scene scene, Carries carries) {
-  std::erase_if(scene.elements, [carries](const SceneElement& e) {
+  std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
+    // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
+    // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.
+    const bool chorded = e.kind == ElementKind::Curve || e.kind == ElementKind::Arc;
+    if (carries == Carries::SavedPixels && chorded && isFitted(scene, e.pen.dash)) return true;
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
@@ -136,6 +154,29 @@ VLimits2D fittedArea(const Scene& scene) {
   return scene.viewport == SceneViewport::Stretched ? VLimits2D{5, 95, 20, 60} : VLimits2D{10, 90, 8, 72};
 }
 
+/// Map modes 2 and 3 take the file's numbers, its lengths among them, to user coordinates by one scale, while a
+/// built-in style up to 16 keeps its size on the device through the viewport; so the live drawing for those modes has
+/// those styles defined in the numbers of the file, which are millimetres, as the program's own definitions are.
+/// `place` sets the viewport and the placement.
+void defineAtTheFilesNumbers(const Scene& scene, const std::function<void()>& place) {
+  std::map<int, VBrokenLine> dashes;
+  std::map<int, VHatchStyle> hatches;
+  for (const SceneElement& e : scene.elements) {
+    const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    if (e.pen.dash >= 1 && e.pen.dash <= 16) vEnqBrokenLineStyle(e.pen.dash, &dashes[e.pen.dash]);
+    if (fills && e.style >= 1 && e.style <= 16) vEnqHatchStyle(e.style, &hatches[e.style]);
+  }
+  place();
+  for (const auto& [style, definition] : dashes) vDefineBrokenLineStyle(style, &definition);
+  for (const auto& [style, definition] : hatches) vDefineHatchStyle(style, &definition);
+}
+
+void placeAtTheFilesNumbers(const Scene& scene) {
+  VPoint2D paper = kScenePaper;
+  vSetDrawingLimits(&paper, 0);
+  defineAtTheFilesNumbers(scene, [&] { placeScene(scene, {.paper = false}); });
+}
+
 class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, int>> {
  protected:
   void TearDown() override { vCloseVexo(); }
@@ -165,10 +206,21 @@ Paths savedPaths(MessageCatcher& messages) {
   for (const Replay& r : kReplays) {
     paths.emplace_back(r.name, [&r, &messages](const Scene& given) {
       const Scene scene = carried(given, Carries::SavedPixels);
-      drawOn(r.nominate, r.file, [&] { drawScene(scene, {.place = false, .viewport = false}); });
+      drawOn(r.nominate, r.file, [&] {
+        // The file keeps what it was sent "after transformation and clipping" (saved-drawings.md), while the live
+        // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
+        // the file has paper to spare on every side, in the same millimetres.
+        VPoint2D paper = {3 * kScenePaper.x, 3 * kScenePaper.y};
+        vSetDrawingLimits(&paper, 0);
+        vSetViewportClipSwitch(0);
+        drawScene(scene, {.place = false, .viewport = false, .paper = false});
+      });
       const SceneDrawing placed = {.viewport = r.viewport};
-      const Live live = drawLive(
-          "live.png", [] {}, scene, placed);
+      const bool numbers = r.viewport && r.replay != replayPicture;
+      const Live live = numbers ? drawLive("live.png", [&] { placeAtTheFilesNumbers(scene); }, scene,
+                                           {.place = false, .viewport = false, .paper = false})
+                                : drawLive(
+                                      "live.png", [] {}, scene, placed);
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
       addCellLeeway(verdict, live);
@@ -212,7 +264,7 @@ Paths metafilePaths(MessageCatcher& messages) {
 Paths fittingPaths(MessageCatcher& messages) {
   Paths paths;
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
-                                   std::function<void(const std::string&)> replay) {
+                                   std::function<void(const std::string&)> replay, bool scaled = false) {
     return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
                        const bool metafile = carries == Carries::Metafile;
                        const Scene scene = withoutKernelLines(carried(given, carries), metafile, metafile);
@@ -223,7 +275,10 @@ Paths fittingPaths(MessageCatcher& messages) {
                                     [&] {
                                       if (carries == Carries::Metafile) defineMetafileGreys();
                                       vSetViewportMode(1);
-                                      fitScene(area);
+                                      if (!scaled) return fitScene(area);
+                                      VPoint2D paper = kScenePaper;
+                                      vSetDrawingLimits(&paper, 0);
+                                      defineAtTheFilesNumbers(scene, [&] { fitScene(area); });
                                     },
                                     scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
                        Verdict verdict = replayOnPng(
@@ -241,8 +296,8 @@ Paths fittingPaths(MessageCatcher& messages) {
                        return verdict;
                      })};
   };
-  paths.push_back(
-      fitting("savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }));
+  paths.push_back(fitting(
+      "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
   for (const MetafileDevice& device : kMetafileDevices) {
     paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours, device.nominate,
                             [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));

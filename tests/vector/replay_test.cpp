@@ -266,6 +266,80 @@ TEST_F(SavedReplay, StylesAbove16ThatTheProgramDefinedComeBackAsDrawn) {
   messages.take();
 }
 
+// Under a transformation, the dashes and hatch lines of a style that the program defined keep their size and
+// direction on the paper, as the program's own do, so the file carries the definition and not the strokes. A style
+// that keeps its built-in pattern goes by number, however the lengths of the table were rescaled by the paper.
+TEST_F(SavedReplay, StylesThatTheProgramDefinedKeepTheirSizeUnderATransformation) {
+  const Draw draw = [] {
+    const VBrokenLine dots = {1, 3, 0.6f, 0};
+    vDefineBrokenLineStyle(31, &dots);
+    vDefineBrokenLineStyle(3, &dots);
+    const VHatchStyle steel = {1.5f, 30, 0, 0, 0, 1};
+    vDefineHatchStyle(20, &steel);
+    vDefineHatchStyle(4, &steel);
+    for (const int style : {31, 3}) {
+      vSetBrokenLine(style);
+      drawLine(10, 10 + static_cast<float>(style), 140, 40 + static_cast<float>(style));
+    }
+    vSetBrokenLine(0);
+    const float left[] = {10, 50, 90, 120};
+    const int fills[] = {20, 4, 21, 37};
+    for (size_t i = 0; i < std::size(fills); ++i) {
+      const VLimits2D box = {left[i], left[i] + 25, 55, 90};
+      vFillRect(fills[i], 0, &box);
+    }
+  };
+  const auto onPaper = [](bool turned, const Draw& then) {
+    return [turned, then] {
+      setPaper({150, 100});
+      if (turned) {
+        vShift2D(30, 5);
+        vRotate2D(20);
+        vScale2D(0.5f, 0.5f);
+      }
+      then();
+    };
+  };
+  const auto placed = [&](const Draw& then) { return onPaper(true, then); };
+  drawOn(vSavdra, "styles.sav", onPaper(false, draw));
+  drawOn(vSavpic, "styles.pic", onPaper(false, draw));
+  const Image live = png("live.png", placed(draw));
+  EXPECT_GT(inked(live), 1500);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", placed([] { replayDrawing("styles.sav"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", placed([] { replayPicture("styles.pic"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", placed([] { replayPicture("styles.sav"); }))), 0);
+  messages.take();
+}
+
+// Under a turn a cell array covers the upright rectangle between the two corners that the program gave, so the file
+// says which two of its rectangle's corners those were.
+TEST_F(SavedReplay, CellsUnderATurnCoverTheRectangleOfTheCornersGiven) {
+  constexpr int kMillimetre = 3;
+  for (const bool falling : {false, true}) {
+    const Draw cells = [falling] {
+      const int values[] = {2, 5, 7, 4, 3, 6};
+      const float top = falling ? 60 : 30, bottom = falling ? 30 : 60;
+      vDrawCellArray(20, top, 70, bottom, 3, 2, 1, 1, 3, 2, values);
+    };
+    const auto turned = [](const Draw& then) {
+      return [then] {
+        vShift2D(60, -20);
+        vRotate2D(30);
+        then();
+      };
+    };
+    drawOn(vSavdra, "cells.sav", cells);
+    drawOn(vSavpic, "cells.pic", cells);
+    const Image live = png("live.png", turned(cells));
+    EXPECT_GT(inked(live), 400);
+    EXPECT_EQ(unmatchedPixels(live, png("drawing.png", turned([] { replayDrawing("cells.sav"); })), kMillimetre), 0)
+        << falling;
+    EXPECT_EQ(unmatchedPixels(live, png("picture.png", turned([] { replayPicture("cells.pic"); })), kMillimetre), 0)
+        << falling;
+  }
+  messages.take();
+}
+
 // A pixel of the file has 256 values, and the colour table 1024 entries: a cell in a colour above 255 comes back in the
 // colour below 256 that holds it, else the nearest, with a warning; an image read for the device takes no index that
 // its pixels lack.
@@ -913,6 +987,36 @@ void drawTextCase(const TextCase& text) {
 
 // Under a turn and a half scale, a program's strings keep their size and direction and only their anchors move: the
 // replays must place each string, each piece and each line of it where the live drawing did.
+// The move to a block's next line comes before the string of the line above is closed; the next line must start from
+// it as the file has it, and not from where the replay's transformation took the pen, or a stroke runs there.
+TEST_F(SavedReplay, ABlocksNextLineStartsWhereTheBlockPutsIt) {
+  const Draw block = [] {
+    vSetCharFont(5);
+    vSetCharSize(3, 3.7f);
+    vSetStrAngle(-69);
+    vStartTextBlock(30.6f, 55.6f);
+    vDisplayStr("M*Ok*A 12");
+    vMoveToNextLine();
+    vDisplayStr("Two*Nlines");
+  };
+  const auto placed = [](const Draw& then) {
+    return [then] {
+      const VLimits2D user = {0, 125, 0, 100}, picture = {0, 100, 0, 80};
+      vSetViewport2D(&user, &picture);
+      vShift2D(8, -6);
+      then();
+    };
+  };
+  drawOn(vSavdra, "block.sav", block);
+  drawOn(vSavpic, "block.pic", block);
+  const Image live = png("live.png", placed(block));
+  EXPECT_GT(inked(live), 150);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", placed([] { replayDrawing("block.sav", 3); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", placed([] { replayPicture("block.pic"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", placed([] { replayPicture("block.sav"); }))), 0);
+  messages.take();
+}
+
 TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   for (const TextCase& text : kTextCases) {
     const Draw draw = [&text] { drawTextCase(text); };

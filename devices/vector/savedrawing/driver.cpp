@@ -20,6 +20,7 @@
 #include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/library_state.h"
+#include "kernel/state/pixel_state.h"
 #include "kernel/state/string_anchor.h"
 #include "vexo_fortran.h"
 
@@ -50,9 +51,8 @@ struct DeviceState {
   Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
-  uint32_t anchoredString = 0;     ///< the serial of the string whose anchor was written last
-  bool stringOpen = false;         ///< what is drawn belongs to that string
-  bool hatchLeftToKernel = false;  ///< until the kernel has stopped offering the fill as solid
+  uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
+  bool stringOpen = false;      ///< what is drawn belongs to that string
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -99,35 +99,24 @@ void describeDevice() {
 
 // Attributes.
 
-/// The file carries the definitions of broken-line and hatch styles up to 16 only. The higher ones that the program
-/// defined are left to the kernel, which dashes and hatches them as lines; those that keep their built-in pattern go by
-/// number.
+/// The file carries the definitions of broken-line and hatch styles up to 16 only. A higher broken-line style that
+/// the program defined goes as the one style whose definition the file gives with it, the dashed line; a higher hatch
+/// style as the style up to 16 that it repeats, with its own definition. Those that keep their built-in pattern go by
+/// number, and so take the pattern of the program that replays them.
 bool isProgramsBrokenLine(int32_t style) {
-  if (style <= kLastDefinedStyle || style > kHighestStyle) return false;
-  const BrokenLineStyle& own = brokenlines_.style(style);
-  const BrokenLineStyle& builtIn = kBuiltInBrokenLines[(style - 1) % kBuiltInBrokenLines.size()];
-  return own.kind != builtIn.kind || own.repeat != builtIn.repeat || own.dash != builtIn.dash || own.dot != builtIn.dot;
+  return style > kLastDefinedStyle && style <= kHighestStyle &&
+         brokenlines_.definedByProgram[static_cast<size_t>(style)];
 }
 
 bool isProgramsHatch(int32_t style) {
-  if (style <= kLastDefinedStyle || style > kHighestStyle) return false;
-  const HatchStyle own = hatchstyles_.style(style);
-  const HatchStyle builtIn = defaultHatchStyles()[static_cast<size_t>(style - 1)];
-  return own.spacing != builtIn.spacing || own.angle != builtIn.angle || own.offsetAlong != builtIn.offsetAlong ||
-         own.offsetAcross != builtIn.offsetAcross || own.secondAngle != builtIn.secondAngle ||
-         own.crossed != builtIn.crossed;
-}
-
-/// The style that the lines in the file have: solid where the kernel dashes them.
-int32_t writtenBrokenLine() {
-  const int32_t style = linestyles_.current.brokenStyle;
-  return isProgramsBrokenLine(style) ? 0 : style;
+  return style >= 1 && style <= kHighestStyle && hatchstyles_.definedByProgram[static_cast<size_t>(style)];
 }
 
 void putBrokenLine() {
-  const int32_t style = writtenBrokenLine();
-  style < 0 ? out.command(Code::DashedLine) : out.command(Code::BrokenLine).integer(style);
-  if (style == 0 || style > kLastDefinedStyle) return;
+  const int32_t style = linestyles_.current.brokenStyle;
+  const bool dashed = style < 0 || isProgramsBrokenLine(style);
+  dashed ? out.command(Code::DashedLine) : out.command(Code::BrokenLine).integer(style);
+  if (style == 0 || (!dashed && style > kLastDefinedStyle)) return;
   out.then('X').integer(dashstate_.kind);
   if (dashstate_.kind == 0) return;
   const double repeat = lengthtodevice_(dashstate_.repeat);
@@ -162,10 +151,8 @@ void setWidth(float width) {
   if (savdrawwriter_.inSegment) out.command(Code::Width).length(width);
 }
 
-/// Declines the offers of a style that the kernel is to dash, and takes its offer of solid lines in their place.
 bool setBrokenLine() {
-  if (isProgramsBrokenLine(linestyles_.current.brokenStyle) && vexo10_.linemode != kLineModeSolid) return false;
-  savdrawwriter_.pen.brokenStyle = writtenBrokenLine();
+  savdrawwriter_.pen.brokenStyle = linestyles_.current.brokenStyle;
   if (savdrawwriter_.inSegment) putBrokenLine();
   return true;
 }
@@ -417,10 +404,14 @@ void putArc() {
 }
 
 void startFill(int32_t style, int32_t polygons) {
-  body().command(Code::Fill).integer(style);
-  if (style >= 1 && style <= kLastDefinedStyle) {
-    const HatchStyle hatch = hatchstyleenq_(style);
-    out.then('X').length(hatch.spacing).then('Y').real(hatch.angle).then('Z').length(hatch.offsetAlong);
+  const bool programs = isProgramsHatch(style);
+  const bool defined = style >= 1 && style <= kLastDefinedStyle;
+  body().command(Code::Fill).integer(programs ? hatchCarrying(style) : style);
+  if (programs || defined) {
+    HatchStyle hatch = hatchstyles_.style(style);
+    for (float* length : {&hatch.spacing, &hatch.offsetAlong, &hatch.offsetAcross}) *length = lengthtodevice_(*length);
+    const float angle = programs ? hatch.angle + kProgramsHatchTurns : hatch.angle;
+    out.then('X').length(hatch.spacing).then('Y').real(angle).then('Z').length(hatch.offsetAlong);
     out.then('X').length(hatch.offsetAcross).then('Y').real(hatch.secondAngle).then('Z').integer(hatch.crossed);
   }
   out.resetChannel(kVertexChannel);
@@ -447,10 +438,12 @@ void fillPolygonSet() {
 
 void putPixels(TransferStage stage) {
   constexpr int32_t kImageForm = 1;
+  // Readers before this one take any form as the first.
+  constexpr int32_t kFallingCornersForm = 2;
   DeviceState& state = savdrawwriter_;
   if (stage == TransferStage::Start) {
     const PixelArea& area = vexo10_.values.area;
-    body().command(Code::ImageHeader).integer(kImageForm);
+    body().command(Code::ImageHeader).integer(pixelstate_.fallingCorners ? kFallingCornersForm : kImageForm);
     for (const int32_t field : {area.x, area.y, area.width, area.height}) out.then('X').integer(field);
     out.command(Code::ImageRows);
     state.image.emplace();
@@ -463,18 +456,9 @@ void putPixels(TransferStage stage) {
   }
 }
 
-/// A fill that the kernel is to hatch is declined, and so is its offer of the same fill as solid, which follows.
-bool leavesHatchToKernel(DriverOp op) {
-  const bool fills = op == DriverOp::RectangleFill || op == DriverOp::PolygonFill;
-  bool& left = savdrawwriter_.hatchLeftToKernel;
-  left = fills && (isProgramsHatch(vexo10_.ival) || (left && vexo10_.ival == kSolidFill));
-  return left;
-}
-
 bool carryOut(DriverOp op) {
   const DeviceBlock& call = vexo10_;
   const bool inSegment = savdrawwriter_.inSegment;
-  if (leavesHatchToKernel(op)) return false;
   switch (op) {
     case DriverOp::SetDefaults: describeDevice(); return true;
     case DriverOp::InitialiseDevice: beginFile(); return true;

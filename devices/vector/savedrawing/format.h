@@ -25,6 +25,11 @@ inline constexpr double kLengthFactor = 100;
 inline constexpr float kTextAngleFactor = 10;
 /// Broken-line and hatch styles up to this one carry their definitions.
 inline constexpr int32_t kLastDefinedStyle = 16;
+/// A fill in a hatch style that the program defined names the style up to 16 that it repeats, with the program's
+/// definition, whose angle is written this many degrees further round: the same lines to any reader, and to this one
+/// the sign that the definition belongs to the drawing, which a picture then replays too.
+inline constexpr float kProgramsHatchTurns = 720;
+constexpr int32_t hatchCarrying(int32_t style) { return (style - 1) % kLastDefinedStyle + 1; }
 
 /// A point is stored as the coordinates that differ from the last point of its channel.
 enum Channel : uint8_t { kPenChannel, kCentreChannel, kVertexChannel, kChannelCount };

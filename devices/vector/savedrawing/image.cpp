@@ -53,7 +53,8 @@ Axis rowsOf(const ImageHeader& image, const Mapping& mapping) {
 }
 
 /// Under a transformation the image covers the upright rectangle between its transformed lower left and upper right
-/// corners, as a cell array does, since pixels are neither turned nor slanted.
+/// corners, or the other two where the program gave those, as a cell array does, since pixels are neither turned nor
+/// slanted.
 std::pair<Axis, Axis> placedByTransformation(const ImageHeader& image, const Mapping& mapping) {
   const auto transformed = [](double x, double y) {
     const auto narrowed = [](double value) {
@@ -64,8 +65,9 @@ std::pair<Axis, Axis> placedByTransformation(const ImageHeader& image, const Map
   const double across = mapping.unit * mapping.stretch;
   const double left = mapping.origin.x + image.x * across;
   const double top = mapping.top - image.y * mapping.unit;
-  const Box2 box = Box2::spanning(transformed(left, top - image.height * mapping.unit),
-                                  transformed(left + image.width * across, top));
+  const double bottom = top - image.height * mapping.unit, right = left + image.width * across;
+  const Box2 box = image.fallingCorners ? Box2::spanning(transformed(left, top), transformed(right, bottom))
+                                        : Box2::spanning(transformed(left, bottom), transformed(right, top));
   const double columns = viewport_.scale.x / vexv40_.pixelWidth, rows = viewport_.scale.y / vexv40_.pixelHeight;
   const int64_t first = nint(box.xmin * columns + viewport_.offset.x / vexv40_.pixelWidth);
   const int64_t highest = nint(box.ymax * rows + viewport_.offset.y / vexv40_.pixelHeight);

@@ -127,6 +127,12 @@ bool Player::drawsText(Code code) {
 void Player::startString() {
   std::optional<Point3> pen = std::exchange(textMove_, std::nullopt);
   if (!pen && text_) pen = withZ(text_->fileStart + (vexo10_.tcur.xy() - text_->placedStart), vexo10_.ucur.z);
+  // A block's next line is moved to before the string that it ends is closed; the pen is then where that string
+  // placed it, and what counts is the point of the file.
+  const std::optional<std::pair<Point3, Point3>> ending = std::exchange(endingMove_, std::nullopt);
+  if (!pen && ending && ending->second.xy() == vexo10_.ucur.xy() && ending->second.z == vexo10_.ucur.z) {
+    pen = ending->first;
+  }
   if (!pen) pen = vexo10_.ucur;
   endText();
   if (!transformInForce() || vexo10_.perspective) return;
@@ -172,6 +178,7 @@ void Player::endText() {
     const Point2 p = textMove_->xy();
     vexosc_(RoutineClass::Move);
     pointout_(belongsToText(p, p + text_->along) ? userPointOf(placedInText(p)) : *textMove_, Pen::Up);
+    endingMove_.emplace(*textMove_, vexo10_.ucur);
   }
   // What follows is drawn under the transformation, and its width with it.
   if (text_->widthSet) setLineWidth(linestyles_.current.width);
@@ -247,9 +254,12 @@ bool Player::fill(bool inString) {
   if (projected_.empty() || !linestyles_.current.visible) return true;
 
   std::optional<ScopedValue<HatchStyle>> fileHatch;
-  if (!asPicture() && style.fill >= 1 && style.fill <= kLastDefinedStyle) {
-    fileHatch.emplace(hatchstyles_.style(style.fill), HatchStyle{lengthAt(1), fields_.real(2), lengthAt(3), lengthAt(4),
-                                                                 fields_.real(5), fields_.integer(6) != 0});
+  const float angle = fields_.real(2);
+  const bool programs = angle >= kProgramsHatchTurns / 2;
+  if ((!asPicture() || programs) && style.fill >= 1 && style.fill <= kLastDefinedStyle) {
+    fileHatch.emplace(hatchstyles_.style(style.fill),
+                      HatchStyle{lengthAt(1), programs ? angle - kProgramsHatchTurns : angle, lengthAt(3), lengthAt(4),
+                                 fields_.real(5), fields_.integer(6) != 0});
   }
   recordWorkspaceFill(style, projected_);
   const RecordingSuppressed quiet;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "devices/vector/savedrawing/attributes.h"
 #include "devices/vector/savedrawing/mapping.h"
@@ -70,7 +71,10 @@ class Player {
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
   std::optional<TextRun> text_;
-  std::optional<Point3> textMove_;   ///< of the file, while a string runs: only what follows tells where it belongs
+  std::optional<Point3> textMove_;  ///< of the file, while a string runs: only what follows tells where it belongs
+  /// The file's point of the move that came last in a string, and where the pen went for it, which the next string
+  /// starts from when nothing else moves it.
+  std::optional<std::pair<Point3, Point3>> endingMove_;
   std::optional<OneString> string_;  ///< the string that the run is, on the device that the replay draws on
   PolygonSet given_;
   PolygonSet projected_;

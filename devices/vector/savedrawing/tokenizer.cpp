@@ -157,7 +157,9 @@ bool Tokenizer::readFields(const CommandForm& form) {
   if (!readFields(form.fields)) return false;
   if (form.code == Code::EndHeader) last_ = {};
   if (form.code == Code::ImageHeader) {
-    imageJustRead_ = {fields_.integer(1), fields_.integer(2), fields_.integer(3), fields_.integer(4)};
+    constexpr int32_t kFallingCornersForm = 2;
+    imageJustRead_ = {fields_.integer(1), fields_.integer(2), fields_.integer(3), fields_.integer(4),
+                      fields_.integer(0) == kFallingCornersForm};
   }
   return true;
 }

@@ -49,6 +49,7 @@ struct ImageHeader {
   int32_t y = 0;
   int32_t width = 0;
   int32_t height = 0;
+  bool fallingCorners = false;  ///< it was drawn between its upper left and lower right corners, not the other two
 };
 
 /// Null for a letter and digit that name no command.
