@@ -46,8 +46,15 @@ namespace fs = std::filesystem;
 
 /// Seeds that found faults; block 0 of each path runs them every time. Those from 1 to 32 run by default anyway.
 const std::vector<uint64_t> kFixedSeeds = {
-    2,   3, 6, 14, 21, 29,  // saved drawings: styles the program defined, a text block's next line, turned cells
-    215,  // archive: a redefined hatch style, which must come back exactly: a rounding moved a line end a pixel
+    // saved drawings: styles the program defined, a text block's next line, turned cells
+    2,
+    3,
+    6,
+    14,
+    21,
+    29,
+    // archive: a redefined hatch style, which must come back exactly: a rounding moved a line end a pixel
+    215,
 };
 
 constexpr int kBlocks = 8;
