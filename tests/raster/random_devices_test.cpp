@@ -15,8 +15,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <numbers>
 
 #include "tests/support/files.h"
@@ -32,13 +30,7 @@ namespace {
 /// Seeds that found faults; block 0 runs them every time.
 const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 1109};
 
-/// Faults that seeds found and that are not mended yet. The seed still runs on every other device, and the output of
-/// each run says what it leaves out; run the seed alone with VEXO_SEED to see the fault.
-struct OpenFault {
-  uint64_t seed;
-  const char* path;
-  const char* fault;
-};
+/// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr OpenFault kOpenFaults[] = {
     {11, "EPS", "font 3 inside a turned, right-justified block of font 0 lies a pixel from PNG's"},
     {16, "EPS", "a hatch stub inside a sliver of a self-crossing polygon, narrower than a pixel, is not inked"},
@@ -325,20 +317,7 @@ TEST_P(RandomDevices, EveryDeviceDrawsTheSceneAsPngDoes) {
     return "VEXO_SEED=" + std::to_string(seed) +
            " random_devices_test --gtest_filter='*/RandomDevices.EveryDeviceDrawsTheSceneAsPngDoes/Devices_0'";
   };
-  const bool alone = std::getenv("VEXO_SEED") != nullptr;
-  for (const uint64_t seed : seeds) {
-    std::vector<std::pair<std::string, SceneJudge>> judged;
-    for (const auto& path : paths) {
-      const auto open =
-          std::ranges::find_if(kOpenFaults, [&](const OpenFault& f) { return f.seed == seed && f.path == path.first; });
-      if (alone || open == std::end(kOpenFaults)) {
-        judged.push_back(path);
-      } else {
-        std::cout << "seed " << seed << " leaves out " << open->path << ", an open fault: " << open->fault << "\n";
-      }
-    }
-    judgeSeeds({seed}, judged, randomScene, VEXO_JUDGE_OUTPUT, replay);
-  }
+  judgeSeedsButOpenFaults(seeds, paths, kOpenFaults, randomScene, VEXO_JUDGE_OUTPUT, replay);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomDevices, testing::Range(0, kBlocks),

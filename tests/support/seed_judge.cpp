@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 
 namespace vexo::test {
@@ -122,6 +123,26 @@ void judgeSeeds(const std::vector<uint64_t>& seeds, const std::vector<std::pair<
                     << " pixels, errors " << testing::PrintToString(small.newErrors) << " " << small.mismatch << ":\n"
                     << describe(smallest) << "images: " << stem << "-*.ppm\nreplay alone: " << replay(seed);
     }
+  }
+}
+
+void judgeSeedsButOpenFaults(const std::vector<uint64_t>& seeds,
+                             const std::vector<std::pair<std::string, SceneJudge>>& paths,
+                             std::span<const OpenFault> openFaults, const std::function<Scene(uint64_t)>& sceneOf,
+                             const std::string& outputDirectory, const std::function<std::string(uint64_t)>& replay) {
+  const bool alone = std::getenv("VEXO_SEED") != nullptr;
+  for (const uint64_t seed : seeds) {
+    std::vector<std::pair<std::string, SceneJudge>> judged;
+    for (const auto& path : paths) {
+      const auto open = std::ranges::find_if(
+          openFaults, [&](const OpenFault& fault) { return fault.seed == seed && fault.path == path.first; });
+      if (alone || open == openFaults.end()) {
+        judged.push_back(path);
+      } else {
+        std::cout << "seed " << seed << " leaves out " << open->path << ", an open fault: " << open->fault << "\n";
+      }
+    }
+    judgeSeeds({seed}, judged, sceneOf, outputDirectory, replay);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ std::vector<uint64_t> seedsOfBlock(int block, int blocks, int perBlock, const st
 void judgeSeeds(const std::vector<uint64_t>& seeds, const std::vector<std::pair<std::string, SceneJudge>>& paths,
                 const std::function<Scene(uint64_t)>& sceneOf, const std::string& outputDirectory,
                 const std::function<std::string(uint64_t)>& replay);
+
+/// A fault that a seed found on a path and that is not mended yet.
+struct OpenFault {
+  uint64_t seed;
+  const char* path;
+  const char* fault;
+};
+
+/// Judges each seed by each path as judgeSeeds does, but for the open faults, which it leaves out and names on
+/// standard output, so that every other seed and path is still judged and the faults stay in view. A seed run alone
+/// with VEXO_SEED is judged by every path.
+void judgeSeedsButOpenFaults(const std::vector<uint64_t>& seeds,
+                             const std::vector<std::pair<std::string, SceneJudge>>& paths,
+                             std::span<const OpenFault> openFaults, const std::function<Scene(uint64_t)>& sceneOf,
+                             const std::string& outputDirectory, const std::function<std::string(uint64_t)>& replay);
 
 /// The errors among the reports of `after` that `before` lacks, counted as in a multiset.
 Reports newErrors(const Reports& before, const Reports& after);
