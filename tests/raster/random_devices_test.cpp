@@ -32,7 +32,7 @@ const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 1109};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr OpenFault kOpenFaults[] = {
-    {11, "EPS", "font 3 inside a turned, right-justified block of font 0 lies a pixel from PNG's"},
+    {11, "EPS", "a turned, right-justified block in font 0, Courier on EPS, ends a pixel beyond its allowance"},
     {16, "EPS", "a hatch stub inside a sliver of a self-crossing polygon, narrower than a pixel, is not inked"},
     {46, "EPS", "a hairline arc 0.018 mm long inks a pixel on PNG and none through Ghostscript"},
 };
