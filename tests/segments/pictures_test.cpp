@@ -274,19 +274,22 @@ void stretchedView() {
   vSetViewportMode(0);
 }
 
+/// A hexagon turned a little off the axes, so that its edges cross pixels at many slopes.
+void fillHexagon(VPoint2D centre, float radius) {
+  std::array<VPoint2D, 6> hexagon;
+  for (int i = 0; i < 6; ++i) {
+    const float angle = 0.3f + static_cast<float>(i) * 3.14159265f / 3;
+    hexagon[i] = {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+  }
+  vMoveTo2D(hexagon[5].x, hexagon[5].y);
+  vFillPolygonTo2D(0, 0, 0, 6, hexagon.data());
+}
+
 void drawShapesToRetrieve() {
   stretchedView();
   vShift2D(25, -12);
   vRotate2D(25);
-  segment(1, [] {
-    std::array<VPoint2D, 6> hexagon;
-    for (int i = 0; i < 6; ++i) {
-      const float angle = 0.3f + static_cast<float>(i) * 3.14159265f / 3;
-      hexagon[i] = {40 + 13.7f * std::cos(angle), 40 + 13.7f * std::sin(angle)};
-    }
-    vMoveTo2D(hexagon[5].x, hexagon[5].y);
-    vFillPolygonTo2D(0, 0, 0, 6, hexagon.data());
-  });
+  segment(1, [] { fillHexagon({40, 40}, 13.7f); });
   segment(2, [] {
     vSetLineWidth(2.3f);
     const VPoint2D outline[] = {{71.3f, 32.6f}, {83.1f, 87.9f}, {28.4f, 91.7f}};
@@ -378,15 +381,7 @@ TEST_P(Scene, ARetrieveDrawsFillsAndWideCornersAsARedrawDoes) {
       vShift2D(views[v].shift, views[v].shift);
       vRotate2D(views[v].turn);
       vScale2D(views[v].scale, views[v].scale);
-      segment(1, [] {
-        std::array<VPoint2D, 6> hexagon;
-        for (int i = 0; i < 6; ++i) {
-          const float angle = 0.3f + static_cast<float>(i) * 3.14159265f / 3;
-          hexagon[i] = {60 + 23.7f * std::cos(angle), 70 + 23.7f * std::sin(angle)};
-        }
-        vMoveTo2D(hexagon[5].x, hexagon[5].y);
-        vFillPolygonTo2D(0, 0, 0, 6, hexagon.data());
-      });
+      segment(1, [] { fillHexagon({60, 70}, 23.7f); });
       segment(2, [] {
         vSetLineWidth(2.3f);
         const VPoint2D outline[] = {{71.3f, 32.6f}, {83.1f, 87.9f}, {28.4f, 91.7f}, {21.3f, 32.6f}};

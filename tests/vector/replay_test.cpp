@@ -565,6 +565,15 @@ TEST_F(SavedReplay, SlantedLinesComeBackFromEveryMetafileDeviceAsDrawn) {
   }
 }
 
+/// Within a pixel, each metafile device's file of a drawing replays as the drawing's live picture.
+void expectEveryMetafileGives(const Image& live, const Draw& draw) {
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "drawing.cgm", draw);
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("drawing.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
+  }
+}
+
 // A metafile holds each channel in thousandths, and the nearest thousandth can lie across a half step of the image's
 // 256 levels from the colour itself: such colours must still show the step that the live image shows. Brown is the
 // standard one.
@@ -582,11 +591,7 @@ TEST_F(SavedReplay, ColoursComeBackFromEveryMetafileDeviceAsDrawn) {
   };
   const Image live = png("live.png", draw);
   EXPECT_GT(std::set<int32_t>(live.pixels.begin(), live.pixels.end()).size(), 200u);
-  for (const MetafileDevice& device : kMetafileDevices) {
-    drawOn(device.nominate, "colours.cgm", draw);
-    const Image replayed = png("replayed.png", [&device] { interpretMetafile("colours.cgm", device.encoding); });
-    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
-  }
+  expectEveryMetafileGives(live, draw);
 }
 
 // A program that defines the last entry of a metafile's table leaves the entries below it free, and true colours take
@@ -604,11 +609,7 @@ TEST_F(SavedReplay, TrueColoursTakeTheEntriesBelowAProgramsLast) {
   };
   const Image live = png("live.png", draw);
   EXPECT_GE(std::set<int32_t>(live.pixels.begin(), live.pixels.end()).size(), 22u);
-  for (const MetafileDevice& device : kMetafileDevices) {
-    drawOn(device.nominate, "true.cgm", draw);
-    const Image replayed = png("replayed.png", [&device] { interpretMetafile("true.cgm", device.encoding); });
-    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
-  }
+  expectEveryMetafileGives(live, draw);
 }
 
 /// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
