@@ -145,13 +145,14 @@ const std::vector<OpenFault> kOpenFaults = {
      "stretched viewport (7) and a \"Two*Nlines\" under a shift (17) come back placed or cut otherwise"},
     {"placed-lines-at-edge",
      {"-option3"},
-     "arcs and curves within 3 mm of the paper's edge, in a placed scene",
+     "arcs and curves within 3 mm of the paper's edge, in a scene under a transformation or viewport",
      [](const Scene& scene, const SceneElement& e) {
-       return e.kind != ElementKind::Line && isLine(e) && scene.placement != ScenePlacement::None && nearEdge(e, 3);
+       return e.kind != ElementKind::Line && isLine(e) && transformed(scene) && nearEdge(e, 3);
      },
-     "2 3 11 27",
-     "the file holds only what lay on its paper, and a placement brings the rest on in the live drawing; a window "
-     "at the placed paper did not make the two agree, so the judge does not yet know what the live drawing should cut"},
+     "2 3 11 27, and in a soak 39 220",
+     "the file holds only what lay on its paper, and a placement or a larger user space brings the rest on in the live "
+     "drawing; a window at the placed paper did not make the two agree, so the judge does not yet know what the live "
+     "drawing should cut"},
     {"true-size-curves",
      {"-option1"},
      "solid arcs, and curves through points spaced by the arc tolerance (kind 3)",
