@@ -23,7 +23,7 @@
 ///   writes as its hatches, "spaced as the reader likes";
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
-/// - what is left out as an open fault (`kOpenFaults`) is listed at the end of every run of the metafile groups;
+/// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
 ///   arcs in dashes, finer than the PNG does, so those are left out of the saved paths;
@@ -136,7 +136,7 @@ bool nearEdge(const SceneElement& e, float margin) {
 /// Faults still open on the metafile paths, each left out of the paths it names and listed by every run, so that
 /// none passes unseen. Each entry names the paths (by the end of their names), the elements and the condition, the
 /// seeds that show it and its cause as far as it is known. Mend one, and take its entry out.
-struct OpenFault {
+struct OpenElementFault {
   const char* name;
   std::vector<const char*> paths;
   const char* elements;
@@ -145,7 +145,7 @@ struct OpenFault {
   const char* cause;
 };
 
-const std::vector<OpenFault> kOpenFaults = {
+const std::vector<OpenElementFault> kOpenElementFaults = {
     {"dashed-arcs",
      {"-option1", "-option3"},
      "arcs and curves in broken-line styles beyond 4",
@@ -206,9 +206,9 @@ const std::vector<OpenFault> kOpenFaults = {
 /// What the open faults left out of each path, for the list that ends a run.
 std::map<std::string, std::map<std::string, std::set<uint64_t>>> openFaultsLeftOut;
 
-Scene withoutOpenFaults(Scene scene, const std::string& path) {
+Scene withoutOpenElementFaults(Scene scene, const std::string& path) {
   std::erase_if(scene.elements, [&](const SceneElement& e) {
-    for (const OpenFault& fault : kOpenFaults) {
+    for (const OpenElementFault& fault : kOpenElementFaults) {
       const bool onPath = std::ranges::any_of(fault.paths, [&](const char* end) { return path.ends_with(end); });
       if (onPath && fault.applies(scene, e)) {
         openFaultsLeftOut[fault.name][path].insert(scene.seed);
@@ -223,7 +223,7 @@ Scene withoutOpenFaults(Scene scene, const std::string& path) {
 std::string openFaultReport() {
   std::ostringstream out;
   out << "left out as open faults:\n";
-  for (const OpenFault& fault : kOpenFaults) {
+  for (const OpenElementFault& fault : kOpenElementFaults) {
     out << "  " << fault.name << ": " << fault.elements << ", on paths ending";
     for (const char* end : fault.paths) out << " " << end;
     out << "; seeds " << fault.seeds << "; " << fault.cause << "\n";
@@ -379,7 +379,7 @@ Paths metafilePaths(MessageCatcher& messages) {
       paths.emplace_back(name, [&device, option, name, &messages](const Scene& given) {
         const bool placed = option == kKeepTransform;
         const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
-        Scene scene = withoutOpenFaults(
+        Scene scene = withoutOpenElementFaults(
             withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved), name);
         // "A cell array covers the upright rectangle between where its lower left and upper right corners go" (cgm.md)
         // under option 3, where the live one takes the two corners that the program gave: under a turn they differ.
@@ -414,7 +414,7 @@ Paths fittingPaths(MessageCatcher& messages) {
     return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
                        const bool metafile = carries == Carries::Metafile;
                        const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
-                       const Scene scene = withoutOpenFaults(kept, name);
+                       const Scene scene = withoutOpenElementFaults(kept, name);
                        drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
                        const VLimits2D area = fittedArea(scene);
                        const Live live =
