@@ -58,38 +58,44 @@ const std::vector<uint64_t> kFixedSeeds = {
 };
 
 /// Faults that seeds found on the saved paths and that are not mended yet; run such a seed alone with VEXO_SEED to
-/// see the fault.
+/// see the fault. The most common is a string in a font other than 0 across the edge of the window: the live drawing
+/// leaves out each character that crosses it, while the file, drawn on paper to spare, keeps those characters as
+/// strokes, which the replay clips line by line.
 constexpr OpenFault kOpenFaults[] = {
     {1, "savdra-map3",
-     "font 3 centred at 33 degrees by the stretched viewport's edge: the live drawing drops whole characters, the "
-     "replay clips strokes"},
+     "not yet diagnosed: font 3 centred at 33 degrees near the stretched viewport's corner differs by 11 px in its "
+     "strokes"},
     {1, "savdra-picture",
-     "as on map 3 (font 3 at the edge), and a line in style 12 along the stretched viewport's edge differs by 20 px"},
+     "not yet diagnosed: font 3 at 33 degrees differs by 11 px as on map 3, and a line in style 12 along the stretched "
+     "viewport's edge differs by 20 px"},
     {1, "savpic-map3",
-     "font 3 centred at 33 degrees by the stretched viewport's edge: the live drawing drops whole characters, the "
-     "replay clips strokes"},
+     "not yet diagnosed: font 3 centred at 33 degrees near the stretched viewport's corner differs by 11 px in its "
+     "strokes"},
     {1, "savpic-picture",
-     "as on map 3 (font 3 at the edge), and a line in style 12 along the stretched viewport's edge differs by 20 px"},
+     "not yet diagnosed: font 3 at 33 degrees differs by 11 px as on map 3, and a line in style 12 along the stretched "
+     "viewport's edge differs by 20 px"},
     {3, "savdra-map2", "not yet diagnosed: 3 px, only with other elements of the halved scene"},
     {4, "savdra-map0", "not yet diagnosed: 2 px, only with other elements of the stretched viewport"},
     {4, "savdra-map2", "not yet diagnosed: 5 px, only with other elements of the stretched viewport"},
     {4, "savdra-map3",
-     "not yet diagnosed: strings turned near 80 degrees in the stretched viewport, one at its edge, differ by up to "
-     "138 px"},
+     "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops whole "
+     "characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
     {4, "savdra-picture",
-     "not yet diagnosed: strings turned near 80 degrees in the stretched viewport, one at its edge, differ by up to "
-     "138 px"},
+     "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops whole "
+     "characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
     {4, "savpic-map0", "not yet diagnosed: 2 px, only with other elements of the stretched viewport"},
     {4, "savpic-map3",
-     "not yet diagnosed: strings turned near 80 degrees in the stretched viewport, one at its edge, differ by up to "
-     "138 px"},
+     "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops whole "
+     "characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
     {4, "savpic-picture",
-     "not yet diagnosed: strings turned near 80 degrees in the stretched viewport, one at its edge, differ by up to "
-     "138 px"},
+     "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops whole "
+     "characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
     {5, "savdra-map2", "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
     {6, "savdra-map2",
      "not yet diagnosed: a right-justified block of font 13 by the turned paper's edge differs by 2 px"},
-    {7, "savdra-map0", "not yet diagnosed: font 3 at 44 degrees by the stretched viewport's top edge differs by 34 px"},
+    {7, "savdra-map0",
+     "font 3 at 44 degrees across the stretched viewport's edge: the live drawing drops whole characters, the replay "
+     "clips strokes"},
     {7, "savdra-map2",
      "not yet diagnosed: a block of font 3 at -86 degrees by the stretched viewport's edge differs by a pixel"},
     {7, "savdra-map3",
@@ -98,7 +104,9 @@ constexpr OpenFault kOpenFaults[] = {
     {7, "savdra-picture",
      "not yet diagnosed: font 3 turned at 44 and -86 degrees in the stretched viewport, by its edges, differs by up to "
      "185 px"},
-    {7, "savpic-map0", "not yet diagnosed: font 3 at 44 degrees by the stretched viewport's top edge differs by 34 px"},
+    {7, "savpic-map0",
+     "font 3 at 44 degrees across the stretched viewport's edge: the live drawing drops whole characters, the replay "
+     "clips strokes"},
     {7, "savpic-map3",
      "not yet diagnosed: font 3 turned at 44 and -86 degrees in the stretched viewport, by its edges, differs by up to "
      "185 px"},
@@ -114,7 +122,8 @@ constexpr OpenFault kOpenFaults[] = {
     {10, "savpic-map0", "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
     {10, "savpic-map3", "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
     {12, "savdra-map0",
-     "not yet diagnosed: a block of font 5 by the turned, stretched viewport's lower edge differs by 66 px"},
+     "a block of font 5 across the turned, stretched viewport's lower edge: the live drawing drops whole characters, "
+     "the replay clips strokes"},
     {12, "savdra-map2",
      "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
     {12, "savdra-map3",
@@ -122,7 +131,8 @@ constexpr OpenFault kOpenFaults[] = {
     {12, "savdra-picture",
      "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
     {12, "savpic-map0",
-     "not yet diagnosed: a block of font 5 by the turned, stretched viewport's lower edge differs by 66 px"},
+     "a block of font 5 across the turned, stretched viewport's lower edge: the live drawing drops whole characters, "
+     "the replay clips strokes"},
     {12, "savpic-map3",
      "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
     {12, "savpic-picture",
@@ -134,7 +144,8 @@ constexpr OpenFault kOpenFaults[] = {
      "font 1 at 27 degrees in the paper's top right corner: the live drawing drops whole characters, the replay clips "
      "strokes"},
     {16, "savdra-map2",
-     "not yet diagnosed: a right-justified string of font 13 in the equal viewport differs by 27 px"},
+     "a right-justified string of font 13 across the equal viewport's left edge: the live drawing drops whole "
+     "characters, the replay clips strokes"},
     {18, "savdra-map2", "not yet diagnosed: a rectangle in hatch 11 with dashed edges differs by a pixel"},
     {19, "savdra-map0",
      "a block of font 3 that runs off the paper's right edge: the live drawing drops whole characters, the replay "
@@ -162,12 +173,24 @@ constexpr OpenFault kOpenFaults[] = {
      "not yet diagnosed: the hatch lines of style 9 in dash 1 are dashed with another phase than the live drawing's"},
     {24, "savpic-picture",
      "not yet diagnosed: the hatch lines of style 9 in dash 1 are dashed with another phase than the live drawing's"},
-    {27, "savdra-map0", "not yet diagnosed: font 13 centred at -50 degrees on the halved paper differs by 60 px"},
-    {27, "savdra-map3", "not yet diagnosed: font 13 centred at -50 degrees on the halved paper differs by 60 px"},
-    {27, "savdra-picture", "not yet diagnosed: font 13 centred at -50 degrees on the halved paper differs by 60 px"},
-    {27, "savpic-map0", "not yet diagnosed: font 13 centred at -50 degrees on the halved paper differs by 60 px"},
-    {27, "savpic-map3", "not yet diagnosed: font 13 centred at -50 degrees on the halved paper differs by 60 px"},
-    {27, "savpic-picture", "not yet diagnosed: font 13 centred at -50 degrees on the halved paper differs by 60 px"},
+    {27, "savdra-map0",
+     "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
+     "replay clips strokes"},
+    {27, "savdra-map3",
+     "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
+     "replay clips strokes"},
+    {27, "savdra-picture",
+     "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
+     "replay clips strokes"},
+    {27, "savpic-map0",
+     "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
+     "replay clips strokes"},
+    {27, "savpic-map3",
+     "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
+     "replay clips strokes"},
+    {27, "savpic-picture",
+     "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
+     "replay clips strokes"},
     {28, "savdra-map2",
      "not yet diagnosed: a hatched triangle on the paper's lower edge in the equal viewport differs by 2 px"},
     {28, "savdra-map3",
@@ -179,23 +202,23 @@ constexpr OpenFault kOpenFaults[] = {
     {28, "savpic-picture",
      "not yet diagnosed: 2 px, only with other elements, a hatched triangle on the paper's lower edge among them"},
     {30, "savdra-map0",
-     "not yet diagnosed: a right-justified string of font 13 on the shifted paper's lower edge, drawn in part live, is "
-     "missing from the replay"},
+     "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
+     "strokes"},
     {30, "savdra-map3",
-     "not yet diagnosed: a right-justified string of font 13 on the shifted paper's lower edge, drawn in part live, is "
-     "missing from the replay"},
+     "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
+     "strokes"},
     {30, "savdra-picture",
-     "not yet diagnosed: a right-justified string of font 13 on the shifted paper's lower edge, drawn in part live, is "
-     "missing from the replay"},
+     "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
+     "strokes"},
     {30, "savpic-map0",
-     "not yet diagnosed: a right-justified string of font 13 on the shifted paper's lower edge, drawn in part live, is "
-     "missing from the replay"},
+     "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
+     "strokes"},
     {30, "savpic-map3",
-     "not yet diagnosed: a right-justified string of font 13 on the shifted paper's lower edge, drawn in part live, is "
-     "missing from the replay"},
+     "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
+     "strokes"},
     {30, "savpic-picture",
-     "not yet diagnosed: a right-justified string of font 13 on the shifted paper's lower edge, drawn in part live, is "
-     "missing from the replay"},
+     "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
+     "strokes"},
     {31, "savdra-map0",
      "a right-justified block of font 1 that runs off the paper's left edge: the live drawing drops whole characters, "
      "the replay clips strokes"},
