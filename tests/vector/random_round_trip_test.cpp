@@ -170,9 +170,11 @@ constexpr OpenFault kOpenFaults[] = {
     {22, "savdra-picture", "not yet diagnosed: a polyline in style 9 differs by 4 px in the equal viewport"},
     {22, "savpic-picture", "not yet diagnosed: a polyline in style 9 differs by 4 px in the equal viewport"},
     {24, "savdra-picture",
-     "not yet diagnosed: the hatch lines of style 9 in dash 1 are dashed with another phase than the live drawing's"},
+     "not yet diagnosed: in the equal viewport the hatch lines of style 9 in dash 1 come back with a shorter repeat, 8 "
+     "+ 4 px where the live drawing has 10 + 6"},
     {24, "savpic-picture",
-     "not yet diagnosed: the hatch lines of style 9 in dash 1 are dashed with another phase than the live drawing's"},
+     "not yet diagnosed: in the equal viewport the hatch lines of style 9 in dash 1 come back with a shorter repeat, 8 "
+     "+ 4 px where the live drawing has 10 + 6"},
     {27, "savdra-map0",
      "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
      "replay clips strokes"},
