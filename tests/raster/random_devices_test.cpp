@@ -315,7 +315,7 @@ TEST_P(RandomDevices, EveryDeviceDrawsTheSceneAsPngDoes) {
   };
   const auto replay = [](uint64_t seed) {
     return "VEXO_SEED=" + std::to_string(seed) +
-           " random_devices_test --gtest_filter='*/RandomDevices.EveryDeviceDrawsTheSceneAsPngDoes/Devices_0'";
+           " random_devices_test --gtest_filter='RandomDevices.EveryDeviceDrawsTheSceneAsPngDoes/Devices_0'";
   };
   judgeSeedsButOpenFaults(seeds, paths, kOpenFaults, randomScene, VEXO_JUDGE_OUTPUT, replay);
 }
