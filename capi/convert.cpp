@@ -53,12 +53,8 @@ std::array<float, 16> matrixIn(const VMatrix3D matrix) { return byColumns<4>(mat
 void matrixOut(const std::array<float, 6>& columns, VMatrix2D matrix) { byRows(columns, matrix); }
 void matrixOut(const std::array<float, 16>& columns, VMatrix3D matrix) { byRows(columns, matrix); }
 
-void reportNoRoomForCopy(const std::source_location& site) {
-  // The function's name follows its return type, as in "void vDrawPolylineTo2D(int, const VPoint2D*)".
-  std::string_view name = site.function_name();
-  name = name.substr(0, name.find('('));
-  name = name.substr(name.rfind(' ') + 1);
-  vexosc_(RoutineClass::AnyState, name);
+void reportNoRoomForCopy(std::string_view routine) {
+  vexosc_(RoutineClass::AnyState, routine);
   vexoer_(Message::TooManyPoints);
 }
 

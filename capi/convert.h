@@ -12,28 +12,28 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <source_location>
+#include <string_view>
 
 #include "vexo.h"
 #include "vexo_fortran.h"
 
 namespace vexo {
 
-/// Error 151, in the name of the C routine that `site` lies in: the working copy of its arrays finds no memory.
-void reportNoRoomForCopy(const std::source_location& site);
+/// Error 151, in the name of the C routine `routine`: the working copy of its arrays finds no memory.
+void reportNoRoomForCopy(std::string_view routine);
 
 /// A zeroed array for the length of one call. It is never null unless it tests false, and a short
 /// one stays off the heap. A count below 1 gives one element. One that finds no memory is reported.
 template <class T>
 class Temporary {
  public:
-  explicit Temporary(int64_t count, std::source_location site = std::source_location::current()) {
+  explicit Temporary(int64_t count, const char* routine = __builtin_FUNCTION()) {
     const auto size = static_cast<size_t>(std::max<int64_t>(count, 1));
     if (size <= kLocalSize) {
       std::fill_n(data_, size, T{});
     } else {
       data_ = static_cast<T*>(std::calloc(size, sizeof(T)));
-      if (data_ == nullptr) reportNoRoomForCopy(site);
+      if (data_ == nullptr) reportNoRoomForCopy(routine);
     }
   }
   ~Temporary() {
@@ -57,13 +57,12 @@ template <class Point>
 class Coordinates {
  public:
   /// Room for points that the library returns.
-  explicit Coordinates(int64_t room, std::source_location site = std::source_location::current())
-      : room_(std::max<int64_t>(room, 1)), values_(room_ * kAxes, site) {}
+  explicit Coordinates(int64_t room, const char* routine = __builtin_FUNCTION())
+      : room_(std::max<int64_t>(room, 1)), values_(room_ * kAxes, routine) {}
 
   /// The given points, with room for `spare` more.
-  Coordinates(const Point* points, int count, int spare = 0,
-              std::source_location site = std::source_location::current())
-      : Coordinates(int64_t{count} + spare, site) {
+  Coordinates(const Point* points, int count, int spare = 0, const char* routine = __builtin_FUNCTION())
+      : Coordinates(int64_t{count} + spare, routine) {
     complete_ = points || count < 1;
     if (*this) copyFrom(points, count);
   }
@@ -104,8 +103,8 @@ using Coordinates3D = Coordinates<VPoint3D>;
 template <class Polyline, class Point>
 class PointSet : public Coordinates<Point> {
  public:
-  PointSet(const Polyline* lines, int count, std::source_location site = std::source_location::current())
-      : Coordinates<Point>(sumOfCounts(lines, count, 0), site), counts_(count, site) {
+  PointSet(const Polyline* lines, int count, const char* routine = __builtin_FUNCTION())
+      : Coordinates<Point>(sumOfCounts(lines, count, 0), routine), counts_(count, routine) {
     if (!Coordinates<Point>::operator bool() || !counts_) return;
     if (sumOfCounts(lines, count, INT32_MIN) < 1) return;
     int64_t first = 0;
@@ -137,8 +136,8 @@ using PointSet3D = PointSet<VPolyline3D, VPoint3D>;
 /// The polylines of a set that have any points: the library would take a point for each of the others too.
 template <class Polyline>
 struct NonEmptyPolylines {
-  NonEmptyPolylines(const Polyline* all, int allCount, std::source_location site = std::source_location::current())
-      : lines(allCount, site) {
+  NonEmptyPolylines(const Polyline* all, int allCount, const char* routine = __builtin_FUNCTION())
+      : lines(allCount, routine) {
     for (int i = 0; all && lines && i < allCount; ++i) {
       if (all[i].count > 0) lines[count++] = all[i];
     }
