@@ -203,6 +203,20 @@ TEST_F(Pictures, SegmentsPrintedToEpsAreTheLiveEpsDrawing) {
   }
 }
 
+/// Draws on PNG and archives the store in a process of its own, which ends there, so that what retrieves the archive
+/// has none of its state. A nomination forgets the colours, so the archive is written while the device is in use.
+void archiveInAChild(const char* name, const Drawing& draw) {
+  EXPECT_EXIT(
+      {
+        png("first.png", [&] {
+          draw();
+          archive(name);
+        });
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 class Scene : public Pictures, public testing::WithParamInterface<StoreKind> {
  protected:
   Scene() : Pictures(GetParam()) {}
@@ -409,13 +423,7 @@ TEST_P(Scene, ARetrieveDrawsFillsAndWideCornersAsARedrawDoes) {
       });
     };
     const Image live = png("live.png", draw);
-    EXPECT_EXIT(
-        {
-          png("first.png", draw);
-          archive("shapes.arc");
-          _exit(0);
-        },
-        testing::ExitedWithCode(0), "");
+    archiveInAChild("shapes.arc", draw);
     emptyStore();
     EXPECT_TRUE(samePixels(png("retrieved.png", [] { retrieve("shapes.arc"); }), live)) << v;
     EXPECT_TRUE(samePixels(png("retrieved2.png",
@@ -466,16 +474,7 @@ void drawInDefinedColours() {
 }
 
 TEST_P(Scene, AnArchiveKeepsTheColoursThatItsSegmentsUse) {
-  EXPECT_EXIT(
-      {
-        // A nomination forgets the colours, so they are archived while the device is in use.
-        png("first.png", [] {
-          drawInDefinedColours();
-          archive("colours.arc");
-        });
-        _exit(0);
-      },
-      testing::ExitedWithCode(0), "");
+  archiveInAChild("colours.arc", drawInDefinedColours);
   const Image retrieved = png("retrieved.png", [] {
     retrieve("colours.arc");
     VColour defined, unused;
@@ -550,15 +549,7 @@ void drawInDefinedStyles() {
 }
 
 TEST_P(Scene, AnArchiveKeepsTheBrokenLineAndHatchStylesThatItsSegmentsUse) {
-  EXPECT_EXIT(
-      {
-        png("first.png", [] {
-          drawInDefinedStyles();
-          archive("styles.arc");
-        });
-        _exit(0);
-      },
-      testing::ExitedWithCode(0), "");
+  archiveInAChild("styles.arc", drawInDefinedStyles);
   // Under the archiving program's units the styles come back as they were defined; under the paper's they keep their
   // size on the paper. A style that no segment uses keeps its meaning.
   const Image same = png("same.png", [] {
