@@ -210,7 +210,7 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
         element.kind == ElementKind::Facet || element.kind == ElementKind::Cells ||
         ((element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style == 0) ||
         (text && element.font >= 11);
-    if (area || element.pen.width == 2) add(halfWidth, 1, true);
+    if (area || element.pen.width == PenWidth::Wide) add(halfWidth, 1, true);
     // Hatch lines end on the area's edges, which each device rounds to its own grid: a line's end may move too.
     const bool hatched =
         (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;

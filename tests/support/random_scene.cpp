@@ -56,8 +56,8 @@ ScenePen randomPen(SceneRandom& random, const Scene& scene) {
   } else {
     pen.colour = anyIndex(random, scene);
   }
-  pen.width = random.below(3);
-  if (pen.width == 2) pen.wide = random.real(0.25f, 1.5f);
+  pen.width = static_cast<PenWidth>(random.below(3));
+  if (pen.width == PenWidth::Wide) pen.wide = random.real(0.25f, 1.5f);
   const int roll = random.below(100);
   if (roll < 45) {
     pen.dash = 0;
@@ -151,10 +151,10 @@ int penColour(const ScenePen& pen, int highestIndex) {
 }
 
 void applyPen(const ScenePen& pen, int highestIndex) {
-  if (pen.width == 1) {
+  if (pen.width == PenWidth::DevicePen) {
     vSetLineStyle(1);
   } else {
-    vSetLineWidth(pen.width == 0 ? 0 : pen.wide);
+    vSetLineWidth(pen.width == PenWidth::Thinnest ? 0 : pen.wide);
   }
   vSetLineColour(penColour(pen, highestIndex));
   vSetBrokenLine(pen.dash);
@@ -329,9 +329,9 @@ void drawScene(const Scene& scene, const SceneDrawing& how) {
 std::string describe(const SceneElement& e) {
   std::string text = kKindNames[static_cast<int>(e.kind)];
   text += format(" colour %s%d width %s dash %d", e.pen.trueColour ? "rgb " : "", e.pen.colour,
-                 e.pen.width == 0   ? "0"
-                 : e.pen.width == 1 ? "pen"
-                                    : format("%.3f", e.pen.wide).c_str(),
+                 e.pen.width == PenWidth::Thinnest    ? "0"
+                 : e.pen.width == PenWidth::DevicePen ? "pen"
+                                                      : format("%.3f", e.pen.wide).c_str(),
                  e.pen.dash);
   switch (e.kind) {
     case ElementKind::Arc: text += e.style == 0 ? " clockwise" : " anticlockwise"; break;

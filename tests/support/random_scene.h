@@ -32,11 +32,14 @@ class SceneRandom {
 
 enum class ElementKind { Line, Arc, Curve, Marker, Polygon, Rectangle, Text, TextBlock, Cells, Facet };
 
+/// The thinnest line, the device's pen (line style 1), or a wide line of the pen's `wide` millimetres.
+enum class PenWidth : int { Thinnest, DevicePen, Wide };
+
 /// How an element's lines are drawn: its colour, width and dashes.
 struct ScenePen {
   int colour = 1;  ///< an index, or a true colour when `trueColour` is set
   bool trueColour = false;
-  int width = 0;  ///< 0 the thinnest line, 1 the device's pen (line style 1), 2 a wide line of `wide` mm
+  PenWidth width = PenWidth::Thinnest;
   float wide = 0;
   int dash = 0;  ///< a broken-line style, 0 solid
 };

@@ -263,7 +263,7 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
     {"wide-dash-pieces",
      {"-option1", "-option3"},
      "wide lines and outlines, and fills in hatches beyond 6, in broken-line styles beyond 4",
-     [](const Scene&, const SceneElement& e) { return e.pen.width == 2 && e.pen.dash > 4 && !isText(e); },
+     [](const Scene&, const SceneElement& e) { return e.pen.width == PenWidth::Wide && e.pen.dash > 4 && !isText(e); },
      "6 18 21 29",
      "a piece of a wide dash far shorter than a pixel: live PNG strokes it as a pixel, the replay draws the outline "
      "that "
