@@ -4,10 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "kernel/geometry/point.h"
 
 namespace vexo {
+
+/// The built-in glyphs end this fraction of their advance before the next one starts, and a string's end is tested
+/// that much short of it.
+inline constexpr float kBuiltinGlyphGap = 0.3333f;
+
+/// The cell of a character that the library strokes or fills, in device units: the edge of its start from the bottom
+/// corner up, and the bottom corner of its end, a whole advance along. Text is clipped by whole cells; a device that
+/// keeps strokes for a later replay keeps the cells too, so that the replay can leave out whole characters as well.
+struct CharacterCell {
+  Point2 start;
+  Point2 end;
+  Point2 top;            ///< above `start`
+  float baseline = 0;    ///< how far up from `start` to `top` the baseline lies
+  bool builtin = false;  ///< its end is tested short by `kBuiltinGlyphGap` of the advance
+};
 
 struct StringAnchor {
   uint32_t serial = 0;  ///< one more for each string; the pieces of one string share it
@@ -20,6 +36,9 @@ struct StringAnchor {
   Point2 penAfter;
   Point2 penAfterOnDevice;
   bool penAfterKnown = false;
+  /// The character whose strokes and fills are drawn now, none between characters; one more serial for each change.
+  std::optional<CharacterCell> cell;
+  uint32_t cellSerial = 0;
 };
 inline StringAnchor stringanchor_;
 

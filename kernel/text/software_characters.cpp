@@ -1,11 +1,13 @@
 // Text that the library draws, as strokes or as filled outlines.
 
+#include <algorithm>
 #include <optional>
 
 #include "kernel/fill/polygon_fill.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/line_state.h"
+#include "kernel/state/string_anchor.h"
 #include "kernel/stroke/current_point.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/text/builtin_font.h"
@@ -33,6 +35,21 @@ struct PlacedGlyph {
   Point2 place(GlyphPoint p) const { return origin + (p.x * along + p.y * up); }
 };
 
+/// Tells a device that keeps strokes which character they belong to, by the cell that the string clip tests.
+void announceCell(Point2 origin, float advance) {
+  const FontState& font = fontstate_;
+  const Point2 up = chargeometry_.up() * glyphUnit().y;
+  const float below = font.underscore ? std::max(font.descent, font.underdepth) : font.descent;
+  const float above = font.ascent + font.emsize;
+  const Point2 end = origin + advance * chargeometry_.along();
+  stringanchor_.cell = CharacterCell{.start = usertodevice_(origin - below * up),
+                                     .end = usertodevice_(end - below * up),
+                                     .top = usertodevice_(origin + above * up),
+                                     .baseline = below + above > 0 ? below / (below + above) : 0,
+                                     .builtin = font.effectivefont == 0};
+  ++stringanchor_.cellSerial;
+}
+
 /// Calls `draw` for each glyph that the window and the mask leave whole. Returns the length covered.
 template <typename Draw>
 float forEachGlyph(const TextRun& run, Draw draw) {
@@ -51,6 +68,8 @@ float forEachGlyph(const TextRun& run, Draw draw) {
     distance += advance;
     if (!isTransformed() && cellClipped(glyph.origin, advance, below, above)) continue;
 
+    if (!isTransformed()) announceCell(glyph.origin, advance);
+
     glyph.index = glyphIndex(character);
     if (font == nullptr) {
       glyph.strokes = builtinGlyph(glyph.index);
@@ -59,6 +78,10 @@ float forEachGlyph(const TextRun& run, Draw draw) {
       glyph.origin = glyph.origin + static_cast<float>(state.glyphs[glyph.index].leftbearing) * glyph.along;
     }
     draw(glyph);
+  }
+  if (stringanchor_.cell) {
+    stringanchor_.cell.reset();
+    ++stringanchor_.cellSerial;
   }
   return distance;
 }

@@ -7,14 +7,13 @@
 #include "kernel/frame/errors.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
+#include "kernel/state/string_anchor.h"
 #include "kernel/stroke/stages.h"
+#include "kernel/text/text.h"
 #include "kernel/text/text_run.h"
 
 namespace vexo {
 namespace {
-
-/// The built-in glyphs end this fraction of their advance before the next one starts.
-constexpr float kBuiltinGap = 0.3333f;
 
 /// Tests corners against the clip limits. Without a window, each side of the drawing area that is passed draws one
 /// warning; the sides of a viewport within it draw none, as for lines.
@@ -61,7 +60,7 @@ bool trim(TextRun& run, End end, LimitTest& test) {
   const Point2 up = chargeometry_.up() * glyphUnit().y;
   const Point2 bottom = up * -(font.underscore ? std::max(font.descent, font.underdepth) : font.descent);
   const Point2 top = up * (font.ascent + font.emsize);
-  const float gap = font.effectivefont == 0 ? kBuiltinGap * chargeometry_.geowidth : 0;
+  const float gap = font.effectivefont == 0 ? kBuiltinGlyphGap * chargeometry_.geowidth : 0;
   const auto inside = [&](Point2 corner) {
     return test.passes(run.at(end == End::Front ? 0 : run.length - gap) + corner);
   };
@@ -78,6 +77,11 @@ bool trim(TextRun& run, End end, LimitTest& test) {
 bool clipstring_(TextRun& run) {
   LimitTest test;
   return trim(run, End::Front, test) && trim(run, End::Back, test);
+}
+
+bool cellInsideLimits(const std::array<Point2, 4>& corners) {
+  LimitTest test;
+  return std::ranges::all_of(corners, [&test](Point2 corner) { return test.passes(corner); });
 }
 
 bool cellClipped(Point2 origin, float advance, float below, float above) {

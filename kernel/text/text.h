@@ -2,6 +2,7 @@
 /// where it can and as strokes where it cannot.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,10 @@ float stringwidth_(std::string_view text);
 /// Draws up to 255 characters at the current point, which moves to their end. Escapes are not decoded and
 /// nothing is recorded.
 void charsout_(std::string_view text);
+
+/// Whether a character's cell, its corners in transformed coordinates, lies inside the clip limits, as a string's
+/// characters must to be drawn. Without a window, the sides passed draw their warnings as for a string.
+bool cellInsideLimits(const std::array<Point2, 4>& corners);
 
 /// Makes the characters drawn while it lives one string, placed by the current point (`stringanchor_`). Nested, only
 /// the outermost counts; characters drawn outside one are a string of their own.

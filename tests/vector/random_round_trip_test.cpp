@@ -72,9 +72,7 @@ struct OpenFaultOnPaths {
 };
 
 /// Faults that seeds found on the saved paths and that are not mended yet; run such a seed alone with VEXO_SEED to
-/// see the fault. The most common is a string in a font other than 0 across the edge of the window: the live drawing
-/// leaves out each character that crosses it, while the file, drawn on paper to spare, keeps those characters as
-/// strokes, which the replay clips line by line.
+/// see the fault.
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
       {1,
@@ -92,16 +90,13 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {4, {"savdra-map2"}, "not yet diagnosed: 5 px, only with other elements of the stretched viewport"},
       {4,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops "
-       "whole characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
+       "a block of font 5 turned near -78 degrees by the stretched viewport's left edge: its letters have another "
+       "shape live than from the file's numbers, and so have the cells by which each replay keeps or leaves out "
+       "whole characters; up to 180 px"},
       {5, {"savdra-map2"}, "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
       {6,
        {"savdra-map2"},
        "not yet diagnosed: a right-justified block of font 13 by the turned paper's edge differs by 2 px"},
-      {7,
-       {"savdra-map0", "savpic-map0"},
-       "font 3 at 44 degrees across the stretched viewport's edge: the live drawing drops whole characters, the replay "
-       "clips strokes"},
       {7,
        {"savdra-map2"},
        "not yet diagnosed: a block of font 3 at -86 degrees by the stretched viewport's edge differs by a pixel"},
@@ -116,25 +111,13 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
        "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
       {12,
-       {"savdra-map0", "savpic-map0"},
-       "a block of font 5 across the turned, stretched viewport's lower edge: the live drawing drops whole characters, "
-       "the replay clips strokes"},
-      {12,
        {"savdra-map2", "savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
-      {14,
-       {"savdra-map0", "savpic-map0"},
-       "font 1 at 27 degrees in the paper's top right corner: the live drawing drops whole characters, the replay "
-       "clips strokes"},
-      {16,
-       {"savdra-map2"},
-       "a right-justified string of font 13 across the equal viewport's left edge: the live drawing drops whole "
-       "characters, the replay clips strokes"},
       {18, {"savdra-map2"}, "not yet diagnosed: a rectangle in hatch 11 with dashed edges differs by a pixel"},
-      {19,
+      {30,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
-       "a block of font 3 that runs off the paper's right edge: the live drawing drops whole characters, the replay "
-       "clips strokes"},
+       "a right-justified \"Two*Nlines\" after a text block that the scene left open: its second line goes where the "
+       "block puts it, the replay puts it by the string's anchor, moved with the scene"},
       {20,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: a block of font 5 at -63 degrees on the turned paper differs by a pixel"},
@@ -145,24 +128,12 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-picture", "savpic-picture"},
        "not yet diagnosed: in the equal viewport the hatch lines of style 9 in dash 1 come back with a shorter repeat, "
        "8 + 4 px where the live drawing has 10 + 6"},
-      {27,
-       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
-       "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
-       "replay clips strokes"},
       {28,
        {"savdra-map2", "savdra-map3", "savpic-map3"},
        "not yet diagnosed: a hatched triangle on the paper's lower edge in the equal viewport differs by 2 px"},
       {28,
        {"savdra-picture", "savpic-picture"},
        "not yet diagnosed: 2 px, only with other elements, a hatched triangle on the paper's lower edge among them"},
-      {30,
-       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
-       "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
-       "strokes"},
-      {31,
-       {"savdra-map0", "savdra-map2", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
-       "a right-justified block of font 1 that runs off the paper's left edge: the live drawing drops whole "
-       "characters, the replay clips strokes"},
   };
   std::vector<OpenFault> each;
   for (const auto& [seed, paths, fault] : faults) {

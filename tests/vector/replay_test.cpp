@@ -1055,6 +1055,81 @@ TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   messages.take();
 }
 
+// Text is clipped by whole characters. A saved drawing keeps the strokes and fills of fonts other than 0, and with
+// them the cell of each character, so that a replay that takes a string across the edge leaves out the characters
+// that the live drawing leaves out, and its underline runs under those that are left.
+TEST_F(SavedReplay, StringsAcrossTheEdgeLoseWholeCharacters) {
+  struct EdgeCase {
+    const char* name;
+    VPoint2D shift;
+    Draw draw;
+  };
+  const EdgeCase cases[] = {
+      {"stroked, right edge",
+       {60, 0},
+       [] {
+         vSetCharFont(3);
+         drawText(120, 100, "across the edge");
+       }},
+      {"filled outlines, lower edge",
+       {0, -60},
+       [] {
+         vSetCharFont(11);
+         vSetStrAngle(-20);
+         drawText(90, 70, "Filled letters");
+       }},
+      {"underlined, left edge",
+       {-75, 0},
+       [] {
+         vSetCharFont(1);
+         vSetStrJustify(1);
+         drawText(100, 100, "*Sunder*A lined");
+       }},
+      {"built-in strokes, top edge",
+       {0, 70},
+       [] {
+         vSetSoftChars();
+         vSetStrAngle(60);
+         drawText(100, 120, "built in");
+       }},
+      {"slanted and underlined",
+       {70, 0},
+       [] {
+         vSetCharFont(5);
+         drawText(120, 60, "*/slanted *Sunder*A*| end");
+       }},
+  };
+  for (const EdgeCase& edge : cases) {
+    const Draw draw = [&edge] {
+      setPaper({200, 200});
+      vSetCharSize(4, 5);
+      edge.draw();
+    };
+    drawOn(vSavdra, "text.sav", draw);
+    drawOn(vSavpic, "text.pic", draw);
+    const auto shifted = [&edge](const Draw& then) {
+      return [&edge, then] {
+        setPaper({200, 200});
+        vShift2D(edge.shift.x, edge.shift.y);
+        vSetCharSize(4, 5);
+        then();
+      };
+    };
+    const Image live = png("live.png", shifted(edge.draw));
+    // Each string reaches across the edge, so that the live drawing loses part of it.
+    EXPECT_LT(inked(live), inked(png("inside.png", draw)) * 0.9) << edge.name;
+    const std::pair<const char*, Draw> replays[] = {
+        {"picture", [] { replayPicture("text.pic"); }},
+        {"drawing", [] { replayDrawing("text.sav"); }},
+        {"numbers", [] { replayDrawing("text.sav", 3); }},
+    };
+    for (const auto& [name, replay] : replays) {
+      EXPECT_EQ(unmatchedPixels(live, png("replayed.png", shifted(replay))), 0) << edge.name << ", " << name;
+    }
+  }
+  messages.take();  // the sides that the strings pass
+}
+
 // The library writes its strings into a metafile in Latin-1, and the letters above 127 that font 0 draws come back
 // as letters, under every placement, without a warning.
 TEST_F(SavedReplay, MetafileLettersAbove127ComeBackAsDrawn) {

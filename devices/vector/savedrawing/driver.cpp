@@ -53,6 +53,7 @@ struct DeviceState {
   size_t imageWidth = 0;
   uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
   bool stringOpen = false;      ///< what is drawn belongs to that string
+  uint32_t cellSerial = 0;      ///< of the character cell written last in that string
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -371,6 +372,18 @@ bool draws(DriverOp op) {
   }
 }
 
+/// Says which character the strokes and fills that follow belong to, or that they belong to none, so that a replay can
+/// leave out the characters that its clip limits cut, as a string is clipped.
+void markCell(const StringAnchor& anchor) {
+  savdrawwriter_.cellSerial = anchor.cellSerial;
+  const std::optional<CharacterCell>& cell = anchor.cell;
+  const CellKind kind = !cell ? CellKind::None : cell->builtin ? CellKind::BuiltinCell : CellKind::Cell;
+  body().command(Code::CharacterCell).integer(static_cast<int32_t>(kind));
+  if (!cell) return;
+  for (const Point2 corner : {cell->start, cell->end, cell->top}) out.then('X').point(kCellChannel, withZ(corner, 0));
+  out.then('X').real(cell->baseline);
+}
+
 /// What a string draws, its text, underline, strokes and fills, comes between a command that says where the string
 /// is anchored and one that ends it, so that a replay under a transformation can place the string by that point, as
 /// the program's transformation placed it, and keep its parts together.
@@ -379,14 +392,22 @@ void markString(DriverOp op) {
   DeviceState& state = savdrawwriter_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
-  if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
-  Writer& writer = body();
-  if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
-  if (!inString) return;
-  state.anchoredString = anchor.serial;
-  state.stringOpen = true;
-  writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
-  writer.point(kPenChannel, withZ(anchor.device, anchor.z));
+  if (inString ? !state.stringOpen || state.anchoredString != anchor.serial : state.stringOpen) {
+    Writer& writer = body();
+    if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
+    if (!inString) return;
+    state.anchoredString = anchor.serial;
+    state.stringOpen = true;
+    state.cellSerial = anchor.cellSerial;
+    writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
+    writer.point(kPenChannel, withZ(anchor.device, anchor.z));
+    writer.resetChannel(kCellChannel);
+    // A string drawn by the device itself has no cells; the replay clips it by whole characters as it draws it.
+    if (!anchor.cell) return;
+  } else if (!inString || state.cellSerial == anchor.cellSerial) {
+    return;
+  }
+  markCell(anchor);
 }
 
 /// The file keeps no sweep, and on its grid ends that all but meet could turn a sliver into a circle, or the reverse.

@@ -32,7 +32,11 @@ inline constexpr float kProgramsHatchTurns = 720;
 constexpr int32_t hatchCarrying(int32_t style) { return (style - 1) % kLastDefinedStyle + 1; }
 
 /// A point is stored as the coordinates that differ from the last point of its channel.
-enum Channel : uint8_t { kPenChannel, kCentreChannel, kVertexChannel, kChannelCount };
+enum Channel : uint8_t { kPenChannel, kCentreChannel, kVertexChannel, kCellChannel, kChannelCount };
+
+/// What a character cell says of the character that follows: none (what follows is the string's own, as its
+/// underline), a cell, or a cell of the built-in font, whose end is tested short.
+enum class CellKind : int32_t { None, Cell, BuiltinCell };
 
 /// A command is a class letter and a digit.
 constexpr uint16_t spelt(char letter, char digit) { return static_cast<uint16_t>(letter << 8 | digit); }
@@ -79,6 +83,7 @@ enum class Code : uint16_t {
   ImageRows,
   StringAnchor,
   StringEnd,
+  CharacterCell,
 
   Visibility = spelt('G', '1'),
   BrokenLine,
@@ -106,7 +111,8 @@ struct CommandForm {
   Code code;
   /// i an integer, n one that is not negative, s a style (from -1), o an integer that may be absent, r a real,
   /// x a real of eight digits; X, Y, Z separators; p a pen point, c a centre; t a text item; d a dash pattern,
-  /// b one if the style has it; f the hatch and polygons of a fill.
+  /// b one if the style has it; f the hatch and polygons of a fill; k a character cell's kind and, for a cell, its
+  /// three points and where its baseline lies between the first and the third.
   std::string_view fields;
   uint8_t places = 0;  ///< none for the commands that only follow a marker record
   uint8_t levels = savedrawing::levels(0);
@@ -157,6 +163,7 @@ inline constexpr auto kCommands = std::to_array<CommandForm>({
     {Code::ImageRows, "", kInBody, levels(6)},             // the rows are read one by one
     {Code::StringAnchor, "iXp", kInBody, levels(6)},       // placed without the transformation, anchor
     {Code::StringEnd, "", kInBody, levels(6)},
+    {Code::CharacterCell, "k", kInBody, levels(6)},  // kind; its bottom start and end, top start, baseline
 
     {Code::Visibility, "i", kInSegment, levels(1)},
     {Code::BrokenLine, "sb", kInSegment, levels(1)},

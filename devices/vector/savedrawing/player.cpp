@@ -1,5 +1,6 @@
 #include "devices/vector/savedrawing/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "devices/vector/savedrawing/image.h"
@@ -18,6 +19,7 @@
 #include "kernel/frame/errors.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
+#include "kernel/state/string_anchor.h"
 #include "kernel/store/store_request.h"
 #include "kernel/stroke/pen.h"
 #include "kernel/text/text.h"
@@ -60,10 +62,94 @@ Player::Player(Tokenizer& tokens, FileType replayAs) : tokens_(tokens), fields_(
 }
 
 bool Player::perform(Code code) {
+  if (code == Code::CharacterCell) return enterCell(), true;
+  if (code == Code::StringAnchor || code == Code::StringEnd) cells_.reset();
+  if (leavesOut(code)) return true;
   if (drawsText(code)) return true;
   if (letterOf(code) == 'E' || letterOf(code) == 'F') return draw(code);
   setAttribute(code);
   return true;
+}
+
+void Player::enterCell() {
+  Cells& cells = cells_ ? *cells_ : cells_.emplace();
+  const auto kind = static_cast<CellKind>(fields_.integer(0));
+  cells.inCell = kind != CellKind::None;
+  cells.leftOut = false;
+  if (!cells.inCell) return;
+  const auto corner = [this](size_t i) { return mapping_.point(fields_.vertices[i]).xy(); };
+  const Point2 start = corner(0), end = corner(1), top = corner(2);
+  const Point2 up = top - start, onBaseline = start + fields_.real(1) * up;
+  if (!cells.kept && !cells.anyLeftOut) {
+    const float advance = length(end - start);
+    cells.origin = onBaseline;
+    cells.along = advance > 0 ? (end - start) / advance : Point2{1, 0};
+  }
+  // Placed as its strokes are: at its offset from the string's anchor, or where no transformation moves anything.
+  const bool placed = text_ && text_->anchored;
+  if (!placed && transformInForce()) return;
+  const auto place = [&](Point2 p) { return placed ? placedInText(p).xy() : p; };
+  const Point2 tested = kind == CellKind::BuiltinCell ? end - kBuiltinGlyphGap * (end - start) : end;
+  cells.leftOut = !cellInsideLimits({place(start), place(top), place(tested + up), place(tested)});
+  cells.anyLeftOut = cells.anyLeftOut || cells.leftOut;
+  if (cells.leftOut) return;
+  const float from = dot(onBaseline - cells.origin, cells.along);
+  const float to = from + dot(end - start, cells.along);
+  cells.kept =
+      cells.kept ? std::pair{std::min(cells.kept->first, from), std::max(cells.kept->second, to)} : std::pair{from, to};
+}
+
+/// The pen still goes where a line left out would have taken it.
+bool Player::leavesOut(Code code) {
+  if (!cells_ || !cells_->anyLeftOut) return false;
+  const bool line = code == Code::Line || code == Code::SolidLine;
+  if (cells_->inCell && !cells_->leftOut) return false;
+  if (!cells_->inCell) {
+    if (!line) return false;
+    underlineKept(code);
+    return true;
+  }
+  if (line && !drawsText(Code::Move)) draw(Code::Move);
+  return line || code == Code::Fill || code == Code::Dot;
+}
+
+/// A line of the string after its characters, as its underline, is cut to the reach of the characters kept, and
+/// drawn not at all where it reaches none of them.
+void Player::underlineKept(Code code) {
+  const Cells& cells = *cells_;
+  Point3 from = vexo10_.ucur;
+  if (text_) from = textMove_.value_or(withZ(text_->fileStart + (vexo10_.tcur.xy() - text_->placedStart), from.z));
+  Point3 to = point();
+  const auto cut = [&](Point3 p) {
+    const float along = dot(p.xy() - cells.origin, cells.along);
+    const float within = std::clamp(along, cells.kept->first, cells.kept->second);
+    return withZ(p.xy() + (within - along) * cells.along, p.z);
+  };
+  const bool parallel = std::abs(cross(cells.along, to.xy() - from.xy())) <= 1e-2f * length(to.xy() - from.xy());
+  bool drawn = !parallel;
+  if (parallel && cells.kept) {
+    from = cut(from);
+    to = cut(to);
+    drawn = from != to;  // under characters that are all left out, as a script's may be while others are kept
+  }
+  textMove_.reset();
+  // On the paper, as the string's own lines are drawn.
+  std::optional<TransformOff> untransformed;
+  if (text_) untransformed.emplace();
+  const auto place = [this](Point3 p) { return text_ ? placedInText(p.xy()) : p; };
+  vexosc_(RoutineClass::Move);
+  pointout_(place(from), Pen::Up);
+  vexosc_(RoutineClass::Output);
+  if (drawn) {
+    if (code == Code::SolidLine) {
+      drawSolidLine(place(to));
+    } else {
+      resumeDashes();
+      pointout_(place(to), Pen::Down);
+    }
+  } else {
+    pointout_(place(to), Pen::Up);
+  }
 }
 
 // The width of an underline and the frames of scripts and slants come between the pieces of a string.
@@ -172,6 +258,7 @@ Point3 Player::userPointOf(Point3 transformed) {
 }
 
 void Player::endText() {
+  cells_.reset();
   if (!text_) return;
   // The pen comes to the end of a string after it; a move elsewhere is the program's own.
   if (textMove_) {

@@ -43,6 +43,21 @@ class Player {
     bool widthSet = false;
   };
 
+  /// The characters of a string that the file keeps as strokes and fills, each after the cell that it had: one that
+  /// the clip limits cut is left out whole, as a string's characters are, and its underline runs under those kept.
+  struct Cells {
+    bool inCell = false;  ///< what follows belongs to a character, not to the string as a whole
+    bool leftOut = false;
+    bool anyLeftOut = false;
+    Point2 origin;  ///< on the baseline of the first, in user coordinates as the file gives them
+    Point2 along;   ///< a unit along the baseline
+    std::optional<std::pair<float, float>> kept;  ///< the reach of those kept along the baseline, from `origin`
+  };
+
+  void enterCell();
+  bool leavesOut(Code code);
+  void underlineKept(Code code);
+
   bool drawsText(Code code);
   void startString();
   bool belongsToText(Point2 from, Point2 to) const;
@@ -71,6 +86,7 @@ class Player {
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
   std::optional<TextRun> text_;
+  std::optional<Cells> cells_;
   std::optional<Point3> textMove_;  ///< of the file, while a string runs: only what follows tells where it belongs
   /// The file's point of the move that came last in a string, and where the pen went for it, which the next string
   /// starts from when nothing else moves it.

@@ -119,6 +119,18 @@ bool Tokenizer::readFill() {
   return true;
 }
 
+bool Tokenizer::readCell() {
+  fields_.vertices.clear();
+  if (!readInteger(0)) return false;
+  if (lastNumber() == static_cast<double>(CellKind::None)) return true;
+  for (int corner = 0; corner < 3; ++corner) {
+    if (!readField('X') || !readcoordinates_(kCellChannel)) return false;
+    fields_.vertices.push_back(fields_.point);
+    open_ = true;  // a point may be empty, so an X always follows it
+  }
+  return readField('X') && readReal();
+}
+
 bool Tokenizer::readField(char kind) {
   switch (kind) {
     case 'X': return !open_ || input_.skip('X');
@@ -139,6 +151,7 @@ bool Tokenizer::readField(char kind) {
     case 'd': return readField('i') && (lastNumber() == 0 || readLayout("XrYrZr"));
     case 'b': return !carriesDefinition() || readLayout("Xd");
     case 'f': return readFill();
+    case 'k': return readCell();
     default: return false;
   }
 }
@@ -156,6 +169,7 @@ bool Tokenizer::readFields(std::string_view layout) {
 bool Tokenizer::readFields(const CommandForm& form) {
   if (!readFields(form.fields)) return false;
   if (form.code == Code::EndHeader) last_ = {};
+  if (form.code == Code::StringAnchor) last_[kCellChannel] = {};
   if (form.code == Code::ImageHeader) {
     constexpr int32_t kFallingCornersForm = 2;
     imageJustRead_ = {fields_.integer(1), fields_.integer(2), fields_.integer(3), fields_.integer(4),

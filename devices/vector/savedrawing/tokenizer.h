@@ -90,6 +90,7 @@ class Tokenizer {
   bool readcoordinates_(Channel channel);
   bool readText();
   bool readFill();
+  bool readCell();
   bool carriesDefinition() const;
   double lastNumber() const { return fields_.numbers[count_ - 1]; }
 
