@@ -27,6 +27,8 @@ class StraightLayout {
     offset_ = {};
     mark_.reset();
     stringnewline_();
+    // The program's block puts the line where it said, whatever the transformation did to the string's start.
+    if (inProgramsBlock_ && !textIsTransformed()) anchorStringAgain(stringposition_(), true);
     lineBegun_ = false;
     justified_ = false;
   }
@@ -98,6 +100,8 @@ class StraightLayout {
   std::optional<Point2> mark_;  ///< the farthest end of the scripts that a Back escape has left
   bool lineBegun_ = true;       ///< `lineStart_` belongs to the current line
   bool justified_ = false;      ///< the current line has been moved into place
+  /// A new line goes where a block that was there before the string puts it, and not where one that it starts does.
+  const bool inProgramsBlock_ = fontstate_.textblock;
 };
 
 /// Puts back what fitting a string changes.

@@ -99,6 +99,15 @@ OneString::OneString(Point2 anchor, float z, bool untransformed) {
   stringanchor_.untransformed = untransformed;
 }
 
+void anchorStringAgain(Point2 anchor, bool untransformed) {
+  StringAnchor& string = stringanchor_;
+  if (string.depth == 0) return;
+  ++string.serial;
+  string.device = usertodevice_(anchor);
+  string.z = vexo10_.tcur.z;
+  string.untransformed = untransformed;
+}
+
 OneString::~OneString() {
   StringAnchor& anchor = stringanchor_;
   if (--anchor.depth > 0) return;

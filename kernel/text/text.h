@@ -33,6 +33,10 @@ void charsout_(std::string_view text);
 /// characters must to be drawn. Without a window, the sides passed draw their warnings as for a string.
 bool cellInsideLimits(const std::array<Point2, 4>& corners);
 
+/// Places what follows of the string in progress by `anchor`, in transformed coordinates, as a string of its own: the
+/// next line that a text block puts where the program said, and not at an offset from where the string began.
+void anchorStringAgain(Point2 anchor, bool untransformed);
+
 /// Makes the characters drawn while it lives one string, placed by the current point (`stringanchor_`). Nested, only
 /// the outermost counts; characters drawn outside one are a string of their own.
 class [[nodiscard]] OneString {

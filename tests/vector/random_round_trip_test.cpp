@@ -114,10 +114,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map2", "savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
       {18, {"savdra-map2"}, "not yet diagnosed: a rectangle in hatch 11 with dashed edges differs by a pixel"},
-      {30,
-       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
-       "a right-justified \"Two*Nlines\" after a text block that the scene left open: its second line goes where the "
-       "block puts it, the replay puts it by the string's anchor, moved with the scene"},
       {20,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: a block of font 5 at -63 degrees on the turned paper differs by a pixel"},

@@ -978,6 +978,13 @@ const TextCase kTextCases[] = {
        vMoveToNextLine();
        vDisplayStr("next");
      }},
+    {"new line in a block",
+     [] {
+       vStartTextBlock(30, 140);
+       vDisplayStr("block");
+       vSetStrJustify(1);
+       drawText(120, 110, "right*Nnext line");
+     }},
 };
 
 void drawTextCase(const TextCase& text) {
