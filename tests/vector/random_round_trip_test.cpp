@@ -90,9 +90,9 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {4, {"savdra-map2"}, "not yet diagnosed: 5 px, only with other elements of the stretched viewport"},
       {4,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "a block of font 5 turned near -78 degrees by the stretched viewport's left edge: its letters have another "
-       "shape live than from the file's numbers, and so have the cells by which each replay keeps or leaves out "
-       "whole characters; up to 180 px"},
+       "a block of font 5 turned near -78 degrees by the stretched viewport's left edge: its letters come back in "
+       "another shape than the live ones, and so do the cells by which the replay keeps or leaves out whole "
+       "characters; up to 180 px"},
       {5, {"savdra-map2"}, "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
       {6,
        {"savdra-map2"},
