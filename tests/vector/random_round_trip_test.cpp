@@ -78,13 +78,8 @@ struct OpenFaultOnPaths {
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
       {1,
-       {"savdra-map3", "savpic-map3"},
-       "not yet diagnosed: font 3 centred at 33 degrees near the stretched viewport's corner differs by 11 px in its "
-       "strokes"},
-      {1,
        {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: font 3 at 33 degrees differs by 11 px as on map 3, and a line in style 12 along the "
-       "stretched viewport's edge differs by 20 px"},
+       "not yet diagnosed: a line in style 12 along the stretched viewport's edge differs by 20 px"},
       {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
       {4,
        {"savdra-map0", "savpic-map0"},
@@ -92,8 +87,7 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {4, {"savdra-map2"}, "not yet diagnosed: 5 px, only with other elements of the stretched viewport"},
       {4,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops "
-       "whole characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
+       "not yet diagnosed: 3 px where a solid curve of kind 3 crosses a facet in the stretched viewport"},
       {5, {"savdra-map2"}, "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
       {6,
        {"savdra-map2"},
@@ -107,11 +101,8 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "not yet diagnosed: a block of font 3 at -86 degrees by the stretched viewport's edge differs by a pixel"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: font 3 turned at 44 and -86 degrees in the stretched viewport, by its edges, differs by up "
-       "to 185 px"},
-      {8,
-       {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: font 11 at -23 degrees in the stretched viewport differs by 11 px"},
+       "font 3 at 44 degrees across the stretched viewport's top edge: the live drawing drops whole characters, the "
+       "replay clips strokes"},
       {10,
        {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
        "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
@@ -121,7 +112,8 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "the replay clips strokes"},
       {12,
        {"savdra-map2", "savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
+       "the same block of font 5 across the lower edge of the viewport, or of the fitted area: the live drawing drops "
+       "whole characters, the replay clips strokes"},
       {14,
        {"savdra-map0", "savpic-map0"},
        "font 1 at 27 degrees in the paper's top right corner: the live drawing drops whole characters, the replay "

@@ -1018,6 +1018,60 @@ TEST_F(SavedReplay, ABlocksNextLineStartsWhereTheBlockPutsIt) {
   messages.take();
 }
 
+// A file keeps a string of a stroked or an outline font as the strokes and fills of its letters. Replayed in a
+// stretched viewport at the file's numbers, they must stand upright along the direction that the string's angle gives
+// there, as wide and as high as the program's own, slanted pieces and a block's later lines too, and not be sheared
+// by the viewport's two scales.
+TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
+  const Draw text = [] {
+    vSetCharSize(5, 7);
+    vSetCharFont(3);
+    vSetStrAngle(33);
+    vMoveTo2D(20, 90);
+    vDisplayStr("Edge */slanted*| text");
+    vSetCharFont(11);
+    vSetStrAngle(70);
+    vSetStrJustify(0);
+    vStartTextBlock(110, 60);
+    vDisplayStr("Two*Nlines");
+    vMoveToNextLine();
+    vDisplayStr("*Sunder*A end");
+    vSetStrJustify(1);
+    vSetStrAngle(-50);
+    vMoveTo2D(60, 150);
+    vDisplayStr("right");
+  };
+  const auto stretched = [](const Placement& placement, const Draw& then) {
+    return [&placement, then] {
+      setPaper({200, 200});
+      const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, 120};
+      vSetViewportMode(2);
+      vSetViewport2D(&user, &picture);
+      placement.place();
+      then();
+    };
+  };
+  const auto onPaper = [text] {
+    setPaper({200, 200});
+    text();
+  };
+  drawOn(vSavdra, "text.sav", onPaper);
+  drawOn(vSavpic, "text.pic", onPaper);
+  for (const Placement& placement : {kPlacements[0], kPlacements[2]}) {
+    const Image live = png("live.png", stretched(placement, text));
+    EXPECT_GT(inked(live), 1500) << placement.name;
+    const std::pair<const char*, Draw> replays[] = {
+        {"numbers", [] { replayDrawing("text.sav", 3); }},
+        {"picture", [] { replayPicture("text.pic"); }},
+    };
+    for (const auto& [name, replay] : replays) {
+      EXPECT_EQ(unmatchedPixels(live, png("replayed.png", stretched(placement, replay))), 0)
+          << placement.name << ' ' << name;
+    }
+  }
+  messages.take();
+}
+
 TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   for (const TextCase& text : kTextCases) {
     const Draw draw = [&text] { drawTextCase(text); };
