@@ -685,6 +685,35 @@ TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
   }
 }
 
+// The file keeps the angle of its font-0 strings on its paper; fitted with one scale into a stretched viewport, where a
+// string angle runs in user coordinates, they must keep that angle on the paper, a block's lines with them.
+TEST_F(SavedReplay, FittedTextKeepsItsAngleInAStretchedViewport) {
+  const auto draw = [](float scale) {
+    vSetCharSize(6 * scale, 8 * scale);
+    vSetStrAngle(40);
+    drawText(40 * scale, 40 * scale, "Turned 40");
+    vSetStrAngle(-49);
+    vStartTextBlock(120 * scale, 170 * scale);
+    vDisplayStr("Two");
+    vMoveToNextLine();
+    vDisplayStr("lines");
+  };
+  drawOn(vSavdra, "turned.sav", [&draw] { draw(1); });
+  const Image live = png("live.png", [&draw] {
+    setPaper({200, 150});
+    draw(0.75f);
+  });
+  EXPECT_GT(inked(live), 400);
+  const Image replayed = png("replayed.png", [] {
+    setPaper({200, 150});
+    vSetViewportMode(2);
+    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+    vSetViewport2D(&user, &picture);
+    replayDrawing("turned.sav", 2);
+  });
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+}
+
 // A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
 TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
   const Image live = png("live.png", [] {

@@ -361,7 +361,15 @@ void Player::setAttribute(Code code) {
     // A width runs along x, in x's units.
     const Point2 size = {magnitude(mapping_.steps(fields_.numbers[0] * mapping_.stretch)),
                          magnitude(mapping_.steps(fields_.numbers[1]))};
-    setCharacterFrame(mode, size, fields_.real(2) / kTextAngleFactor, fields_.real(3) / kTextAngleFactor);
+    // The file's angle is on its paper. Fitted into a stretched viewport, the drawing keeps its angles on the device,
+    // and a string angle runs in user coordinates: the one that the viewport takes to the file's.
+    float angle = fields_.real(2) / kTextAngleFactor;
+    if (mapping_.stretch != 1) {
+      const float radians = angle * kRadiansPerDegree;
+      angle =
+          std::atan2(std::sin(radians) / static_cast<float>(mapping_.stretch), std::cos(radians)) / kRadiansPerDegree;
+    }
+    setCharacterFrame(mode, size, angle, fields_.real(3) / kTextAngleFactor);
   };
   switch (code) {
     case Code::DefinePen: return sendPen(DriverOp::PenDefine);
