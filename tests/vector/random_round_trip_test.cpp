@@ -79,7 +79,8 @@ const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
       {1,
        {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: a line in style 12 along the stretched viewport's edge differs by 20 px"},
+       "a line in style 12 in the stretched viewport, 20 px: vGetPicture takes the file's definition of a built-in "
+       "style in user units, so its gaps come back at the viewport's scale of y (5 px for 7), as seeds 22 and 24 show"},
       {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
       {4,
        {"savdra-map0", "savpic-map0"},
