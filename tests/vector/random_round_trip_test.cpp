@@ -82,24 +82,27 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "a line in style 12 in the stretched viewport, 20 px: vGetPicture takes the file's definition of a built-in "
        "style in user units, so its gaps come back at the viewport's scale of y (5 px for 7), as seeds 22 and 24 show"},
       {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
-      {4,
-       {"savdra-map0", "savpic-map0"},
-       "not yet diagnosed: 2 px, only with other elements of the stretched viewport"},
-      {4, {"savdra-map2"}, "not yet diagnosed: 5 px, only with other elements of the stretched viewport"},
+      {4, {"savdra-map0", "savpic-map0"}, "not yet diagnosed: 2 px where a solid curve of kind 3 crosses a facet"},
+      {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
       {4,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "not yet diagnosed: 3 px where a solid curve of kind 3 crosses a facet in the stretched viewport"},
-      {5, {"savdra-map2"}, "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
+      {5,
+       {"savdra-map2"},
+       "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
+       "drawn"},
       {6,
        {"savdra-map2"},
-       "not yet diagnosed: a right-justified block of font 13 by the turned paper's edge differs by 2 px"},
+       "not yet diagnosed: 2 px inside the counter of a filled letter of a right-justified block of font 13; the "
+       "letters are placed as drawn"},
       {7,
        {"savdra-map0", "savpic-map0"},
        "font 3 at 44 degrees across the stretched viewport's edge: the live drawing drops whole characters, the replay "
        "clips strokes"},
       {7,
        {"savdra-map2"},
-       "not yet diagnosed: a block of font 3 at -86 degrees by the stretched viewport's edge differs by a pixel"},
+       "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
+       "placed as drawn"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "font 3 at 44 degrees across the stretched viewport's top edge: the live drawing drops whole characters, the "
@@ -130,7 +133,8 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "clips strokes"},
       {20,
        {"savdra-map0", "savpic-map0"},
-       "not yet diagnosed: a block of font 5 at -63 degrees on the turned paper differs by a pixel"},
+       "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "
+       "letters are placed as drawn"},
       {22,
        {"savdra-picture", "savpic-picture"},
        "not yet diagnosed: a polyline in style 9 differs by 4 px in the equal viewport"},
