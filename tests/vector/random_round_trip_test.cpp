@@ -93,8 +93,9 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "drawn"},
       {6,
        {"savdra-map2"},
-       "not yet diagnosed: 2 px inside the counter of a filled letter of a right-justified block of font 13; the "
-       "letters are placed as drawn"},
+       "a right-justified block of font 13: its fills come back within 0.01 mm, but the edge of a d lies on a pixel's "
+       "edge, so a gap of one pixel between n and d closes live and not in the replay, which a reach of a pixel "
+       "cannot take (the guide allows the replay 0.005 mm)"},
       {7,
        {"savdra-map0", "savpic-map0"},
        "font 3 at 44 degrees across the stretched viewport's edge: the live drawing drops whole characters, the replay "
