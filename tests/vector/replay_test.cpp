@@ -1098,6 +1098,16 @@ TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
           << placement.name << ' ' << name;
     }
   }
+  // Characters that follow the transformation are stretched with the rest, the replayed ones too.
+  const auto following = [&stretched](const Draw& then) {
+    return stretched(kPlacements[0], [then] {
+      vSetCharTransformMode(1);
+      then();
+    });
+  };
+  const Image sheared = png("live.png", following(text));
+  EXPECT_GT(unmatchedPixels(sheared, png("upright.png", stretched(kPlacements[0], text))), 500);
+  EXPECT_EQ(unmatchedPixels(sheared, png("replayed.png", following([] { replayDrawing("text.sav", 3); }))), 0);
   messages.take();
 }
 

@@ -139,8 +139,9 @@ void Player::startString() {
   }
   if (!pen) pen = vexo10_.ucur;
   endText();
-  // Fitted, the drawing has one scale on the device whatever the viewport, and so have its characters.
-  const bool restretched = isotropicFactor() != 1 && mapping_.stretch == 1;
+  // Fitted, the drawing has one scale on the device whatever the viewport, and so have its characters; characters
+  // that follow the transformation are stretched with the rest.
+  const bool restretched = isotropicFactor() != 1 && mapping_.stretch == 1 && !charattribs_.chatransform;
   if ((!transformInForce() && !restretched) || vexo10_.perspective) return;
   const Point3 anchor = point();
   const auto placing = static_cast<AnchorPlacing>(fields_.integer(0));
