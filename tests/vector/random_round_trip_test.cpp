@@ -82,11 +82,15 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "a line in style 12 in the stretched viewport, 20 px: vGetPicture takes the file's definition of a built-in "
        "style in user units, so its gaps come back at the viewport's scale of y (5 px for 7), as seeds 22 and 24 show"},
       {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
-      {4, {"savdra-map0", "savpic-map0"}, "not yet diagnosed: 2 px where a solid curve of kind 3 crosses a facet"},
+      {4,
+       {"savdra-map0", "savpic-map0"},
+       "a solid curve of kind 3 under a facet's edge: one pixel of it comes back a pixel over, where the facet hides "
+       "the pixels round it from a reach of a pixel, 2 px"},
       {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
       {4,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: 3 px where a solid curve of kind 3 crosses a facet in the stretched viewport"},
+       "not yet diagnosed: 3 px where a solid curve of kind 3 crosses a facet in the stretched viewport, as on map "
+       "0"},
       {5,
        {"savdra-map2"},
        "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
