@@ -122,6 +122,7 @@ class [[nodiscard]] SavedFitAttributes {
   ScopedValue<bool> textblock_{fontstate_.textblock};
   ScopedValue<float> blockx_{fontstate_.blockx};
   ScopedValue<float> blocky_{fontstate_.blocky};
+  ScopedValue<int32_t> blocklines_{fontstate_.blocklines};
 };
 
 }  // namespace

@@ -31,9 +31,11 @@ Point2 stepTextBlock() {
     if (!fontstate_.blockquiet) warn(Message::NoTextBlock);
     startTextBlock(stringposition_());
   }
+  // Square to the baseline on the device, as the characters stand, also in a stretched viewport.
   const float pitch = chargeometry_.geoheight * fontstate_.interline;
-  fontstate_.blockx += chargeometry_.geosin * pitch;
+  fontstate_.blockx += chargeometry_.geosin / chargeometry_.geostretch * pitch;
   fontstate_.blocky -= chargeometry_.geocos * pitch;
+  ++fontstate_.blocklines;
   return {fontstate_.blockx, fontstate_.blocky};
 }
 
@@ -41,6 +43,7 @@ void startTextBlock(Point2 origin) {
   fontstate_.textblock = true;
   fontstate_.blockx = origin.x;
   fontstate_.blocky = origin.y;
+  fontstate_.blocklines = 0;
 }
 
 TextBlockPlace textBlockPlace() {

@@ -49,6 +49,7 @@ struct FontState {
   bool textblock = false;      ///< a text block has been started
   float blockx = 0;            ///< start of its current line
   float blocky = 0;
+  int32_t blocklines = 0;   ///< that it has stepped down since it started
   bool blockquiet = false;  ///< a recorded text is drawn again; a missing block was reported when it was drawn
   float interline = 2;      ///< line pitch in character heights
   int32_t stringfont = 0;   ///< stands for `fontnumber` while that is `kStringFontMark`

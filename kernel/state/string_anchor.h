@@ -31,6 +31,8 @@ struct StringAnchor {
   float z = 0;
   /// The point is where the program put it without the transformation, as a text block puts its lines.
   bool untransformed = false;
+  /// And it is a later line of a text block, which steps from the block's first line as the characters stand.
+  bool laterBlockLine = false;
   int32_t depth = 0;  ///< of the string layouts in progress; their pieces are one string
   /// Where the last string left the pen, in transformed coordinates: a string from there goes on with it.
   Point2 penAfter;

@@ -89,6 +89,7 @@ OneString::OneString() {
   anchor.device = usertodevice_(pen);
   anchor.z = vexo10_.tcur.z;
   anchor.untransformed = atTextBlockLine(pen);
+  anchor.laterBlockLine = anchor.untransformed && fontstate_.blocklines > 0;
 }
 
 OneString::OneString(Point2 anchor, float z, bool untransformed) {
@@ -97,6 +98,7 @@ OneString::OneString(Point2 anchor, float z, bool untransformed) {
   stringanchor_.device = usertodevice_(anchor);
   stringanchor_.z = z;
   stringanchor_.untransformed = untransformed;
+  stringanchor_.laterBlockLine = false;
 }
 
 void anchorStringAgain(Point2 anchor, bool untransformed) {

@@ -144,6 +144,29 @@ TEST_F(Layout, ANewLineWithoutABlockStartsOne) {
   EXPECT_EQ(messages.take(), Reports{-178});
 }
 
+// The characters stand upright on the device in a stretched viewport, and so the lines of a block step square to
+// their baseline on the device, by the pitch of their height there, at every angle.
+TEST_F(Layout, ABlocksLinesStepSquareToTheCharactersInAStretchedViewport) {
+  const VLimits2D user = {0, 100, 0, 100}, picture = {0, 100, 0, 50};
+  vSetViewportMode(2);
+  vSetViewport2D(&user, &picture);
+  const auto onDevice = [](Point2 p) { return Point2{p.x, 0.5f * p.y}; };
+  vSetCharSize(4, 10);
+  for (const float angle : {0.0f, 30.0f, 90.0f, 150.0f, -63.0f}) {
+    SCOPED_TRACE(angle);
+    vSetStrAngle(angle);
+    vStartTextBlock(50, 50);
+    vMoveToNextLine();
+    const Point2 step = onDevice(pen() - Point2{50, 50});
+    const float radians = angle * 3.14159265f / 180;
+    const Point2 baseline = onDevice({std::cos(radians), std::sin(radians)});
+    EXPECT_NEAR(dot(step, baseline) / length(baseline), 0, kTolerance);
+    EXPECT_LT(cross(baseline, step), 0);  // downwards
+    EXPECT_NEAR(length(step), 2 * 10 * 0.5f, kTolerance);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(Layout, TheUserPointFollowsUntransformedText) {
   vShift2D(10, 20);
   vStartTextBlock(50, 60);

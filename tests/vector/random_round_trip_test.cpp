@@ -76,47 +76,48 @@ struct OpenFaultOnPaths {
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
       {1,
-       {"savdra-map3", "savpic-map3"},
-       "not yet diagnosed: font 3 centred at 33 degrees near the stretched viewport's corner differs by 11 px in its "
-       "strokes"},
-      {1,
        {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: font 3 at 33 degrees differs by 11 px as on map 3, and a line in style 12 along the "
-       "stretched viewport's edge differs by 20 px"},
+       "a line in style 12 in the stretched viewport, 20 px: vGetPicture takes the file's definition of a built-in "
+       "style in user units, so its gaps come back at the viewport's scale of y (5 px for 7), as seeds 22 and 24 show"},
       {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
       {4,
        {"savdra-map0", "savpic-map0"},
-       "not yet diagnosed: 2 px, only with other elements of the stretched viewport"},
-      {4, {"savdra-map2"}, "not yet diagnosed: 5 px, only with other elements of the stretched viewport"},
+       "a solid curve of kind 3 under a facet's edge: one pixel of it comes back a pixel over, where the facet hides "
+       "the pixels round it from a reach of a pixel, 2 px"},
+      {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
       {4,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "a block of font 5 turned near -78 degrees by the stretched viewport's left edge: its letters come back in "
-       "another shape than the live ones, and so do the cells by which the replay keeps or leaves out whole "
-       "characters; up to 180 px"},
-      {5, {"savdra-map2"}, "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
+       "not yet diagnosed: 3 px where a solid curve of kind 3 crosses a facet in the stretched viewport, as on map "
+       "0"},
+      {5,
+       {"savdra-map2"},
+       "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
+       "drawn"},
       {6,
        {"savdra-map2"},
-       "not yet diagnosed: a right-justified block of font 13 by the turned paper's edge differs by 2 px"},
+       "a right-justified block of font 13: its fills come back within 0.01 mm, but the edge of a d lies on a pixel's "
+       "edge, so a gap of one pixel between n and d closes live and not in the replay, which a reach of a pixel "
+       "cannot take (the guide allows the replay 0.005 mm)"},
       {7,
        {"savdra-map2"},
-       "not yet diagnosed: a block of font 3 at -86 degrees by the stretched viewport's edge differs by a pixel"},
+       "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
+       "placed as drawn"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: font 3 turned at 44 and -86 degrees in the stretched viewport, by its edges, differs by up "
-       "to 185 px"},
-      {8,
-       {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: font 11 at -23 degrees in the stretched viewport differs by 11 px"},
+       "font 3 at 44 degrees across the stretched viewport's top edge: the live drawing drops whole characters, the "
+       "replay clips strokes"},
       {10,
        {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
        "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
       {12,
        {"savdra-map2", "savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: strings of fonts 0 and 5 in the turned, stretched viewport differ by up to 80 px"},
+       "the same block of font 5 across the lower edge of the viewport, or of the fitted area: the live drawing drops "
+       "whole characters, the replay clips strokes"},
       {18, {"savdra-map2"}, "not yet diagnosed: a rectangle in hatch 11 with dashed edges differs by a pixel"},
       {20,
        {"savdra-map0", "savpic-map0"},
-       "not yet diagnosed: a block of font 5 at -63 degrees on the turned paper differs by a pixel"},
+       "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "
+       "letters are placed as drawn"},
       {22,
        {"savdra-picture", "savpic-picture"},
        "not yet diagnosed: a polyline in style 9 differs by 4 px in the equal viewport"},

@@ -685,6 +685,35 @@ TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
   }
 }
 
+// The file keeps the angle of its font-0 strings on its paper; fitted with one scale into a stretched viewport, where a
+// string angle runs in user coordinates, they must keep that angle on the paper, a block's lines with them.
+TEST_F(SavedReplay, FittedTextKeepsItsAngleInAStretchedViewport) {
+  const auto draw = [](float scale) {
+    vSetCharSize(6 * scale, 8 * scale);
+    vSetStrAngle(40);
+    drawText(40 * scale, 40 * scale, "Turned 40");
+    vSetStrAngle(-49);
+    vStartTextBlock(120 * scale, 170 * scale);
+    vDisplayStr("Two");
+    vMoveToNextLine();
+    vDisplayStr("lines");
+  };
+  drawOn(vSavdra, "turned.sav", [&draw] { draw(1); });
+  const Image live = png("live.png", [&draw] {
+    setPaper({200, 150});
+    draw(0.75f);
+  });
+  EXPECT_GT(inked(live), 400);
+  const Image replayed = png("replayed.png", [] {
+    setPaper({200, 150});
+    vSetViewportMode(2);
+    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+    vSetViewport2D(&user, &picture);
+    replayDrawing("turned.sav", 2);
+  });
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+}
+
 // A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
 TEST_F(SavedReplay, DotMarkersInAMetafileAreAsLargeAsTheLiveOnes) {
   const Image live = png("live.png", [] {
@@ -1022,6 +1051,70 @@ TEST_F(SavedReplay, ABlocksNextLineStartsWhereTheBlockPutsIt) {
   EXPECT_EQ(unmatchedPixels(live, png("drawing.png", placed([] { replayDrawing("block.sav", 3); }))), 0);
   EXPECT_EQ(unmatchedPixels(live, png("picture.png", placed([] { replayPicture("block.pic"); }))), 0);
   EXPECT_EQ(unmatchedPixels(live, png("included.png", placed([] { replayPicture("block.sav"); }))), 0);
+  messages.take();
+}
+
+// A file keeps a string of a stroked or an outline font as the strokes and fills of its letters. Replayed in a
+// stretched viewport at the file's numbers, they must stand upright along the direction that the string's angle gives
+// there, as wide and as high as the program's own, slanted pieces and a block's later lines too, and not be sheared
+// by the viewport's two scales.
+TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
+  const Draw text = [] {
+    vSetCharSize(5, 7);
+    vSetCharFont(3);
+    vSetStrAngle(33);
+    vMoveTo2D(20, 90);
+    vDisplayStr("Edge */slanted*| text");
+    vSetCharFont(11);
+    vSetStrAngle(70);
+    vSetStrJustify(0);
+    vStartTextBlock(110, 60);
+    vDisplayStr("Two*Nlines");
+    vMoveToNextLine();
+    vDisplayStr("*Sunder*A end");
+    vSetStrJustify(1);
+    vSetStrAngle(-50);
+    vMoveTo2D(60, 150);
+    vDisplayStr("right");
+  };
+  const auto stretched = [](const Placement& placement, const Draw& then) {
+    return [&placement, then] {
+      setPaper({200, 200});
+      const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, 120};
+      vSetViewportMode(2);
+      vSetViewport2D(&user, &picture);
+      placement.place();
+      then();
+    };
+  };
+  const auto onPaper = [text] {
+    setPaper({200, 200});
+    text();
+  };
+  drawOn(vSavdra, "text.sav", onPaper);
+  drawOn(vSavpic, "text.pic", onPaper);
+  for (const Placement& placement : {kPlacements[0], kPlacements[2]}) {
+    const Image live = png("live.png", stretched(placement, text));
+    EXPECT_GT(inked(live), 1500) << placement.name;
+    const std::pair<const char*, Draw> replays[] = {
+        {"numbers", [] { replayDrawing("text.sav", 3); }},
+        {"picture", [] { replayPicture("text.pic"); }},
+    };
+    for (const auto& [name, replay] : replays) {
+      EXPECT_EQ(unmatchedPixels(live, png("replayed.png", stretched(placement, replay))), 0)
+          << placement.name << ' ' << name;
+    }
+  }
+  // Characters that follow the transformation are stretched with the rest, the replayed ones too.
+  const auto following = [&stretched](const Draw& then) {
+    return stretched(kPlacements[0], [then] {
+      vSetCharTransformMode(1);
+      then();
+    });
+  };
+  const Image sheared = png("live.png", following(text));
+  EXPECT_GT(unmatchedPixels(sheared, png("upright.png", stretched(kPlacements[0], text))), 500);
+  EXPECT_EQ(unmatchedPixels(sheared, png("replayed.png", following([] { replayDrawing("text.sav", 3); }))), 0);
   messages.take();
 }
 

@@ -3,6 +3,7 @@
 #include "kernel/device/driver.h"
 
 #include <bitset>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "kernel/fill/polygon_reader.h"
 #include "kernel/frame/errors.h"
 #include "kernel/frame/title_stamp.h"
+#include "kernel/geometry/numeric.h"
 #include "kernel/io/channel.h"
 #include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
@@ -54,6 +56,7 @@ struct DeviceState {
   uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
   bool stringOpen = false;      ///< what is drawn belongs to that string
   uint32_t cellSerial = 0;      ///< of the character cell written last in that string
+  Point2 stringFrame;           ///< the direction and slant on the paper last written for it, in degrees
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -399,7 +402,11 @@ void markString(DriverOp op) {
     state.anchoredString = anchor.serial;
     state.stringOpen = true;
     state.cellSerial = anchor.cellSerial;
-    writer.command(Code::StringAnchor).integer(anchor.untransformed).then('X');
+    state.stringFrame = {};
+    const AnchorPlacing placing = !anchor.untransformed   ? AnchorPlacing::Transformed
+                                  : anchor.laterBlockLine ? AnchorPlacing::LaterBlockLine
+                                                          : AnchorPlacing::AsGiven;
+    writer.command(Code::StringAnchor).integer(static_cast<int32_t>(placing)).then('X');
     writer.point(kPenChannel, withZ(anchor.device, anchor.z));
     writer.resetChannel(kCellChannel);
     // A string drawn by the device itself has no cells; the replay clips it by whole characters as it draws it.
@@ -408,6 +415,20 @@ void markString(DriverOp op) {
     return;
   }
   markCell(anchor);
+}
+
+/// The direction of the characters on the paper, and their slant, where either is not 0: on the paper the strokes
+/// alone cannot tell a turned string from slanted letters, and a replay into a stretched viewport must set the letters
+/// upright along its own direction, as it sets its own.
+void markStringFrame(DriverOp op) {
+  DeviceState& state = savdrawwriter_;
+  if (!state.stringOpen || !draws(op) || vexo10_.hardchars == CharacterMode::Transformed) return;
+  const CharGeometry& frame = chargeometry_;
+  const Point2 along = frame.along();
+  const Point2 onPaper = {std::atan2(along.y, along.x * isotropicFactor()) / kRadiansPerDegree, frame.geoslant};
+  if (onPaper == state.stringFrame) return;
+  state.stringFrame = onPaper;
+  body().command(Code::StringFrame).real(kTextAngleFactor * onPaper.x).then('Y').real(kTextAngleFactor * onPaper.y);
 }
 
 /// The file keeps no sweep, and on its grid ends that all but meet could turn a sliver into a circle, or the reverse.
@@ -532,6 +553,7 @@ bool carryOut(DriverOp op) {
 
 void savdrc_() {
   markString(vexo10_.opcode);
+  markStringFrame(vexo10_.opcode);
   vexo10_.done = carryOut(vexo10_.opcode);
 }
 

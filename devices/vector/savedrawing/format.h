@@ -23,6 +23,10 @@ inline constexpr int32_t kGridSteps = 500000;
 /// Lengths are stored in hundredths of a step, and the drawing area in hundredths of a device unit.
 inline constexpr double kLengthFactor = 100;
 inline constexpr float kTextAngleFactor = 10;
+/// How a string's anchor was placed: by the transformation, as the program gave it, or as the program gave the first
+/// line of the text block whose later line the string is. Readers that know only the first two take any other value
+/// as the second.
+enum class AnchorPlacing : int32_t { Transformed, AsGiven, LaterBlockLine };
 /// Broken-line and hatch styles up to this one carry their definitions.
 inline constexpr int32_t kLastDefinedStyle = 16;
 /// A fill in a hatch style that the program defined names the style up to 16 that it repeats, with the program's
@@ -84,6 +88,7 @@ enum class Code : uint16_t {
   StringAnchor,
   StringEnd,
   CharacterCell,
+  StringFrame,
 
   Visibility = spelt('G', '1'),
   BrokenLine,
@@ -161,9 +166,10 @@ inline constexpr auto kCommands = std::to_array<CommandForm>({
     {Code::SolidLine, "p", kInBody, levels(3)},
     {Code::ImageHeader, "iXiXiXnXn", kInBody, levels(6)},  // form, x, y, width, height
     {Code::ImageRows, "", kInBody, levels(6)},             // the rows are read one by one
-    {Code::StringAnchor, "iXp", kInBody, levels(6)},       // placed without the transformation, anchor
+    {Code::StringAnchor, "iXp", kInBody, levels(6)},       // how it was placed, anchor
     {Code::StringEnd, "", kInBody, levels(6)},
     {Code::CharacterCell, "k", kInBody, levels(6)},  // kind; its bottom start and end, top start, baseline
+    {Code::StringFrame, "rYr", kInBody, levels(6)},  // direction and slant on the paper, in tenths of a degree
 
     {Code::Visibility, "i", kInSegment, levels(1)},
     {Code::BrokenLine, "sb", kInSegment, levels(1)},

@@ -17,6 +17,8 @@
 #include "kernel/fill/projection.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
+#include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_description.h"
 #include "kernel/state/hatch_styles.h"
 #include "kernel/state/string_anchor.h"
@@ -156,6 +158,7 @@ void Player::underlineKept(Code code) {
 bool Player::drawsText(Code code) {
   if (code == Code::StringAnchor) return startString(), true;
   if (code == Code::StringEnd) return endText(), true;
+  if (code == Code::StringFrame) return takeStringFrame(), true;
   const bool piece = code == Code::Text || code == Code::Character;
   const bool line = code == Code::Line || code == Code::SolidLine;
   if (!text_ && (!piece || !transformInForce() || vexo10_.perspective)) return false;
@@ -186,6 +189,7 @@ bool Player::drawsText(Code code) {
     return false;
   }
   const std::optional<Point3> move = std::exchange(textMove_, std::nullopt);
+  text_->begun = true;
   if (line) {
     // On the paper, as the string's own lines were drawn, so that their width is not transformed either.
     vexosc_(RoutineClass::Output);
@@ -221,19 +225,47 @@ void Player::startString() {
   }
   if (!pen) pen = vexo10_.ucur;
   endText();
-  if (!transformInForce() || vexo10_.perspective) return;
+  // Fitted, the drawing has one scale on the device whatever the viewport, and so have its characters; characters
+  // that follow the transformation are stretched with the rest.
+  const bool restretched = isotropicFactor() != 1 && mapping_.stretch == 1 && !charattribs_.chatransform;
+  if ((!transformInForce() && !restretched) || vexo10_.perspective) return;
   const Point3 anchor = point();
-  const bool untransformed = fields_.integer(0) != 0;
-  const Point3 placed = untransformed ? anchor : (vexo10_.composite * anchor).xyz();
+  const auto placing = static_cast<AnchorPlacing>(fields_.integer(0));
+  const bool untransformed = placing != AnchorPlacing::Transformed;
+  if (untransformed && placing != AnchorPlacing::LaterBlockLine) blockStart_ = anchor.xy();
   const float angle = charattribs_.strangle * kRadiansPerDegree;
   text_ = TextRun{.fileStart = anchor.xy(),
-                  .placedStart = placed.xy(),
                   .along = {std::cos(angle), std::sin(angle)},
                   .height = std::max(charattribs_.charheight, charattribs_.charwidth),
-                  .anchored = true};
+                  .anchored = true,
+                  .restretched = restretched,
+                  .pen = *pen};
+  if (restretched && placing == AnchorPlacing::LaterBlockLine) text_->blockStart = blockStart_;
+  placeString(untransformed || !transformInForce() ? anchor : (vexo10_.composite * anchor).xyz(), untransformed);
+}
+
+/// Moves the pen to where the string's first piece starts, placed as the string is.
+void Player::placeString(Point3 placed, bool untransformed) {
+  text_->placedStart = placed.xy();
+  string_.reset();
   string_.emplace(placed.xy(), placed.z, untransformed);
   vexosc_(RoutineClass::Move);
-  pointout_(userPointOf(placedInText(pen->xy())), Pen::Up);
+  pointout_(userPointOf(placedInText(text_->pen.xy())), Pen::Up);
+}
+
+/// Comes before what it applies to; the first, before anything of the string is drawn, may move where it starts.
+void Player::takeStringFrame() {
+  if (!text_ || !text_->anchored) return;
+  TextRun& run = *text_;
+  run.direction = fields_.real(0) / kTextAngleFactor * kRadiansPerDegree;
+  run.slant = std::tan(fields_.real(1) / kTextAngleFactor * kRadiansPerDegree);
+  if (!run.restretched || run.begun) return;
+  if (run.blockStart) {
+    const Point2 placed = *run.blockStart + laidOut(run.fileStart - *run.blockStart, 0);
+    return placeString(withZ(placed, run.pen.z), true);
+  }
+  vexosc_(RoutineClass::Move);
+  pointout_(userPointOf(placedInText(run.pen.xy())), Pen::Up);
 }
 
 /// An underline runs along the baseline, a little below it, from where a piece began.
@@ -247,9 +279,25 @@ bool Player::belongsToText(Point2 from, Point2 to) const {
          along <= run.reach + run.height;
 }
 
+/// In a stretched viewport the characters stand upright on the device along the direction that the file's gives in
+/// user coordinates, as wide as at angle 0, as the program's own do: an offset is taken apart along and up the file's
+/// characters and put together along and up such characters.
+Point2 Player::laidOut(Point2 offset, float slant) const {
+  const TextRun& run = *text_;
+  if (!run.restretched) return offset;
+  const float stretch = isotropicFactor();
+  const Point2 along = {std::cos(run.direction), std::sin(run.direction)};
+  const float up = dot(offset, Point2{-along.y, along.x});
+  const float ahead = dot(offset, along) - up * slant;
+  const float angle = std::atan2(along.y, along.x * stretch);
+  const CharGeometry frame = {
+      .geocos = std::cos(angle), .geosin = std::sin(angle), .geotan = slant, .geostretch = stretch};
+  return ahead * frame.along() + up * frame.up();
+}
+
 /// Transformed, at its offset from the string's start.
 Point3 Player::placedInText(Point2 p) const {
-  return withZ(text_->placedStart + (p - text_->fileStart), vexo10_.tcur.z);
+  return withZ(text_->placedStart + laidOut(p - text_->fileStart, text_->slant), vexo10_.tcur.z);
 }
 
 Point3 Player::userPointOf(Point3 transformed) {
@@ -401,7 +449,15 @@ void Player::setAttribute(Code code) {
     // A width runs along x, in x's units.
     const Point2 size = {magnitude(mapping_.steps(fields_.numbers[0] * mapping_.stretch)),
                          magnitude(mapping_.steps(fields_.numbers[1]))};
-    setCharacterFrame(mode, size, fields_.real(2) / kTextAngleFactor, fields_.real(3) / kTextAngleFactor);
+    // The file's angle is on its paper. Fitted into a stretched viewport, the drawing keeps its angles on the device,
+    // and a string angle runs in user coordinates: the one that the viewport takes to the file's.
+    float angle = fields_.real(2) / kTextAngleFactor;
+    if (mapping_.stretch != 1) {
+      const float radians = angle * kRadiansPerDegree;
+      angle =
+          std::atan2(std::sin(radians) / static_cast<float>(mapping_.stretch), std::cos(radians)) / kRadiansPerDegree;
+    }
+    setCharacterFrame(mode, size, angle, fields_.real(3) / kTextAngleFactor);
   };
   switch (code) {
     case Code::DefinePen: return sendPen(DriverOp::PenDefine);

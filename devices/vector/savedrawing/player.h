@@ -41,6 +41,16 @@ class Player {
     float back = 0;   ///< the same behind the start, where the file says where the string is anchored
     bool anchored = false;
     bool widthSet = false;
+    /// The file's direction of the characters and their slant, on its paper, in radians; while the viewport
+    /// stretches the drawing, offsets along and up the characters are laid out as its own characters are.
+    float direction = 0;
+    float slant = 0;
+    bool restretched = false;
+    /// The file's point of a block's first line, from which this later line of the block steps, where the
+    /// viewport stretches the drawing; it can be placed once the file has said which way its characters run.
+    std::optional<Point2> blockStart;
+    Point3 pen;  ///< of the file, where the string's first piece starts
+    bool begun = false;
   };
 
   /// The characters of a string that the file keeps as strokes and fills, each after the cell that it had: one that
@@ -60,7 +70,10 @@ class Player {
 
   bool drawsText(Code code);
   void startString();
+  void takeStringFrame();
   bool belongsToText(Point2 from, Point2 to) const;
+  void placeString(Point3 placed, bool untransformed);
+  Point2 laidOut(Point2 offset, float slant) const;
   Point3 placedInText(Point2 p) const;
   static Point3 userPointOf(Point3 transformed);
 
@@ -91,7 +104,8 @@ class Player {
   /// The file's point of the move that came last in a string, and where the pen went for it, which the next string
   /// starts from when nothing else moves it.
   std::optional<std::pair<Point3, Point3>> endingMove_;
-  std::optional<OneString> string_;  ///< the string that the run is, on the device that the replay draws on
+  std::optional<OneString> string_;   ///< the string that the run is, on the device that the replay draws on
+  std::optional<Point2> blockStart_;  ///< the file's point of the first line of the last text block
   PolygonSet given_;
   PolygonSet projected_;
 };
