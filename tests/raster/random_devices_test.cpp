@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <utility>
 
 #include "tests/support/files.h"
 
@@ -29,7 +28,7 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 46, 1019, 1059, 1066, 1086, 1097, 1109, 1136, 1153, 1194};
+const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 46, 1019, 1059, 1066, 1086, 1097, 1109, 1136, 1153, 1176, 1194};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr OpenFault kOpenFaults[] = {
@@ -130,37 +129,35 @@ PixelBox pixelsRound(const SceneElement& element, int margin, bool transformed) 
   return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
 }
 
-/// Pixels a scene unit across and up, under the current viewport.
-std::pair<float, float> pixelScales() {
+/// Pixels a scene unit, the larger of the two ways, under the current viewport.
+float pixelsPerUnit() {
   VLimits2D user, picture;
   vEnqViewport2D(&user, &picture);
   int origin[2], across[2], up[2];
   vEnqPixelPos(user.xmin, user.ymin, origin);
   vEnqPixelPos(user.xmax, user.ymin, across);
   vEnqPixelPos(user.xmin, user.ymax, up);
-  return {std::abs(across[0] - origin[0]) / (user.xmax - user.xmin),
-          std::abs(up[1] - origin[1]) / (user.ymax - user.ymin)};
-}
-
-/// Pixels a scene unit, the larger of the two ways.
-float pixelsPerUnit() {
-  const auto [across, up] = pixelScales();
-  return std::max(across, up);
+  return std::max(std::abs(across[0] - origin[0]) / (user.xmax - user.xmin),
+                  std::abs(up[1] - origin[1]) / (user.ymax - user.ymin));
 }
 
 /// Whether a side of a line in a fitted pattern falls so little short of a whole number of repeats that PNG, whose
-/// step is a pixel, rounds it up to that number, and EPS, whose step is far finer, does not.
+/// step is a pixel, rounds it up to that number, and EPS, whose step is far finer, does not. The kernel measures
+/// lengths in units of the viewport's y scale, with x brought to the same scale.
 bool roundsUpOnPng(const Scene& scene, const SceneElement& line) {
   constexpr float kMargin = 0.02f;  // of a repeat, for the rounding of the points on their way
   const VBrokenLine pattern = patternOf(scene, line.pen.dash);
   if (pattern.kind <= 0 || !(pattern.length1 > 0)) return false;
-  const auto [across, up] = pixelScales();
-  const float halfStep = 0.5f / std::max(std::min(across, up), 1e-6f) / pattern.length1;  // the coarser way
+  VLimits2D user, picture;
+  vEnqViewport2D(&user, &picture);
+  const float across = (picture.xmax - picture.xmin) / (user.xmax - user.xmin);
+  const float up = (picture.ymax - picture.ymin) / (user.ymax - user.ymin);  // millimetres a unit
+  const float halfStep = 0.5f / (kPixelsPerMillimetre * up) / pattern.length1;
   for (size_t i = 1; i < line.points.size(); ++i) {
     VPoint2D from, to;
     vTransformPoint2D(line.points[i - 1].x, line.points[i - 1].y, &from);
     vTransformPoint2D(line.points[i].x, line.points[i].y, &to);
-    const float repeats = std::hypot(to.x - from.x, to.y - from.y) / pattern.length1;
+    const float repeats = std::hypot((to.x - from.x) * across / up, to.y - from.y) / pattern.length1;
     if (repeats > 1 && std::ceil(repeats) - repeats < halfStep + kMargin) return true;
   }
   return false;
