@@ -12,6 +12,7 @@
 /// common part is judged as well, so that what else it gets wrong shows too. EPS may differ further where the guide
 /// says that it does, in the pixels of the elements concerned alone: see epsLeeways.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -28,14 +29,11 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 46, 1019, 1059, 1066, 1086, 1097, 1109, 1136, 1153, 1176, 1194};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1059, 1066,
+                                           1086, 1097, 1109, 1136, 1151, 1153, 1176, 1194};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
-constexpr OpenFault kOpenFaults[] = {
-    {16, "EPS",
-     "Ghostscript inks no pixel for a hatch stub of 0.1 mm, in a sliver of a self-crossing polygon, that "
-     "crosses no pixel's centre line; the file holds the stub, and PNG inks its two pixels"},
-};
+constexpr std::array<OpenFault, 0> kOpenFaults = {};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 6;
@@ -243,6 +241,11 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
     const bool hatched =
         (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;
     if (hatched) add(halfWidth, 2, false);
+    // A hatch line's end in a sliver of an area may be shorter than a pixel, and "Ghostscript leaves out about a
+    // quarter of hairline pieces 0.1 mm long" (the guide to devices).
+    if (hatched && element.pen.width != PenWidth::Wide) {
+      leeways.push_back({pixelsRound(extent, halfWidth, true), 0, false, true});
+    }
     // A fitted pattern fills each hatch line with whole repeats, so its dashes follow where that line ends.
     if (hatched && element.pen.dash != 0) {
       add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);

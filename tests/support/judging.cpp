@@ -87,17 +87,30 @@ void eachUnmatched(const Image& a, const Image& b, int reach, const std::vector<
     }
     return false;
   };
+  const auto speck = [](const Image& image, int x, int y, int32_t colour) {
+    constexpr int kReach = 2;
+    PixelBox box = {x, y, x, y};
+    for (int v = std::max(y - kReach, 0); v <= std::min(y + kReach, image.height - 1); ++v) {
+      for (int u = std::max(x - kReach, 0); u <= std::min(x + kReach, image.width - 1); ++u) {
+        if (image.at(u, v) != colour) continue;
+        box = {std::min(box.left, u), std::min(box.top, v), std::max(box.right, u), std::max(box.bottom, v)};
+      }
+    }
+    return box.right - box.left < 2 && box.bottom - box.top < 2;
+  };
   const auto oneWay = [&](const Image& from, const Image& to, bool fromA) {
     for (int y = 0; y < from.height; ++y) {
       for (int x = 0; x < from.width; ++x) {
         int r = reach;
-        bool edgesMove = false;
+        bool edgesMove = false, specks = false;
         for (const Leeway& leeway : leeways) {
           if (!leeway.box.contains(x, y)) continue;
           r = std::max(r, leeway.reach);
           edgesMove |= leeway.edgesMove;
+          specks |= leeway.specksMayVanish;
         }
-        if (!near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y))))
+        if (!near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y))) &&
+            !(specks && from.at(x, y) != kWhitePixel && speck(from, x, y, from.at(x, y))))
           unmatched(x, y, fromA);
       }
     }
