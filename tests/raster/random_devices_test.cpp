@@ -29,8 +29,8 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1059, 1066,
-                                           1086, 1097, 1109, 1136, 1151, 1153, 1176, 1194};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066,
+                                           1086, 1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2107};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr std::array<OpenFault, 0> kOpenFaults = {};
@@ -39,13 +39,22 @@ constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 6;
 constexpr int kTrueColourMode = 4, kWhite = 10;
 
-void whitePaperAndScene(const Scene& scene) {
+/// `starts` gets the current point that each element starts from.
+void whitePaperAndScene(const Scene& scene, std::vector<VPoint2D>* starts = nullptr) {
   const VLimits2D paper = {0, kScenePaper.x, 0, kScenePaper.y};
   VPoint2D size = kScenePaper;
   vSetDrawingLimits(&size, 0);
   vSetLineColour(kWhite);
   vRfill(0, 0, &paper);
-  drawScene(scene, {.paper = false});
+  SceneDrawing how = {.paper = false};
+  if (starts != nullptr) {
+    how.beforeElement = [starts](const SceneElement&) {
+      VPoint3D start;
+      vEnqSpacePos(&start);
+      starts->push_back({start.x, start.y});
+    };
+  }
+  drawScene(scene, how);
 }
 
 uint32_t bigEndian(const std::string& bytes, size_t at) {
@@ -201,8 +210,10 @@ SceneElement arcArea(SceneElement element) {
   return element;
 }
 
-/// The box round a curve's points, widened by half its larger side: a spline may swing that far beyond them.
-SceneElement curveArea(SceneElement element) {
+/// The box round a curve's points and the current point that it starts from, widened by half its larger side: a
+/// spline may swing that far beyond them.
+SceneElement curveArea(SceneElement element, VPoint2D start) {
+  element.points.push_back(start);
   VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
   for (const VPoint2D& p : element.points) {
     box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
@@ -216,15 +227,16 @@ SceneElement curveArea(SceneElement element) {
 }
 
 /// Where EPS may differ from PNG as the guide says, found on the live drawing while it is on its device.
-std::vector<Leeway> epsLeeways(const Scene& scene) {
+std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<VPoint2D>& starts) {
   const float scale = pixelsPerUnit();
   std::vector<Leeway> leeways;
   for (const SceneElement& element : scene.elements) {
     const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::TextBlock;
-    const SceneElement extent = text                                 ? textArea(element)
-                                : element.kind == ElementKind::Arc   ? arcArea(element)
-                                : element.kind == ElementKind::Curve ? curveArea(element)
-                                                                     : element;
+    const SceneElement extent = text                               ? textArea(element)
+                                : element.kind == ElementKind::Arc ? arcArea(element)
+                                : element.kind == ElementKind::Curve
+                                    ? curveArea(element, starts.at(&element - scene.elements.data()))
+                                    : element;
     const auto add = [&](int margin, int reach, bool edgesMove) {
       leeways.push_back({pixelsRound(extent, margin, !text), reach, edgesMove});
     };
@@ -279,8 +291,9 @@ Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene,
                std::vector<Leeway>* leeways = nullptr) {
   drawOn(nominate, name, [&] {
     vSetColourInfo(0, kTrueColourMode);
-    whitePaperAndScene(scene);
-    if (leeways != nullptr) *leeways = epsLeeways(scene);
+    std::vector<VPoint2D> starts;
+    whitePaperAndScene(scene, &starts);
+    if (leeways != nullptr) *leeways = epsLeeways(scene, starts);
   });
   return name.ends_with(".xwd") ? trueColourXwd(name) : loadImage(name);
 }
