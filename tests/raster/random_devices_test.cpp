@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 #include "tests/support/files.h"
 
@@ -29,8 +30,8 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066,
-                                           1086, 1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2107};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066, 1086,
+                                           1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2056, 2067, 2087, 2107};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr std::array<OpenFault, 0> kOpenFaults = {};
@@ -39,8 +40,14 @@ constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 6;
 constexpr int kTrueColourMode = 4, kWhite = 10;
 
-/// `starts` gets the current point that each element starts from.
-void whitePaperAndScene(const Scene& scene, std::vector<VPoint2D>* starts = nullptr) {
+/// Where an element starts: the current point, and the start of the text block's line.
+struct ElementStart {
+  VPoint2D point;
+  VPoint2D blockLine;
+};
+
+/// `starts` gets where each element starts.
+void whitePaperAndScene(const Scene& scene, std::vector<ElementStart>* starts = nullptr) {
   const VLimits2D paper = {0, kScenePaper.x, 0, kScenePaper.y};
   VPoint2D size = kScenePaper;
   vSetDrawingLimits(&size, 0);
@@ -49,9 +56,11 @@ void whitePaperAndScene(const Scene& scene, std::vector<VPoint2D>* starts = null
   SceneDrawing how = {.paper = false};
   if (starts != nullptr) {
     how.beforeElement = [starts](const SceneElement&) {
-      VPoint3D start;
-      vEnqSpacePos(&start);
-      starts->push_back({start.x, start.y});
+      VPoint3D point;
+      vEnqSpacePos(&point);
+      float x = 0, y = 0, interline = 0;
+      vEnqTextBlockAttribs(&x, &y, &interline);
+      starts->push_back({{point.x, point.y}, {x, y}});
     };
   }
   drawScene(scene, how);
@@ -172,8 +181,8 @@ bool roundsUpOnPng(const Scene& scene, const SceneElement& line) {
 
 /// Corners of a rectangle that holds a string or a block: each character, escapes too, counted as wide as it is high,
 /// and room above and below for scripts, accents and the lines after the first. Characters are not transformed, nor is
-/// the start of a block; the start of a string is.
-SceneElement textArea(SceneElement element) {
+/// the start of a block; the start of a string is. A string's new line may continue the block at `blockLine`.
+SceneElement textArea(SceneElement element, const std::optional<VPoint2D>& blockLine) {
   size_t longest = 0;
   for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
     end = element.text.find('\n', start);
@@ -191,9 +200,11 @@ SceneElement textArea(SceneElement element) {
   VPoint2D start = element.points.at(0);
   if (element.kind == ElementKind::Text) vTransformPoint2D(start.x, start.y, &start);
   element.points.clear();
-  for (const float a : {from, to}) {
-    for (const float b : {-below, above}) {
-      element.points.push_back({start.x + a * along.x + b * up.x, start.y + a * along.y + b * up.y});
+  for (const VPoint2D line : {start, blockLine.value_or(start)}) {
+    for (const float a : {from, to}) {
+      for (const float b : {-below, above}) {
+        element.points.push_back({line.x + a * along.x + b * up.x, line.y + a * along.y + b * up.y});
+      }
     }
   }
   return element;
@@ -227,16 +238,22 @@ SceneElement curveArea(SceneElement element, VPoint2D start) {
 }
 
 /// Where EPS may differ from PNG as the guide says, found on the live drawing while it is on its device.
-std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<VPoint2D>& starts) {
+std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStart>& starts) {
   const float scale = pixelsPerUnit();
   std::vector<Leeway> leeways;
+  bool blockBefore = false;
   for (const SceneElement& element : scene.elements) {
+    const ElementStart& start = starts.at(static_cast<size_t>(&element - scene.elements.data()));
     const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::TextBlock;
-    const SceneElement extent = text                               ? textArea(element)
-                                : element.kind == ElementKind::Arc ? arcArea(element)
-                                : element.kind == ElementKind::Curve
-                                    ? curveArea(element, starts.at(&element - scene.elements.data()))
-                                    : element;
+    const bool newLine = element.kind == ElementKind::Text && element.text.find("*N") != std::string::npos;
+    // "Otherwise the new line continues the previous block, wherever that was" (the guide to text).
+    const std::optional<VPoint2D> blockLine =
+        newLine && blockBefore ? std::optional<VPoint2D>(start.blockLine) : std::nullopt;
+    blockBefore |= element.kind == ElementKind::TextBlock || newLine;
+    const SceneElement extent = text                                 ? textArea(element, blockLine)
+                                : element.kind == ElementKind::Arc   ? arcArea(element)
+                                : element.kind == ElementKind::Curve ? curveArea(element, start.point)
+                                                                     : element;
     const auto add = [&](int margin, int reach, bool edgesMove) {
       leeways.push_back({pixelsRound(extent, margin, !text), reach, edgesMove});
     };
@@ -291,7 +308,7 @@ Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene,
                std::vector<Leeway>* leeways = nullptr) {
   drawOn(nominate, name, [&] {
     vSetColourInfo(0, kTrueColourMode);
-    std::vector<VPoint2D> starts;
+    std::vector<ElementStart> starts;
     whitePaperAndScene(scene, &starts);
     if (leeways != nullptr) *leeways = epsLeeways(scene, starts);
   });
