@@ -30,8 +30,9 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066, 1086,
-                                           1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2056, 2067, 2087, 2107};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040,
+                                           1059, 1066, 1086, 1097, 1109, 1118, 1136, 1151, 1153,
+                                           1176, 1194, 2056, 2067, 2072, 2081, 2087, 2107};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr std::array<OpenFault, 0> kOpenFaults = {};
@@ -282,6 +283,21 @@ std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStar
     // "Cell arrays keep their own resolution, and the printer scales them" (the guide to devices): Ghostscript picks
     // its own cell for a pixel, and cells narrower than a pixel may show other colours than on PNG: a unit away.
     if (element.kind == ElementKind::Cells) add(1, static_cast<int>(std::ceil(scale)), true);
+    // Where the cells are finer than the pixels, each reader shows some of them and not others.
+    if (element.kind == ElementKind::Cells) {
+      const PixelBox cells = pixelsRound(element, 0, true);
+      const int columns = element.style, rows = static_cast<int>(element.cells.size()) / columns;
+      if (cells.right - cells.left < columns || cells.bottom - cells.top < rows) {
+        Leeway shown = {pixelsRound(element, 1, true)};
+        for (const int cell : element.cells) {
+          VColour colour;
+          vEnqRGB(cell, &colour);
+          const auto level = [](float channel) { return static_cast<int32_t>(std::lround(channel * 255)); };
+          shown.colours.push_back(level(colour.red) << 16 | level(colour.green) << 8 | level(colour.blue));
+        }
+        leeways.push_back(shown);
+      }
+    }
     // "Arcs keep the printer's own pattern" (the guide to devices), and a curve is made of as many short lines as the
     // device's resolution needs, each of which a fitted pattern fills with a repeat of its own ("a curve made of many
     // short lines shows a much finer pattern than you asked for", the guide to lines): a dash may lie where PNG has
