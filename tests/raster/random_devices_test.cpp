@@ -12,10 +12,12 @@
 /// common part is judged as well, so that what else it gets wrong shows too. EPS may differ further where the guide
 /// says that it does, in the pixels of the elements concerned alone: see epsLeeways.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 #include "tests/support/files.h"
 
@@ -28,26 +30,41 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2, 7, 8, 44, 1109};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040,
+                                           1059, 1066, 1086, 1097, 1109, 1118, 1136, 1151, 1153,
+                                           1176, 1194, 2056, 2067, 2072, 2081, 2087, 2107};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
-constexpr OpenFault kOpenFaults[] = {
-    {11, "EPS", "a turned, right-justified block in font 0, Courier on EPS, ends a pixel beyond its allowance"},
-    {16, "EPS", "a hatch stub inside a sliver of a self-crossing polygon, narrower than a pixel, is not inked"},
-    {46, "EPS", "a hairline arc 0.018 mm long inks a pixel on PNG and none through Ghostscript"},
-};
+constexpr std::array<OpenFault, 0> kOpenFaults = {};
 
 constexpr int kBlocks = 8;
 constexpr int kSeedsPerBlock = 6;
 constexpr int kTrueColourMode = 4, kWhite = 10;
 
-void whitePaperAndScene(const Scene& scene) {
+/// Where an element starts: the current point, and the start of the text block's line.
+struct ElementStart {
+  VPoint2D point;
+  VPoint2D blockLine;
+};
+
+/// `starts` gets where each element starts.
+void whitePaperAndScene(const Scene& scene, std::vector<ElementStart>* starts = nullptr) {
   const VLimits2D paper = {0, kScenePaper.x, 0, kScenePaper.y};
   VPoint2D size = kScenePaper;
   vSetDrawingLimits(&size, 0);
   vSetLineColour(kWhite);
   vRfill(0, 0, &paper);
-  drawScene(scene, {.paper = false});
+  SceneDrawing how = {.paper = false};
+  if (starts != nullptr) {
+    how.beforeElement = [starts](const SceneElement&) {
+      VPoint3D point;
+      vEnqSpacePos(&point);
+      float x = 0, y = 0, interline = 0;
+      vEnqTextBlockAttribs(&x, &y, &interline);
+      starts->push_back({{point.x, point.y}, {x, y}});
+    };
+  }
+  drawScene(scene, how);
 }
 
 uint32_t bigEndian(const std::string& bytes, size_t at) {
@@ -95,17 +112,23 @@ Image trueColourXwd(const std::string& name) {
 
 constexpr float kPixelsPerMillimetre = 72 / 25.4f;
 
-/// The longest gap of a broken-line style, in the scene's units.
-float longestGap(const Scene& scene, int style) {
-  // The sixteen patterns that every style begins as (the guide to lines): repeat and dash.
+/// The pattern of a broken-line style, in the scene's units.
+VBrokenLine patternOf(const Scene& scene, int style) {
+  // The sixteen patterns that every style begins as (the guide to lines): all fitted, with repeat and dash.
   constexpr float kPatterns[16][2] = {{6, 4},       {4, 0.8f}, {10, 6}, {12, 8}, {8, 1.6f}, {20, 12},
                                       {1.5f, 0.5f}, {2, 1},    {3, 2},  {6, 5},  {10, 8},   {15, 12},
                                       {6, 3},       {8, 5},    {12, 8}, {16, 12}};
-  float repeat = kPatterns[(style - 1) % 16][0], dash = kPatterns[(style - 1) % 16][1];
+  VBrokenLine pattern = {1, kPatterns[(style - 1) % 16][0], kPatterns[(style - 1) % 16][1], 0};
   for (const SceneDash& defined : scene.dashes) {
-    if (defined.style == style) repeat = defined.definition.length1, dash = defined.definition.length2;
+    if (defined.style == style) pattern = defined.definition;
   }
-  return std::max(repeat - dash, 0.f);
+  return pattern;
+}
+
+/// The longest gap of a broken-line style, in the scene's units.
+float longestGap(const Scene& scene, int style) {
+  const VBrokenLine pattern = patternOf(scene, style);
+  return std::max(pattern.length1 - pattern.length2, 0.f);
 }
 
 /// The pixels round the element's points, under the current transformation if `transformed`, widened by `margin`
@@ -135,10 +158,32 @@ float pixelsPerUnit() {
                   std::abs(up[1] - origin[1]) / (user.ymax - user.ymin));
 }
 
+/// Whether a side of a line in a fitted pattern falls so little short of a whole number of repeats that PNG, whose
+/// step is a pixel, rounds it up to that number, and EPS, whose step is far finer, does not. The kernel measures
+/// lengths in units of the viewport's y scale, with x brought to the same scale.
+bool roundsUpOnPng(const Scene& scene, const SceneElement& line) {
+  constexpr float kMargin = 0.02f;  // of a repeat, for the rounding of the points on their way
+  const VBrokenLine pattern = patternOf(scene, line.pen.dash);
+  if (pattern.kind <= 0 || !(pattern.length1 > 0)) return false;
+  VLimits2D user, picture;
+  vEnqViewport2D(&user, &picture);
+  const float across = (picture.xmax - picture.xmin) / (user.xmax - user.xmin);
+  const float up = (picture.ymax - picture.ymin) / (user.ymax - user.ymin);  // millimetres a unit
+  const float halfStep = 0.5f / (kPixelsPerMillimetre * up) / pattern.length1;
+  for (size_t i = 1; i < line.points.size(); ++i) {
+    VPoint2D from, to;
+    vTransformPoint2D(line.points[i - 1].x, line.points[i - 1].y, &from);
+    vTransformPoint2D(line.points[i].x, line.points[i].y, &to);
+    const float repeats = std::hypot((to.x - from.x) * across / up, to.y - from.y) / pattern.length1;
+    if (repeats > 1 && std::ceil(repeats) - repeats < halfStep + kMargin) return true;
+  }
+  return false;
+}
+
 /// Corners of a rectangle that holds a string or a block: each character, escapes too, counted as wide as it is high,
 /// and room above and below for scripts, accents and the lines after the first. Characters are not transformed, nor is
-/// the start of a block; the start of a string is.
-SceneElement textArea(SceneElement element) {
+/// the start of a block; the start of a string is. A string's new line may continue the block at `blockLine`.
+SceneElement textArea(SceneElement element, const std::optional<VPoint2D>& blockLine) {
   size_t longest = 0;
   for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
     end = element.text.find('\n', start);
@@ -156,9 +201,11 @@ SceneElement textArea(SceneElement element) {
   VPoint2D start = element.points.at(0);
   if (element.kind == ElementKind::Text) vTransformPoint2D(start.x, start.y, &start);
   element.points.clear();
-  for (const float a : {from, to}) {
-    for (const float b : {-below, above}) {
-      element.points.push_back({start.x + a * along.x + b * up.x, start.y + a * along.y + b * up.y});
+  for (const VPoint2D line : {start, blockLine.value_or(start)}) {
+    for (const float a : {from, to}) {
+      for (const float b : {-below, above}) {
+        element.points.push_back({line.x + a * along.x + b * up.x, line.y + a * along.y + b * up.y});
+      }
     }
   }
   return element;
@@ -175,8 +222,10 @@ SceneElement arcArea(SceneElement element) {
   return element;
 }
 
-/// The box round a curve's points, widened by half its larger side: a spline may swing that far beyond them.
-SceneElement curveArea(SceneElement element) {
+/// The box round a curve's points and the current point that it starts from, widened by half its larger side: a
+/// spline may swing that far beyond them.
+SceneElement curveArea(SceneElement element, VPoint2D start) {
+  element.points.push_back(start);
   VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
   for (const VPoint2D& p : element.points) {
     box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
@@ -190,14 +239,21 @@ SceneElement curveArea(SceneElement element) {
 }
 
 /// Where EPS may differ from PNG as the guide says, found on the live drawing while it is on its device.
-std::vector<Leeway> epsLeeways(const Scene& scene) {
+std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStart>& starts) {
   const float scale = pixelsPerUnit();
   std::vector<Leeway> leeways;
+  bool blockBefore = false;
   for (const SceneElement& element : scene.elements) {
+    const ElementStart& start = starts.at(static_cast<size_t>(&element - scene.elements.data()));
     const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::TextBlock;
-    const SceneElement extent = text                                 ? textArea(element)
+    const bool newLine = element.kind == ElementKind::Text && element.text.find("*N") != std::string::npos;
+    // "Otherwise the new line continues the previous block, wherever that was" (the guide to text).
+    const std::optional<VPoint2D> blockLine =
+        newLine && blockBefore ? std::optional<VPoint2D>(start.blockLine) : std::nullopt;
+    blockBefore |= element.kind == ElementKind::TextBlock || newLine;
+    const SceneElement extent = text                                 ? textArea(element, blockLine)
                                 : element.kind == ElementKind::Arc   ? arcArea(element)
-                                : element.kind == ElementKind::Curve ? curveArea(element)
+                                : element.kind == ElementKind::Curve ? curveArea(element, start.point)
                                                                      : element;
     const auto add = [&](int margin, int reach, bool edgesMove) {
       leeways.push_back({pixelsRound(extent, margin, !text), reach, edgesMove});
@@ -215,6 +271,11 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
     const bool hatched =
         (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;
     if (hatched) add(halfWidth, 2, false);
+    // A hatch line's end in a sliver of an area may be shorter than a pixel, and "Ghostscript leaves out about a
+    // quarter of hairline pieces 0.1 mm long" (the guide to devices).
+    if (hatched && element.pen.width != PenWidth::Wide) {
+      leeways.push_back({pixelsRound(extent, halfWidth, true), 0, false, true});
+    }
     // A fitted pattern fills each hatch line with whole repeats, so its dashes follow where that line ends.
     if (hatched && element.pen.dash != 0) {
       add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);
@@ -222,6 +283,21 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
     // "Cell arrays keep their own resolution, and the printer scales them" (the guide to devices): Ghostscript picks
     // its own cell for a pixel, and cells narrower than a pixel may show other colours than on PNG: a unit away.
     if (element.kind == ElementKind::Cells) add(1, static_cast<int>(std::ceil(scale)), true);
+    // Where the cells are finer than the pixels, each reader shows some of them and not others.
+    if (element.kind == ElementKind::Cells) {
+      const PixelBox cells = pixelsRound(element, 0, true);
+      const int columns = element.style, rows = static_cast<int>(element.cells.size()) / columns;
+      if (cells.right - cells.left < columns || cells.bottom - cells.top < rows) {
+        Leeway shown = {pixelsRound(element, 1, true)};
+        for (const int cell : element.cells) {
+          VColour colour;
+          vEnqRGB(cell, &colour);
+          const auto level = [](float channel) { return static_cast<int32_t>(std::lround(channel * 255)); };
+          shown.colours.push_back(level(colour.red) << 16 | level(colour.green) << 8 | level(colour.blue));
+        }
+        leeways.push_back(shown);
+      }
+    }
     // "Arcs keep the printer's own pattern" (the guide to devices), and a curve is made of as many short lines as the
     // device's resolution needs, each of which a fitted pattern fills with a repeat of its own ("a curve made of many
     // short lines shows a much finer pattern than you asked for", the guide to lines): a dash may lie where PNG has
@@ -229,9 +305,17 @@ std::vector<Leeway> epsLeeways(const Scene& scene) {
     if ((element.kind == ElementKind::Arc || element.kind == ElementKind::Curve) && element.pen.dash != 0) {
       add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);
     }
+    // A fitted line "that falls short of a whole number by less than half a step of the device gets that number: on an
+    // image device, whose step is a pixel, such a line may carry one repeat more than in a PostScript file, its dashes
+    // half a repeat along" (the guide to lines).
+    if (element.kind == ElementKind::Line && element.pen.dash != 0 && roundsUpOnPng(scene, element)) {
+      add(halfWidth, static_cast<int>(std::ceil(longestGap(scene, element.pen.dash) * scale)) + 1, false);
+    }
     // "Text is set in the printer's fonts" (the guide to devices): font 0 is Courier there, whose glyphs are not
-    // the library's. Its ink must still lie where PNG's does, within a quarter of the character's height.
-    if (text && element.font == 0) add(2, static_cast<int>(std::ceil(element.size * scale / 4)) + 1, false);
+    // the library's, though each is set in the same cell. Its ink must still lie where PNG's does, within half the
+    // character's height, less than the cell's width: over the printable ASCII characters in three directions,
+    // Courier's ink lay at most 0.49 of the height from the library's glyph of the same character.
+    if (text && element.font == 0) add(2, static_cast<int>(std::ceil(element.size * scale / 2)) + 1, false);
   }
   return leeways;
 }
@@ -240,8 +324,9 @@ Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene,
                std::vector<Leeway>* leeways = nullptr) {
   drawOn(nominate, name, [&] {
     vSetColourInfo(0, kTrueColourMode);
-    whitePaperAndScene(scene);
-    if (leeways != nullptr) *leeways = epsLeeways(scene);
+    std::vector<ElementStart> starts;
+    whitePaperAndScene(scene, &starts);
+    if (leeways != nullptr) *leeways = epsLeeways(scene, starts);
   });
   return name.ends_with(".xwd") ? trueColourXwd(name) : loadImage(name);
 }

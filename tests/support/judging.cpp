@@ -1,6 +1,7 @@
 #include "tests/support/judging.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,17 +88,38 @@ void eachUnmatched(const Image& a, const Image& b, int reach, const std::vector<
     }
     return false;
   };
+  const auto speck = [](const Image& image, int x, int y, int32_t colour) {
+    constexpr int kReach = 2;
+    PixelBox box = {x, y, x, y};
+    for (int v = std::max(y - kReach, 0); v <= std::min(y + kReach, image.height - 1); ++v) {
+      for (int u = std::max(x - kReach, 0); u <= std::min(x + kReach, image.width - 1); ++u) {
+        if (image.at(u, v) != colour) continue;
+        box = {std::min(box.left, u), std::min(box.top, v), std::max(box.right, u), std::max(box.bottom, v)};
+      }
+    }
+    return box.right - box.left < 2 && box.bottom - box.top < 2;
+  };
+  const auto among = [](int32_t colour, const std::vector<int32_t>& colours) {
+    return std::ranges::any_of(colours, [colour](int32_t other) {
+      return std::ranges::all_of(std::array{16, 8, 0}, [&](int shift) {
+        return std::abs((colour >> shift & 255) - (other >> shift & 255)) <= 1;
+      });
+    });
+  };
   const auto oneWay = [&](const Image& from, const Image& to, bool fromA) {
     for (int y = 0; y < from.height; ++y) {
       for (int x = 0; x < from.width; ++x) {
         int r = reach;
-        bool edgesMove = false;
+        bool edgesMove = false, specks = false, listed = false;
         for (const Leeway& leeway : leeways) {
           if (!leeway.box.contains(x, y)) continue;
           r = std::max(r, leeway.reach);
           edgesMove |= leeway.edgesMove;
+          specks |= leeway.specksMayVanish;
+          listed |= among(from.at(x, y), leeway.colours);
         }
-        if (!near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y))))
+        if (!listed && !near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y))) &&
+            !(specks && from.at(x, y) != kWhitePixel && speck(from, x, y, from.at(x, y))))
           unmatched(x, y, fromA);
       }
     }

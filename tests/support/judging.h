@@ -59,6 +59,12 @@ struct Leeway {
   /// An area whose edge may move by the reach, and cover what lies beside it or leave it bare: a pixel also matches
   /// when the colour that the other image has there lies that near in its own.
   bool edgesMove = false;
+  /// A hairline piece shorter than a pixel, which a reader may leave out: a pixel also matches when its colour forms
+  /// a speck of at most 2 x 2 pixels in its own image, with no more of it within two pixels.
+  bool specksMayVanish = false;
+  /// Colours that match anywhere in the box, each channel within a level: the cells of an array finer than the
+  /// pixels, of which each reader shows its own choice.
+  std::vector<int32_t> colours;
 };
 
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a

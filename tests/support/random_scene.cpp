@@ -321,6 +321,7 @@ void drawScene(const Scene& scene, const SceneDrawing& how) {
   int number = 0;
   for (const SceneElement& element : scene.elements) {
     if (how.inSegments) vOpenSeg(++number);
+    if (how.beforeElement) how.beforeElement(element);
     drawElement(element, how);
     if (how.inSegments) vCloseSeg();
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct SceneDrawing {
   bool place = true;        ///< apply the scene's placement
   bool viewport = true;     ///< apply the scene's viewport
   bool paper = true;        ///< set the scene's paper, which must come before anything is drawn
+  /// Called before each element is drawn, for a judge that needs the state it starts from.
+  std::function<void(const SceneElement&)> beforeElement;
 };
 
 /// Defines the scene's colours, broken-line styles and hatch styles.

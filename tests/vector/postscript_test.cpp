@@ -606,6 +606,27 @@ TEST_F(PostScript, SurvivesDegenerateDashesAndCharacters) {
   EXPECT_EQ(render().size(), 1u);
 }
 
+TEST_F(PostScript, InksTheDotsThatThinLinesOfNoLengthMake) {
+  nominateFigure();
+  vMoveTo2D(20, 25);
+  vDot(0);
+  drawLine(40, 25, 40, 25);
+  drawLine(60, 25, 60.005f, 25.005f);
+  // No width is left to a wide line of no length.
+  vSetLineWidth(1);
+  drawLine(80, 25, 80, 25);
+  const Page page = render().at(0);
+  const auto inkNear = [&page](float x, float y) {
+    int count = 0;
+    for (const float dx : {-0.1f, 0.f, 0.1f}) {
+      for (const float dy : {-0.1f, 0.f, 0.1f}) count += page.at(x + dx, y + dy) != kWhitePixel;
+    }
+    return count;
+  };
+  for (const float x : {20, 40, 60}) EXPECT_GT(inkNear(x, 25), 0) << "the dot at " << x;
+  EXPECT_EQ(inkNear(80, 25), 0);
+}
+
 TEST_F(PostScript, AWideArcKeepsItsFittedDashesRoundTheCircle) {
   nominateFigure();
   vSetBrokenLine(3);  // a dash of 6 mm and a dot of 1 mm every 10 mm

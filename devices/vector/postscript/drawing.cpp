@@ -21,7 +21,7 @@ void putPoint(Point2 p, bool draws) {
   widenExtents(p);
 }
 
-constexpr int32_t kButtCap = 0, kSquareCap = 2;
+constexpr int32_t kButtCap = 0, kRoundCap = 1, kSquareCap = 2;
 
 void widenAround(Point2 p, float reach) {
   widenExtents(p - Point2{reach, reach});
@@ -48,6 +48,19 @@ void widenAroundPiece(Point2 from, Point2 to) {
   for (const Point2 corner : {from + across, from - across, to + across, to - across}) widenExtents(corner);
 }
 
+bool onOnePoint(Point2 a, Point2 b) { return nint(a.x) == nint(b.x) && nint(a.y) == nint(b.y); }
+
+/// A subpath that stays on one point paints nothing unless its ends are round, and the kernel draws dots and single
+/// pixels as such lines: a hairline's dot goes on by a unit, its own width, so that the printer inks it.
+void finishDot() {
+  Path& path = psstate_.path;
+  const PenSettings& pen = psstate_.pen.written;
+  if (path.dotOnly && pen.width == kThinnestLine && pen.cap != kRoundCap) {
+    putPoint({static_cast<float>(nint(path.current.x) + 1), static_cast<float>(nint(path.current.y))}, true);
+  }
+  path.dotOnly = path.inked = false;
+}
+
 void addPoint(Point2 p, bool draws) {
   Path& path = psstate_.path;
   if (path.first) {
@@ -55,8 +68,13 @@ void addPoint(Point2 p, bool draws) {
     psstrg_("np ");
     path.first = false;
   }
+  if (!draws) finishDot();
   putPoint(p, draws);
-  if (draws) widenAroundPiece(path.current, p);
+  if (draws) {
+    widenAroundPiece(path.current, p);
+    path.inked |= !onOnePoint(path.current, p);
+    path.dotOnly = !path.inked;
+  }
   path.current = p;
   path.startLost = false;
   ++path.pointCount;
@@ -91,6 +109,7 @@ void finishPath(std::string_view op) {
 
 void strokePath() {
   Path& path = psstate_.path;
+  finishDot();
   psstrg_("s ");
   psnumo_(path.current, "m ");
   path.pointCount = 1;

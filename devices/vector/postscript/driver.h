@@ -49,6 +49,8 @@ struct Path {
   int32_t pointCount = 0;  ///< since the last stroke
   bool first = true;       ///< of the document
   bool startLost = true;   ///< the interpreter has no current point
+  bool dotOnly = false;    ///< the pieces since the last move lie on one point of the file
+  bool inked = false;      ///< a piece since the last move has length in the file
   DriverOp previousOp = DriverOp::None;
 };
 
