@@ -23,13 +23,16 @@ void cgmocharint_(int64_t value, int leadBits = kIntegerLeadBits) {
 }
 
 /// Whole multiples of the default power of two, up to the largest that the precision declares.
-void cgmocharreal_(float value, const RealPrecision& precision) {
+int64_t charMantissa(float value, const RealPrecision& precision) {
   constexpr int kWidestMantissa = 62;
   const int bits = std::clamp(precision.largestExponent() - 1 - precision.defaultExponent(), 0, kWidestMantissa);
   const double largest = std::ldexp(1.0, bits) - 1;
   const double scaled = std::clamp(std::ldexp(double{value}, -precision.defaultExponent()), -largest, largest);
-  const int64_t mantissa = std::isnan(scaled) ? 0 : static_cast<int64_t>(scaled);
-  cgmocharint_(mantissa, precision.exponentsAllowed() ? kMantissaLeadBits : kIntegerLeadBits);
+  return std::isnan(scaled) ? 0 : static_cast<int64_t>(scaled);
+}
+
+void cgmocharreal_(float value, const RealPrecision& precision) {
+  cgmocharint_(charMantissa(value, precision), precision.exponentsAllowed() ? kMantissaLeadBits : kIntegerLeadBits);
 }
 
 void storeBigEndian(uint8_t* out, uint64_t value, size_t count) {
@@ -185,8 +188,13 @@ void cgmodircolr_(const Components& colour, int32_t bits) {
 
 VdcPoint cgmoincrements_(std::span<const VdcPoint> points, size_t i) {
   if (i == 0 || cgmostate_.binary()) return points[i];
-  const auto step = [](Vdc from, Vdc to) {
-    return Vdc{to.real - from.real, saturate(int64_t{to.integer} - from.integer)};
+  // A reader adds up the steps, so each is taken between the points as the file holds them, which it gets exactly;
+  // steps between the points as drawn would each lose their own rounding, and the losses would add up along the list.
+  const RealPrecision& precision = cgmostate_.vdcRealPrecision;
+  const auto step = [&precision](Vdc from, Vdc to) {
+    const int64_t steps = charMantissa(to.real, precision) - charMantissa(from.real, precision);
+    return Vdc{static_cast<float>(std::ldexp(static_cast<double>(steps), precision.defaultExponent())),
+               saturate(int64_t{to.integer} - from.integer)};
   };
   return {step(points[i - 1].x, points[i].x), step(points[i - 1].y, points[i].y)};
 }

@@ -195,6 +195,14 @@ Drawn drawFilledOutline(const WideLine& line) {
   return drawn;
 }
 
+/// Whether the clip limits, which the kernel applies, leave out all of the piece's centre line, while its width may
+/// still reach within them.
+bool centreLineOutsideLimits(const LinePiece& piece) {
+  const Box2& limits = clipstate_.limits;
+  if (clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()))) return false;
+  return !clipsegmentxy_(piece, limits) && clipsegmentxy_(piece, areaThatCanShow(0));
+}
+
 /// Kept out of widelineout_, so that a thin line, which goes straight to the clip, does not pay for this frame.
 [[gnu::noinline]] Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
   // The depth limits cut the centre line, for every stroke of the width would carry the whole piece's depths.
@@ -238,7 +246,16 @@ bool kernelMakesWidth(bool wholeLine) {
 }
 
 Drawn widelineout_(const LinePiece& piece, DriverOp op, CappedEnds caps) {
-  return kernelMakesWidth(caps.start && caps.end) ? drawWide(piece, op, caps) : clipsegment_(piece, op);
+  const bool whole = caps.start && caps.end;
+  if (kernelMakesWidth(whole)) return drawWide(piece, op, caps);
+  // The limits cut a line's stroke, but a device that widens the line itself gets only what they leave of its centre
+  // line: a piece whose centre runs just off the paper would lose the side of its width that lies on it. The kernel
+  // widens such a piece, unless the device draws its dashes.
+  const bool deviceDashes = vexo10_.linemode > kLineModeChained && !brokenlines_.alwaysSoftware;
+  if (whole && !deviceDashes && kernelMakesWidth(false) && centreLineOutsideLimits(piece)) {
+    return drawWide(piece, op, caps);
+  }
+  return clipsegment_(piece, op);
 }
 
 }  // namespace vexo

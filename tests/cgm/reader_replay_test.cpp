@@ -176,6 +176,46 @@ TEST_P(CgmRoundTrip, SkippingMeetsTheSameElements) {
   EXPECT_EQ(messages_.take(), Reports{});
 }
 
+// The character encoding writes each point of a list as a step from the one before, and a real to whole steps of its
+// precision: the steps must be taken between the points as the file holds them, or their rounding adds up along the
+// list, and points that share a coordinate come back apart (a polygon folded onto one edge then shows that edge).
+TEST(CgmCharacterReals, PointsOfAListComeBackWhereTheyWouldAlone) {
+  MessageCatcher messages;
+  const std::vector<VPoint2D> corners = {{2, 22.107f}, {9.965f, 21.691f}, {24.051f, 30.683f}, {2, 19.549f}, {2, 8.59f}};
+  const auto draw = [&corners] {
+    vMoveTo2D(corners.back().x, corners.back().y);
+    vFillPolygonTo2D(0, 0, 0, static_cast<int>(corners.size()), corners.data());
+    vMoveTo2D(corners.front().x, corners.front().y);
+    vDrawPolylineTo2D(static_cast<int>(corners.size()) - 1, corners.data() + 1);
+  };
+  std::vector<Point2> live;
+  {
+    RecordingDevice device(DeviceKind::Filling);
+    draw();
+    for (const Fill& fill : fillsOf(device)) live.insert(live.end(), fill.vertices.begin(), fill.vertices.end());
+    for (const DrawnLine& line : device.lines()) live.push_back(line.to);
+  }
+  vCgmchr();
+  vSetDeviceFilename("steps.cgm", 0);
+  draw();
+  vCloseDevice();
+  RecordingDevice device(DeviceKind::Filling);
+  interpretFile("steps.cgm", kCharacter);
+  std::vector<Point2> replayed;
+  for (const Fill& fill : fillsOf(device)) replayed.insert(replayed.end(), fill.vertices.begin(), fill.vertices.end());
+  for (const DrawnLine& line : device.lines()) replayed.push_back(line.to);
+  ASSERT_EQ(replayed.size(), live.size());
+  for (size_t i = 0; i < live.size(); ++i) {
+    for (size_t j = 0; j < live.size(); ++j) {
+      if (live[i].x == live[j].x) {
+        EXPECT_EQ(replayed[i].x, replayed[j].x) << i << " " << j;
+      }
+    }
+    EXPECT_TRUE(near(replayed[i], live[i], 0.001f)) << i;
+  }
+  EXPECT_EQ(messages.take(), Reports{});
+}
+
 TEST(CgmForeign, AGraphFromPlotutilsHasItsCurveWhereTheDataSay) {
   writeFile("data", "0 0\n1 1\n2 4\n3 9\n");
   ASSERT_EQ(std::system("CGM_MAX_VERSION=1 graph -T cgm -C -x 0 3 -y 0 10 <data >graph.cgm"), 0);

@@ -23,6 +23,14 @@
 ///   writes as its hatches, "spaced as the reader likes";
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
+/// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
+/// what
+///   may reach beyond the paper where the transformation places the paper's edge;
+/// - a true colour "takes ... the entry after the highest one defined", and pixels and cells go "at one millimetre a
+///   pixel" (cgm.md), so cell arrays in indexes the scene never defined, once a true colour is set, and cell arrays
+///   narrower or lower than a millimetre are left out of the metafile paths;
+/// - the integer metafile devices "keep points to 0.01 mm" (cgm.md), so their live drawing has the corners of solid
+///   lines and fills at those steps;
 /// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
@@ -62,6 +70,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     29,
     // archive: a redefined hatch style, which must come back exactly: a rounding moved a line end a pixel
     215,
+    // metafiles: cells in an index that the scene never defined, which a true colour took
+    1074,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -157,7 +167,34 @@ bool isFitted(const Scene& scene, int style) {
   return kind > 0;
 }
 
+/// Cell arrays that a metafile cannot show as drawn. "A true colour ... takes an entry that already holds it, or else
+/// the entry after the highest one defined ... Define your own indexes before you draw in true colours, so that none of
+/// them is one that a true colour took" (cgm.md): so once a true colour is set, cells in an index that the scene never
+/// defined may show it, where the live drawing keeps the index's own colour. And "pixels and cells" go "at one
+/// millimetre a pixel": an array narrower or lower than that is stretched to it, and shows columns or rows that the
+/// live drawing has no pixels for.
+void withoutCellsTheMetafileCannotShow(Scene& scene) {
+  constexpr int kPredefined = 15;
+  constexpr float kFilePixel = 1;  // mm
+  std::set<int> defined;
+  for (const SceneColour& colour : scene.colours) defined.insert(colour.index);
+  bool trueColourSet = false;
+  std::vector<SceneElement> kept;
+  for (const SceneElement& e : scene.elements) {
+    trueColourSet |= e.pen.trueColour;
+    const bool cells = e.kind == ElementKind::Cells;
+    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&defined](int cell) {
+                         return cell > kPredefined && !defined.contains(cell);
+                       });
+    const bool belowPixel = cells && (std::abs(e.points[1].x - e.points[0].x) < kFilePixel ||
+                                      std::abs(e.points[1].y - e.points[0].y) < kFilePixel);
+    if (!(cells && (taken || belowPixel))) kept.push_back(e);
+  }
+  scene.elements = std::move(kept);
+}
+
 Scene carried(Scene scene, Carries carries) {
+  if (carries == Carries::Metafile) withoutCellsTheMetafileCannotShow(scene);
   std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
     // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
     // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.
@@ -243,16 +280,20 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "1 4 7 8 10 12 16 17 27 30",
      "not found: a string cut at the window edge (30), blocks under a turn or stretch (12, 4), underlines in a "
      "stretched viewport (7) and a \"Two*Nlines\" under a shift (17) come back placed or cut otherwise"},
-    {"placed-lines-at-edge",
+    {"placed-wide-lines-at-edge",
      {"-option3"},
-     "arcs and curves within 3 mm of the paper's edge, in a scene under a transformation or viewport",
+     "wide arcs and curves, and curves through points spaced by the arc tolerance (kind 3), within 3 mm of the paper's "
+     "edge, in a scene under a transformation or viewport",
      [](const Scene& scene, const SceneElement& e) {
-       return e.kind != ElementKind::Line && isLine(e) && transformed(scene) && nearEdge(e, 3);
+       const bool wideOrSpaced = e.pen.width == PenWidth::Wide || (e.kind == ElementKind::Curve && e.style == 3);
+       return e.kind != ElementKind::Line && isLine(e) && wideOrSpaced && transformed(scene) && nearEdge(e, 3);
      },
-     "2 3 11 27, and in a soak 39 220",
-     "the file holds only what lay on its paper, and a placement or a larger user space brings the rest on in the live "
-     "drawing; a window at the placed paper did not make the two agree, so the judge does not yet know what the live "
-     "drawing should cut"},
+     "3 4, and in a soak 1051 1062 1096 1159",
+     "what lay beyond the file's paper, and the inner side of a wide line whose centre runs off it, are mended; left: "
+     "where a wide line's centre leaves the paper, the piece that the device strokes to the edge and the piece beyond "
+     "it that the kernel widens meet a pixel apart (1051, 1062); a wide curve's joins, and a kind-3 curve's points, "
+     "which follow the tolerance under the placement live and on the paper in the file, differ by a pixel (4, 1096, "
+     "1159), and so close a pixel's gap to a neighbour (3)"},
     {"true-size-curves",
      {"-option1"},
      "solid arcs, and curves through points spaced by the arc tolerance (kind 3)",
@@ -261,15 +302,14 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      },
      "3 4",
      "not studied: a pixel or two of the line, where it crosses a fill, come back beside the live ones"},
-    {"integer-fill-edges",
+    {"integer-text-blocks",
      {"CGMBI-option1", "CGMCHI-option1"},
-     "facets and text blocks",
-     [](const Scene&, const SceneElement& e) {
-       return e.kind == ElementKind::Facet || e.kind == ElementKind::TextBlock;
-     },
-     "20 28",
-     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md), which the pixel of leeway for lines does not "
-     "cover at the edge of a fill or letter"},
+     "text blocks",
+     [](const Scene&, const SceneElement& e) { return e.kind == ElementKind::TextBlock; },
+     "20",
+     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md): the strokes of a wide letter, each point "
+     "rounded on its own, open a pixel's hole at a join (the real-coordinate devices match); the corners of solid "
+     "lines and fills are now judged at the file's steps, and a facet's sliver tip that so moved (28) matches"},
     {"fitted-text",
      {"-option2"},
      "strings and text blocks in a fit",
@@ -319,11 +359,12 @@ struct Live {
   std::vector<PixelBox> cells, markers;
 };
 
-Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how) {
+Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
+              void (*draw)(const Scene&, const SceneDrawing&) = drawScene) {
   Live live;
   live.image = png(name, [&] {
     setUp();
-    drawScene(scene, how);
+    draw(scene, how);
     live.cells = boxesOf(scene, ElementKind::Cells, kPixelsPerMillimetre + 1);
     live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
   });
@@ -445,6 +486,82 @@ Paths savedPaths(MessageCatcher& messages) {
   return paths;
 }
 
+/// "CGMBI and CGMCHI keep points to 0.01 mm, so a point may come back 0.005 mm away, which can move an edge by a pixel
+/// on an image" (cgm.md): the file is written from the scene's own millimetres, so the live drawing for those devices
+/// takes the points that reach the file as they are, the corners of solid lines and fills, at the file's steps. A pixel
+/// of leeway does not cover that everywhere: the tip of a sliver can gain or lose a pixel of its own. The points of
+/// curves, arcs, markers, letters, dashes and hatches are the library's, and each rounds on its own.
+Scene onTheFilesSteps(Scene scene) {
+  constexpr float kStepsPerMillimetre = 100;
+  for (SceneElement& e : scene.elements) {
+    const bool fill = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+    const bool asGiven =
+        e.pen.dash == 0 && (e.kind == ElementKind::Line || e.kind == ElementKind::Facet || (fill && e.style == 0));
+    if (!asGiven) continue;
+    for (VPoint2D& p : e.points) {
+      p = {std::round(p.x * kStepsPerMillimetre) / kStepsPerMillimetre,
+           std::round(p.y * kStepsPerMillimetre) / kStepsPerMillimetre};
+    }
+  }
+  return scene;
+}
+
+/// Whether an element may reach beyond the scene's paper: an arc's circle, a curve's overshoot, a wide pen, a marker or
+/// a string may.
+bool reachesBeyondThePaper(const SceneElement& e) {
+  constexpr float kOvershoot = 3;  // mm, more than the scene's curves swing out between their points
+  const float halfPen = e.pen.width == PenWidth::Wide ? e.pen.wide / 2 : 0;
+  switch (e.kind) {
+    case ElementKind::Cells: return false;  // squeezed onto the paper by the file, never cut
+    case ElementKind::Marker: return nearEdge(e, e.size);
+    case ElementKind::Text:
+    case ElementKind::TextBlock: return nearEdge(e, e.size * static_cast<float>(e.text.size() + 1));
+    default: return nearEdge(e, kOvershoot + halfPen);
+  }
+}
+
+/// A metafile "ends at its paper's edge. Under map option 3, a transformation or a larger user space that brings more
+/// of the file's coordinates onto your device shows nothing beyond that edge" (cgm.md). So the live drawing for that
+/// path cuts what may reach beyond the paper at the paper as the transformation places it: by a window, or under a
+/// turn, which turns the paper, by a polygon window. Other elements are drawn without, as a window leaves out a marker
+/// or character that it would cut, which the device's own edge does not, and a polygon window cuts lines into parts.
+void drawCutAtTheFilesPaper(const Scene& scene, const SceneDrawing& how) {
+  constexpr int kPaperIdent = 1;
+  placeScene(scene, how);
+  const VPoint2D corners[] = {{0, 0}, {kScenePaper.x, 0}, kScenePaper, {0, kScenePaper.y}};
+  VLimits2D placed = {INFINITY, -INFINITY, INFINITY, -INFINITY};
+  for (const VPoint2D& corner : corners) {
+    VPoint2D p;
+    vTransformPoint2D(corner.x, corner.y, &p);
+    placed = {std::min(placed.xmin, p.x), std::max(placed.xmax, p.x), std::min(placed.ymin, p.y),
+              std::max(placed.ymax, p.y)};
+  }
+  const bool turned = scene.placement == ScenePlacement::Turn;
+  if (turned) {
+    vDefinePolygonWorkspace(100);
+    vSetLineVis(0);
+    vSetPolygonIdent(kPaperIdent);
+    vStartPolygon();
+    vMoveTo2D(0, 0);
+    for (const VPoint2D& corner : corners) vDrawLineTo2D(corner.x, corner.y);
+    vDrawLineTo2D(0, 0);
+    vEndPolygon();
+    vSetLineVis(1);
+  }
+  for (const SceneElement& e : scene.elements) {
+    if (!reachesBeyondThePaper(e)) {
+      vSetWindowMode(0);
+    } else if (turned) {
+      vSetPolygonWindow(&kPaperIdent, 1);
+    } else {
+      vSetWindow2D(&placed);
+    }
+    Scene one = scene;
+    one.elements = {e};
+    drawScene(one, {.highestIndex = how.highestIndex, .place = false, .viewport = false, .paper = false});
+  }
+}
+
 /// Each metafile device, read at true size and under the program's transformation.
 Paths metafilePaths(MessageCatcher& messages) {
   Paths paths;
@@ -463,7 +580,9 @@ Paths metafilePaths(MessageCatcher& messages) {
         }
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
         drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-        const Live live = drawLive("live.png", defineMetafileGreys, scene, how);
+        const bool integer = std::string_view(device.name).ends_with('I');
+        const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
+                                   placed && moved ? drawCutAtTheFilesPaper : drawScene);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);

@@ -574,6 +574,44 @@ void expectEveryMetafileGives(const Image& live, const Draw& draw) {
   }
 }
 
+// A metafile device strokes its wide lines itself, but what the paper's edge cuts of a line is its stroke: a line whose
+// centre runs just off the paper still shows the inner side of its width. The file's paper is smaller than the image's,
+// so that its edges lie inside the replay, where the live drawing has a viewport of the same size.
+TEST_F(SavedReplay, WideLinesJustOffThePaperComeBackFromEveryMetafileDeviceAsDrawn) {
+  constexpr float kSide = 150;
+  const auto lines = [] {
+    vSetWindowMode(2);  // the lines leave the paper on purpose
+    vSetLineWidth(2);
+    drawLine(kSide + 0.6f, 20, kSide + 0.6f, 130);  // its centre off the paper, 0.4 mm of it on
+    drawLine(20, kSide + 0.3f, 130, kSide + 0.3f);
+    vMoveTo2D(130, 30);
+    vDrawLineTo2D(kSide + 5, 60);  // leaves the paper and comes back
+    vDrawLineTo2D(125, 90);
+  };
+  int column[2];
+  const Image live = png("live.png", [&lines, &column] {
+    const VLimits2D area = {0, kSide, 0, kSide};
+    vSetViewportMode(2);
+    vSetViewport2D(&area, &area);
+    lines();
+    vEnqPixelPos(kSide - 0.2f, 50, column);
+  });
+  int edgeColumn = 0;
+  for (int y = 0; y < live.height; ++y) {
+    for (int x = column[0] - 1; x <= column[0] + 1; ++x) edgeColumn += live.at(x, y) != kWhitePixel;
+  }
+  EXPECT_GT(edgeColumn, 250);  // the line off the paper's edge, 110 mm long, shows
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "cut.cgm", [&lines] {
+      VPoint2D paper = {kSide, kSide};
+      vSetDrawingLimits(&paper, 0);
+      lines();
+    });
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("cut.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
+  }
+}
+
 // A metafile holds each channel in thousandths, and the nearest thousandth can lie across a half step of the image's
 // 256 levels from the colour itself: such colours must still show the step that the live image shows. Brown is the
 // standard one.
