@@ -108,6 +108,7 @@ void anchorStringAgain(Point2 anchor, bool untransformed) {
   string.device = usertodevice_(anchor);
   string.z = vexo10_.tcur.z;
   string.untransformed = untransformed;
+  string.laterBlockLine = untransformed && fontstate_.blocklines > 0;
 }
 
 OneString::~OneString() {

@@ -53,10 +53,10 @@ struct DeviceState {
   Pen penAtSegmentEnd;
   std::optional<LzwEncoder> image;  ///< while its rows arrive
   size_t imageWidth = 0;
-  uint32_t anchoredString = 0;  ///< the serial of the string whose anchor was written last
-  bool stringOpen = false;      ///< what is drawn belongs to that string
-  uint32_t cellSerial = 0;      ///< of the character cell written last in that string
-  Point2 stringFrame;           ///< the direction and slant on the paper last written for it, in degrees
+  uint32_t anchoredString = 0;         ///< the serial of the string whose anchor was written last
+  bool stringOpen = false;             ///< what is drawn belongs to that string
+  std::optional<uint32_t> cellSerial;  ///< of the character cell written last in that string, if it is the latest
+  Point2 stringFrame;                  ///< the direction and slant on the paper last written for it, in degrees
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -395,25 +395,27 @@ void markString(DriverOp op) {
   DeviceState& state = savdrawwriter_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
-  if (inString ? !state.stringOpen || state.anchoredString != anchor.serial : state.stringOpen) {
-    Writer& writer = body();
-    if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
-    if (!inString) return;
-    state.anchoredString = anchor.serial;
-    state.stringOpen = true;
-    state.cellSerial = anchor.cellSerial;
-    state.stringFrame = {};
-    const AnchorPlacing placing = !anchor.untransformed   ? AnchorPlacing::Transformed
-                                  : anchor.laterBlockLine ? AnchorPlacing::LaterBlockLine
-                                                          : AnchorPlacing::AsGiven;
-    writer.command(Code::StringAnchor).integer(static_cast<int32_t>(placing)).then('X');
-    writer.point(kPenChannel, withZ(anchor.device, anchor.z));
-    writer.resetChannel(kCellChannel);
-    // A string drawn by the device itself has no cells; the replay clips it by whole characters as it draws it.
-    if (!anchor.cell) return;
-  } else if (!inString || state.cellSerial == anchor.cellSerial) {
-    return;
-  }
+  if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
+  Writer& writer = body();
+  if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
+  if (!inString) return;
+  state.anchoredString = anchor.serial;
+  state.stringOpen = true;
+  // A string drawn by the device itself has no cells; the replay clips it by whole characters as it draws it.
+  state.cellSerial = anchor.cell ? std::nullopt : std::optional(anchor.cellSerial);
+  state.stringFrame = {};
+  const AnchorPlacing placing = !anchor.untransformed   ? AnchorPlacing::Transformed
+                                : anchor.laterBlockLine ? AnchorPlacing::LaterBlockLine
+                                                        : AnchorPlacing::AsGiven;
+  writer.command(Code::StringAnchor).integer(static_cast<int32_t>(placing)).then('X');
+  writer.point(kPenChannel, withZ(anchor.device, anchor.z));
+  writer.resetChannel(kCellChannel);
+}
+
+/// After the frame of the letters, which the replay needs to place a cell.
+void markCharacter(DriverOp op) {
+  const StringAnchor& anchor = stringanchor_;
+  if (!savdrawwriter_.stringOpen || !draws(op) || savdrawwriter_.cellSerial == anchor.cellSerial) return;
   markCell(anchor);
 }
 
@@ -554,6 +556,7 @@ bool carryOut(DriverOp op) {
 void savdrc_() {
   markString(vexo10_.opcode);
   markStringFrame(vexo10_.opcode);
+  markCharacter(vexo10_.opcode);
   vexo10_.done = carryOut(vexo10_.opcode);
 }
 
