@@ -138,13 +138,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {20,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: a block of font 5 at -63 degrees on the turned paper differs by a pixel"},
-      {22,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: a polyline in style 9 differs by 4 px in the equal viewport"},
-      {24,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: in the equal viewport the hatch lines of style 9 in dash 1 come back with a shorter repeat, "
-       "8 + 4 px where the live drawing has 10 + 6"},
       {27,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
        "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
@@ -152,9 +145,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {28,
        {"savdra-map2", "savdra-map3", "savpic-map3"},
        "not yet diagnosed: a hatched triangle on the paper's lower edge in the equal viewport differs by 2 px"},
-      {28,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: 2 px, only with other elements, a hatched triangle on the paper's lower edge among them"},
       {30,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
        "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
