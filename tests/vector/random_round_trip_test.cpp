@@ -143,7 +143,7 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
        "replay clips strokes"},
       {28,
-       {"savdra-map2", "savdra-map3", "savpic-map3"},
+       {"savdra-map2"},
        "not yet diagnosed: a hatched triangle on the paper's lower edge in the equal viewport differs by 2 px"},
       {30,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
