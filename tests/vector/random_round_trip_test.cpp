@@ -29,6 +29,9 @@
 ///   arcs in dashes, finer than the PNG does, so those are left out of the saved paths;
 /// - map mode 3 takes the file's numbers "as user coordinates" (saved-drawings.md), so its live drawing has the
 ///   built-in styles up to 16, whose lengths the file holds in millimetres, defined in those numbers;
+/// - "the replay is also smaller by 0.005 mm over that side" (saved-drawings.md), the lengths that it takes from the
+///   file with it, so the live drawing for a saved path is as much smaller, and for a drawing's replay, which takes
+///   the file's definitions of the styles up to 16, has those defined in the file's numbers at true size too;
 /// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
 #include <unistd.h>
 
@@ -112,9 +115,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {8,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "not yet diagnosed: font 11 at -23 degrees in the stretched viewport differs by 11 px"},
-      {10,
-       {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
-       "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
       {12,
        {"savdra-map0", "savpic-map0"},
        "a block of font 5 across the turned, stretched viewport's lower edge: the live drawing drops whole characters, "
@@ -130,7 +130,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map2"},
        "a right-justified string of font 13 across the equal viewport's left edge: the live drawing drops whole "
        "characters, the replay clips strokes"},
-      {18, {"savdra-map2"}, "not yet diagnosed: a rectangle in hatch 11 with dashed edges differs by a pixel"},
       {19,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
        "a block of font 3 that runs off the paper's right edge: the live drawing drops whole characters, the replay "
@@ -142,9 +141,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
        "font 13 centred at -50 degrees across the halved scene's edge: the live drawing drops whole characters, the "
        "replay clips strokes"},
-      {28,
-       {"savdra-map2"},
-       "not yet diagnosed: a hatched triangle on the paper's lower edge in the equal viewport differs by 2 px"},
       {30,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
        "font 13 across the shifted paper's lower edge: the live drawing drops all its characters, the replay clips "
@@ -408,10 +404,14 @@ void defineAtTheFilesNumbers(const Scene& scene, const std::function<void()>& pl
   for (const auto& [style, definition] : hatches) vDefineHatchStyle(style, &definition);
 }
 
-void placeAtTheFilesNumbers(const Scene& scene) {
+/// How much smaller a replay is, about the origin, than the file of this paper: without it a line that the replay moves
+/// by a thousandth of a millimetre may land a pixel over, which only what covers it later shows.
+float replayShrink(VPoint2D filesPaper) { return 1 - 0.005f / std::max(filesPaper.x, filesPaper.y); }
+
+void placeAtTheFilesNumbers(const Scene& scene, float shrink, bool viewport) {
   VPoint2D paper = kScenePaper;
   vSetDrawingLimits(&paper, 0);
-  defineAtTheFilesNumbers(scene, [&] { placeScene(scene, {.paper = false}); });
+  defineAtTheFilesNumbers(scene, [&] { placeScene(scene, {.viewport = viewport, .paper = false, .shrink = shrink}); });
 }
 
 class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, int>> {
@@ -443,21 +443,23 @@ Paths savedPaths(MessageCatcher& messages) {
   for (const Replay& r : kReplays) {
     paths.emplace_back(r.name, [&r, &messages](const Scene& given) {
       const Scene scene = carried(given, Carries::SavedPixels);
+      // The file keeps what it was sent "after transformation and clipping" (saved-drawings.md), while the live
+      // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
+      // the file has paper to spare on every side, in the same millimetres.
+      VPoint2D filesPaper = {3 * kScenePaper.x, 3 * kScenePaper.y};
       drawOn(r.nominate, r.file, [&] {
-        // The file keeps what it was sent "after transformation and clipping" (saved-drawings.md), while the live
-        // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
-        // the file has paper to spare on every side, in the same millimetres.
-        VPoint2D paper = {3 * kScenePaper.x, 3 * kScenePaper.y};
-        vSetDrawingLimits(&paper, 0);
+        vSetDrawingLimits(&filesPaper, 0);
         vSetViewportClipSwitch(0);
         drawScene(scene, {.place = false, .viewport = false, .paper = false});
       });
       const SceneDrawing placed = {.viewport = r.viewport};
-      const bool numbers = r.viewport && r.replay != replayPicture;
-      const Live live = numbers ? drawLive("live.png", [&] { placeAtTheFilesNumbers(scene); }, scene,
-                                           {.place = false, .viewport = false, .paper = false})
-                                : drawLive(
-                                      "live.png", [] {}, scene, placed);
+      // A drawing's replay draws the styles up to 16 by the file's definitions, a picture's the built-in ones by its
+      // caller's.
+      const bool numbers = r.replay != replayPicture;
+      const float shrink = replayShrink(filesPaper);
+      const Live live = numbers ? drawLive("live.png", [&] { placeAtTheFilesNumbers(scene, shrink, r.viewport); },
+                                           scene, {.place = false, .viewport = false, .paper = false})
+                                : drawLive("live.png", [] {}, scene, {.viewport = r.viewport, .shrink = shrink});
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
       addCellLeeway(verdict, live);
@@ -522,7 +524,13 @@ Paths fittingPaths(MessageCatcher& messages) {
                                       if (!scaled) return fitScene(area);
                                       VPoint2D paper = kScenePaper;
                                       vSetDrawingLimits(&paper, 0);
-                                      defineAtTheFilesNumbers(scene, [&] { fitScene(area); });
+                                      defineAtTheFilesNumbers(scene, [&] {
+                                        fitScene(area);
+                                        // As the fit of the replay, whose drawing is a little smaller.
+                                        const float shrink = replayShrink(kScenePaper);
+                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                                        vSetViewport2D(&user, &area);
+                                      });
                                     },
                                     scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
                        Verdict verdict = replayOnPng(
