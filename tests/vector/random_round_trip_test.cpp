@@ -84,11 +84,12 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map3", "savpic-map3"},
        "not yet diagnosed: font 3 centred at 33 degrees near the stretched viewport's corner differs by 11 px in its "
        "strokes"},
-      {1,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: font 3 at 33 degrees differs by 11 px as on map 3, and a line in style 12 along the "
-       "stretched viewport's edge differs by 20 px"},
-      {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
+      {1, {"savdra-picture", "savpic-picture"}, "not yet diagnosed: font 3 at 33 degrees differs by 11 px as on map 3"},
+      {3,
+       {"savdra-map2"},
+       "a wide solid curve of kind 3 comes back in the saved device's finer chords, under a pixel from the PNG's (250 "
+       "pixels a pixel over, none further); a text block drawn over it covers the pixel beside one of them, so the "
+       "pixel of leeway cannot find it"},
       {4,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: 2 px, only with other elements of the stretched viewport"},
@@ -98,9 +99,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "strings turned near 80 degrees in the stretched viewport, a block by its left edge: the live drawing drops "
        "whole characters, the replay clips strokes; and up to 39 px more not yet diagnosed"},
       {5, {"savdra-map2"}, "not yet diagnosed: font 3 by the paper's top edge differs by a pixel"},
-      {6,
-       {"savdra-map2"},
-       "not yet diagnosed: a right-justified block of font 13 by the turned paper's edge differs by 2 px"},
       {7,
        {"savdra-map0", "savpic-map0"},
        "font 3 at 44 degrees across the stretched viewport's edge: the live drawing drops whole characters, the replay "
