@@ -78,9 +78,10 @@ struct JustWithin {
   float highest;
 };
 
-/// Of a device step: a hatch line that crosses a polygon for less than this only grazes a vertex, where a rounding of
-/// the vertex decides whether it crosses at all, and it would show as a dot of the pen's width beside the polygon.
-constexpr double kLeastHatchPiece = 0.005;
+/// Of the spacing: a hatch line that crosses a polygon for less than this only grazes a vertex, where a rounding of the
+/// vertex decides whether it crosses at all, and it would show as a dot of the pen's width beside the polygon. Taken
+/// of the spacing, not of a device step, so that every device leaves out the same lines.
+constexpr double kLeastHatchPiece = 1e-3;
 
 /// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it, when
 /// it is no shorter than `least`.
@@ -287,7 +288,7 @@ bool vfagen_(int64_t capacity) {
   const bool dense = isDense(lines.spacing);
   const std::optional<JustWithin> justWithin = dense ? std::optional(JustWithin(limits)) : std::nullopt;
   // Dense lines fill an area, where a stretch however short is part of it.
-  const double least = dense ? kSmallestPositiveReal : kLeastHatchPiece * devresolution_;
+  const double least = dense ? kSmallestPositiveReal : kLeastHatchPiece * lines.spacing;
   // Sending rows changes no limit, but the compiler cannot know that.
   const Range straightRows = {clipstate_.limits.ymin, clipstate_.limits.ymax};
   RowBatch rows;
