@@ -1656,7 +1656,8 @@ void vGetDrawing(VStream stream, int segment, int mapMode, int paperMode);
 
 /* Replays a saved picture or drawing as a part of the open segment, if there is one, in map mode 3. It starts from the
  * current line and character attributes in font 0, starts no frame, and puts back every attribute and colour that it
- * changes. The errors are those of vGetDrawing. */
+ * changes. Broken-line and hatch styles up to 16 that keep their built-in patterns take the program's definitions.
+ * The errors are those of vGetDrawing. */
 void vGetPicture(VStream stream, int segment);
 
 /* Rewinds the files that have been replayed, and forgets where they stood. Call it before closing their streams.

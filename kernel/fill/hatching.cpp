@@ -78,12 +78,18 @@ struct JustWithin {
   float highest;
 };
 
-/// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it.
+/// Of the spacing: a hatch line that crosses a polygon for less than this only grazes a vertex, where a rounding of the
+/// vertex decides whether it crosses at all, and it would show as a dot of the pen's width beside the polygon. Taken
+/// of the spacing, not of a device step, so that every device leaves out the same lines.
+constexpr double kLeastHatchPiece = 1e-3;
+
+/// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it, when
+/// it is no shorter than `least`.
 template <class Draw>
-void hatchline_(std::span<const double> crossings, Range clip, bool boundary, bool backwards, Draw draw) {
+void hatchline_(std::span<const double> crossings, Range clip, bool boundary, bool backwards, double least, Draw draw) {
   // Most lines of most fills cross one stretch that needs no cutting.
   if (crossings.size() == 2 && !boundary && crossings[0] >= clip.low && crossings[1] <= clip.high) {
-    if (crossings[1] - crossings[0] >= kSmallestPositiveReal) draw(crossings[backwards], crossings[!backwards]);
+    if (crossings[1] - crossings[0] >= least) draw(crossings[backwards], crossings[!backwards]);
     return;
   }
 
@@ -94,7 +100,7 @@ void hatchline_(std::span<const double> crossings, Range clip, bool boundary, bo
   const auto drawWithinLimits = [&](double from, double to) {
     from = std::max(from, limits.low);
     to = std::min(to, limits.high);
-    if (to - from >= kSmallestPositiveReal) draw(sense * from, sense * to);
+    if (to - from >= least) draw(sense * from, sense * to);
   };
 
   bool inside = boundary;
@@ -279,8 +285,10 @@ bool vfagen_(int64_t capacity) {
 
   const LinePositions lines = placeLines(range, pass);
   const bool straightToDevice = pass.frame.isUnturned() && linesGoStraightToDevice();
-  const std::optional<JustWithin> justWithin =
-      isDense(lines.spacing) ? std::optional(JustWithin(limits)) : std::nullopt;
+  const bool dense = isDense(lines.spacing);
+  const std::optional<JustWithin> justWithin = dense ? std::optional(JustWithin(limits)) : std::nullopt;
+  // Dense lines fill an area, where a stretch however short is part of it.
+  const double least = dense ? kSmallestPositiveReal : kLeastHatchPiece * lines.spacing;
   // Sending rows changes no limit, but the compiler cannot know that.
   const Range straightRows = {clipstate_.limits.ymin, clipstate_.limits.ymax};
   RowBatch rows;
@@ -294,11 +302,11 @@ bool vfagen_(int64_t capacity) {
     if (std::ssize(crossings) > capacity) {
       complete = false;
     } else if (straightToDevice && v >= straightRows.low && v <= straightRows.high) {
-      hatchline_(crossings, {clip.xmin, clip.xmax}, boundary, backwards,
+      hatchline_(crossings, {clip.xmin, clip.xmax}, boundary, backwards, least,
                  [&](double from, double to) { rows.add(from, to, v); });
     } else {
       rows.flush();
-      hatchline_(crossings, rangeAlong(clip, pass.frame, v), boundary, backwards,
+      hatchline_(crossings, rangeAlong(clip, pass.frame, v), boundary, backwards, least,
                  [&](double from, double to) { hatchpiece_(pass, from, to, v); });
     }
   }

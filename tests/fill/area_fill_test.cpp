@@ -379,6 +379,26 @@ TEST_F(Hatching, IncludesTheTopEdgeAndAlternates) {
   for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].from.x, lines[i - 1].to.x);
 }
 
+// A vertex on a hatch line, or a rounding of it either side, gives the same lines: the line that only grazes it draws
+// nothing, where a wide pen would leave a dot beside the polygon.
+TEST_F(Hatching, IsTheSameWhetherAVertexLiesOnALineOrARoundingAway) {
+  vSetFillMode(1);
+  const VHatchStyle hatch = {2, 0, 0, 0, 0, 0};
+  vDefineHatchStyle(1, &hatch);
+  const auto heightsOfLines = [&](float tip) {
+    device.clear();
+    fill({{{30, tip}, {10, 20}, {50, 15}}}, 1);
+    std::vector<long> heights;
+    for (const DrawnLine& line : device.lines()) heights.push_back(std::lround(line.from.y * 100));
+    return heights;
+  };
+  const std::vector<long> onTheLine = heightsOfLines(10);
+  ASSERT_FALSE(onTheLine.empty());
+  EXPECT_GT(onTheLine.front(), 1000);
+  // The line then crosses for 3e-5, which no device can show.
+  for (const float tip : {10 - 5e-6f, 10 + 5e-6f}) EXPECT_EQ(heightsOfLines(tip), onTheLine) << tip - 10;
+}
+
 TEST_F(Hatching, KeepsContinuousDashesInStep) {
   vSetFillMode(1);
   definebrokenline_(1, {-1, 4, 2, 0});

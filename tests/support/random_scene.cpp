@@ -286,20 +286,24 @@ void defineScene(const Scene& scene) {
 void placeScene(const Scene& scene, const SceneDrawing& how) {
   VPoint2D paper = kScenePaper;
   if (how.paper) vSetDrawingLimits(&paper, 0);
-  if (how.viewport && scene.viewport != SceneViewport::Plain) {
-    const bool equal = scene.viewport == SceneViewport::Equal;
-    const VLimits2D user = {0, equal ? 125.0f : kScenePaper.x, 0, equal ? 100.0f : kScenePaper.y};
-    const VLimits2D picture = {0, kScenePaper.x, 0, equal ? kScenePaper.y : 60.0f};
-    vSetViewportMode(equal ? 0 : 2);
+  const SceneViewport viewport = how.viewport ? scene.viewport : SceneViewport::Plain;
+  if (viewport != SceneViewport::Plain || how.shrink != 1) {
+    const bool equal = viewport == SceneViewport::Equal;
+    const VLimits2D user = {0, (equal ? 125.0f : kScenePaper.x) / how.shrink, 0,
+                            (equal ? 100.0f : kScenePaper.y) / how.shrink};
+    const VLimits2D picture = {0, kScenePaper.x, 0, viewport == SceneViewport::Stretched ? 60.0f : kScenePaper.y};
+    vSetViewportMode(viewport == SceneViewport::Stretched ? 2 : 0);
     vSetViewport2D(&user, &picture);
     vSetViewportMode(0);
   }
   if (!how.place) return;
+  // A shift in the shrunk units lands where the replay's shift of the smaller drawing does.
+  const float shift = 1 / how.shrink;
   switch (scene.placement) {
     case ScenePlacement::None: break;
-    case ScenePlacement::Shift: vShift2D(8, -6); break;
+    case ScenePlacement::Shift: vShift2D(8 * shift, -6 * shift); break;
     case ScenePlacement::Turn:
-      vShift2D(25, -12);
+      vShift2D(25 * shift, -12 * shift);
       vRotate2D(25);
       break;
     case ScenePlacement::Half: vScale2D(0.5f, 0.5f); break;

@@ -104,6 +104,9 @@ struct SceneDrawing {
   bool paper = true;        ///< set the scene's paper, which must come before anything is drawn
   /// Called before each element is drawn, for a judge that needs the state it starts from.
   std::function<void(const SceneElement&)> beforeElement;
+  /// Below 1, the paper shows the placed scene that much smaller about the origin, as a replay that is a little smaller
+  /// than its file: the viewport, or one of its own where the scene has none, takes user units that much smaller.
+  float shrink = 1;
 };
 
 /// Defines the scene's colours, broken-line styles and hatch styles.

@@ -37,6 +37,9 @@
 ///   arcs in dashes, finer than the PNG does, so those are left out of the saved paths;
 /// - map mode 3 takes the file's numbers "as user coordinates" (saved-drawings.md), so its live drawing has the
 ///   built-in styles up to 16, whose lengths the file holds in millimetres, defined in those numbers;
+/// - "the replay is also smaller by 0.005 mm over that side" (saved-drawings.md), the lengths that it takes from the
+///   file with it, so the live drawing for a saved path is as much smaller, and for a drawing's replay, which takes
+///   the file's definitions of the styles up to 16, has those defined in the file's numbers at true size too;
 /// - a segment does not keep "pixels, cell arrays and images" (segments.md), so cell arrays are left out of segments.
 #include <unistd.h>
 
@@ -85,11 +88,11 @@ struct OpenFaultOnPaths {
 /// see the fault.
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
-      {1,
-       {"savdra-picture", "savpic-picture"},
-       "a line in style 12 in the stretched viewport, 20 px: vGetPicture takes the file's definition of a built-in "
-       "style in user units, so its gaps come back at the viewport's scale of y (5 px for 7), as seeds 22 and 24 show"},
-      {3, {"savdra-map2"}, "not yet diagnosed: 3 px, only with other elements of the halved scene"},
+      {3,
+       {"savdra-map2"},
+       "a wide solid curve of kind 3 comes back in the saved device's finer chords, under a pixel from the PNG's (250 "
+       "pixels a pixel over, none further); a text block drawn over it covers the pixel beside one of them, so the "
+       "pixel of leeway cannot find it"},
       {4,
        {"savdra-map0", "savpic-map0"},
        "a solid curve of kind 3 under a facet's edge: one pixel of it comes back a pixel over, where the facet hides "
@@ -103,11 +106,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map2"},
        "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
        "drawn"},
-      {6,
-       {"savdra-map2"},
-       "a right-justified block of font 13: its fills come back within 0.01 mm, but the edge of a d lies on a pixel's "
-       "edge, so a gap of one pixel between n and d closes live and not in the replay, which a reach of a pixel "
-       "cannot take (the guide allows the replay 0.005 mm)"},
       {7,
        {"savdra-map2"},
        "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
@@ -116,31 +114,14 @@ const std::vector<OpenFault> kOpenFaults = [] {
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "font 3 at 44 degrees across the stretched viewport's top edge: the live drawing drops whole characters, the "
        "replay clips strokes"},
-      {10,
-       {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
-       "not yet diagnosed: a hatch edge of a pixel, only with other elements of the shifted scene"},
       {12,
        {"savdra-map2", "savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "the same block of font 5 across the lower edge of the viewport, or of the fitted area: the live drawing drops "
        "whole characters, the replay clips strokes"},
-      {18, {"savdra-map2"}, "not yet diagnosed: a rectangle in hatch 11 with dashed edges differs by a pixel"},
       {20,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "
        "letters are placed as drawn"},
-      {22,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: a polyline in style 9 differs by 4 px in the equal viewport"},
-      {24,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: in the equal viewport the hatch lines of style 9 in dash 1 come back with a shorter repeat, "
-       "8 + 4 px where the live drawing has 10 + 6"},
-      {28,
-       {"savdra-map2", "savdra-map3", "savpic-map3"},
-       "not yet diagnosed: a hatched triangle on the paper's lower edge in the equal viewport differs by 2 px"},
-      {28,
-       {"savdra-picture", "savpic-picture"},
-       "not yet diagnosed: 2 px, only with other elements, a hatched triangle on the paper's lower edge among them"},
   };
   std::vector<OpenFault> each;
   for (const auto& [seed, paths, fault] : faults) {
@@ -427,10 +408,14 @@ void defineAtTheFilesNumbers(const Scene& scene, const std::function<void()>& pl
   for (const auto& [style, definition] : hatches) vDefineHatchStyle(style, &definition);
 }
 
-void placeAtTheFilesNumbers(const Scene& scene) {
+/// How much smaller a replay is, about the origin, than the file of this paper: without it a line that the replay moves
+/// by a thousandth of a millimetre may land a pixel over, which only what covers it later shows.
+float replayShrink(VPoint2D filesPaper) { return 1 - 0.005f / std::max(filesPaper.x, filesPaper.y); }
+
+void placeAtTheFilesNumbers(const Scene& scene, float shrink, bool viewport) {
   VPoint2D paper = kScenePaper;
   vSetDrawingLimits(&paper, 0);
-  defineAtTheFilesNumbers(scene, [&] { placeScene(scene, {.paper = false}); });
+  defineAtTheFilesNumbers(scene, [&] { placeScene(scene, {.viewport = viewport, .paper = false, .shrink = shrink}); });
 }
 
 class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, int>> {
@@ -462,21 +447,23 @@ Paths savedPaths(MessageCatcher& messages) {
   for (const Replay& r : kReplays) {
     paths.emplace_back(r.name, [&r, &messages](const Scene& given) {
       const Scene scene = carried(given, Carries::SavedPixels);
+      // The file keeps what it was sent "after transformation and clipping" (saved-drawings.md), while the live
+      // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
+      // the file has paper to spare on every side, in the same millimetres.
+      VPoint2D filesPaper = {3 * kScenePaper.x, 3 * kScenePaper.y};
       drawOn(r.nominate, r.file, [&] {
-        // The file keeps what it was sent "after transformation and clipping" (saved-drawings.md), while the live
-        // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
-        // the file has paper to spare on every side, in the same millimetres.
-        VPoint2D paper = {3 * kScenePaper.x, 3 * kScenePaper.y};
-        vSetDrawingLimits(&paper, 0);
+        vSetDrawingLimits(&filesPaper, 0);
         vSetViewportClipSwitch(0);
         drawScene(scene, {.place = false, .viewport = false, .paper = false});
       });
       const SceneDrawing placed = {.viewport = r.viewport};
-      const bool numbers = r.viewport && r.replay != replayPicture;
-      const Live live = numbers ? drawLive("live.png", [&] { placeAtTheFilesNumbers(scene); }, scene,
-                                           {.place = false, .viewport = false, .paper = false})
-                                : drawLive(
-                                      "live.png", [] {}, scene, placed);
+      // A drawing's replay draws the styles up to 16 by the file's definitions, a picture's the built-in ones by its
+      // caller's.
+      const bool numbers = r.replay != replayPicture;
+      const float shrink = replayShrink(filesPaper);
+      const Live live = numbers ? drawLive("live.png", [&] { placeAtTheFilesNumbers(scene, shrink, r.viewport); },
+                                           scene, {.place = false, .viewport = false, .paper = false})
+                                : drawLive("live.png", [] {}, scene, {.viewport = r.viewport, .shrink = shrink});
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
       addCellLeeway(verdict, live);
@@ -619,7 +606,13 @@ Paths fittingPaths(MessageCatcher& messages) {
                                       if (!scaled) return fitScene(area);
                                       VPoint2D paper = kScenePaper;
                                       vSetDrawingLimits(&paper, 0);
-                                      defineAtTheFilesNumbers(scene, [&] { fitScene(area); });
+                                      defineAtTheFilesNumbers(scene, [&] {
+                                        fitScene(area);
+                                        // As the fit of the replay, whose drawing is a little smaller.
+                                        const float shrink = replayShrink(kScenePaper);
+                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                                        vSetViewport2D(&user, &area);
+                                      });
                                     },
                                     scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
                        Verdict verdict = replayOnPng(

@@ -311,6 +311,42 @@ TEST_F(SavedReplay, StylesThatTheProgramDefinedKeepTheirSizeUnderATransformation
   messages.take();
 }
 
+// A picture drawn in a viewport that scales it: a built-in broken-line style keeps its size on the paper there, as the
+// caller's own does, on lines and on hatch lines alike, while a style that the picture's program defined is in the
+// picture's units, which the viewport scales, as the caller's definition made after its viewport would be.
+TEST_F(SavedReplay, APictureInAViewportKeepsTheBuiltInDashesOnThePaper) {
+  const Draw draw = [] {
+    const VBrokenLine dots = {1, 3, 0.6f, 0};
+    vDefineBrokenLineStyle(3, &dots);
+    const int styles[] = {9, 3, 5, 11, 15};
+    for (size_t i = 0; i < std::size(styles); ++i) {
+      vSetBrokenLine(styles[i]);
+      const float y = 10 + 8 * static_cast<float>(i);
+      drawLine(10, y, 130, y + 12);
+    }
+    vSetBrokenLine(1);
+    const VLimits2D box = {20, 90, 60, 95};
+    vFillRect(9, 0, &box);
+    vSetBrokenLine(0);
+  };
+  const auto onPaper = [](bool scaled, const Draw& then) {
+    return [scaled, then] {
+      setPaper({150, 100});
+      if (scaled) {
+        const VLimits2D user = {0, 187.5f, 0, 125}, picture = {0, 150, 0, 100};
+        vSetViewport2D(&user, &picture);
+      }
+      then();
+    };
+  };
+  drawOn(vSavpic, "dashes.pic", onPaper(false, draw));
+  drawOn(vSavdra, "dashes.sav", onPaper(false, draw));
+  const Image live = png("live.png", onPaper(true, draw));
+  EXPECT_GT(inked(live), 1500);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", onPaper(true, [] { replayPicture("dashes.pic"); }))), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("included.png", onPaper(true, [] { replayPicture("dashes.sav"); }))), 0);
+}
+
 // Under a turn a cell array covers the upright rectangle between the two corners that the program gave, so the file
 // says which two of its rectangle's corners those were.
 TEST_F(SavedReplay, CellsUnderATurnCoverTheRectangleOfTheCornersGiven) {

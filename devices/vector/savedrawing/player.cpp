@@ -31,6 +31,9 @@
 namespace vexo::savedrawing {
 namespace {
 
+/// Of the repeat: how far a length read back may lie from the built-in one and still be it.
+constexpr float kBuiltInLengthShare = 1e-3f;
+
 void drawCharacters(std::string_view text) {
   constexpr size_t kPieceLength = 140;
   for (size_t at = 0; at < text.size(); at += kPieceLength) {
@@ -418,6 +421,16 @@ void Player::defineAndSelect(int32_t style, int32_t kind, size_t firstLength) {
   selectBrokenLine(style);
 }
 
+bool Player::holdsBuiltInPattern() const {
+  const BrokenLineStyle& builtIn = kBuiltInBrokenLines[static_cast<size_t>(fields_.integer(0) - 1)];
+  if (fields_.integer(1) != builtIn.kind) return false;
+  // The file keeps lengths in millimetres on the writer's paper, finely enough that only a rounding separates them.
+  const auto same = [&](size_t field, float millimetres) {
+    return std::abs(lengthAt(field) / mapping_.unit - millimetres) <= kBuiltInLengthShare * builtIn.repeat;
+  };
+  return same(2, builtIn.repeat) && same(3, builtIn.dash) && same(4, builtIn.dot);
+}
+
 void Player::defineColour() {
   const auto intensity = [this](size_t field) { return std::clamp(fields_.real(field), 0.0f, 1.0f); };
   const int32_t index = fields_.integer(0);
@@ -479,6 +492,9 @@ void Player::setAttribute(Code code) {
     case Code::Visibility: return setLineVisibility(first() != 0);
     case Code::BrokenLine:
       if (first() < 1 || first() > kLastDefinedStyle) return selectBrokenLine(first());
+      // A picture takes its caller's definition of a built-in pattern, which keeps its size on the paper through the
+      // caller's viewport, where the file's lengths would be read in the picture's units.
+      if (asPicture() && holdsBuiltInPattern()) return selectBrokenLine(first());
       return defineAndSelect(first(), fields_.integer(1), 2);
     case Code::DashedLine: return defineAndSelect(kDashedLineStyle, first(), 1);
     case Code::Width: return setLineWidth(magnitude(lengthAt(0)));

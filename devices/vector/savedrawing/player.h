@@ -84,6 +84,8 @@ class Player {
   void setAttribute(Code code);
   void selectBrokenLine(int32_t style);
   void defineAndSelect(int32_t style, int32_t kind, size_t firstLength);
+  /// Whether the broken-line style up to 16 just read comes with the pattern that its number has built in.
+  bool holdsBuiltInPattern() const;
   void defineColour();
   void sendPen(DriverOp op) const;
 
