@@ -21,6 +21,8 @@
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
+/// - the default arc tolerance "is the device's own", and a dashed arc or curve "is dashed along its chords"
+///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree;
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
@@ -253,13 +255,6 @@ struct OpenElementFault {
 };
 
 const std::vector<OpenElementFault> kOpenElementFaults = {
-    {"dashed-arcs",
-     {"-option1", "-option3"},
-     "arcs and curves in broken-line styles beyond 4",
-     [](const Scene&, const SceneElement& e) { return e.kind != ElementKind::Line && isLine(e) && e.pen.dash > 4; },
-     "8 9 15 26 31",
-     "each device cuts arcs into chords at its own default tolerance (the metafile 0.1 mm, PNG half its pen); the "
-     "library's dashes follow the writer's chords, so their ends land a pixel or more from the live ones"},
     {"wide-dash-pieces",
      {"-option1", "-option3"},
      "wide lines and outlines, and fills in hatches beyond 6, in broken-line styles beyond 4",
@@ -477,6 +472,22 @@ Paths savedPaths(MessageCatcher& messages) {
   return paths;
 }
 
+/// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
+/// written with it, so that dashed arcs and curves have the same chords in both.
+float pngArcTolerance() {
+  static const float tolerance = [] {
+    float chords = 0;
+    drawOn(vPng, "tolerance.png", [&] {
+      VPoint2D paper = kScenePaper;
+      vSetDrawingLimits(&paper, 0);
+      int mode = 0, increment = 0;
+      vEnqArcState(&mode, &increment, &chords);
+    });
+    return chords;
+  }();
+  return tolerance;
+}
+
 /// Each metafile device, read at true size and under the program's transformation.
 Paths metafilePaths(MessageCatcher& messages) {
   Paths paths;
@@ -494,7 +505,13 @@ Paths metafilePaths(MessageCatcher& messages) {
           std::erase_if(scene.elements, [](const SceneElement& e) { return e.kind == ElementKind::Cells; });
         }
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
-        drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+        const float tolerance = pngArcTolerance();
+        drawOn(device.nominate, "scene.cgm", [&] {
+          VPoint2D paper = kScenePaper;
+          vSetDrawingLimits(&paper, 0);
+          vSetArcTolerance(tolerance);
+          drawScene(scene, {.place = false, .viewport = false, .paper = false});
+        });
         const Live live = drawLive("live.png", defineMetafileGreys, scene, how);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
