@@ -25,6 +25,11 @@
 ///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree;
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
+/// - a fitted line "within half the device's resolution of another repeat gets it" (lines.md), half a pixel on PNG and
+///   far less in a metafile, so lines that near a whole number of repeats are left out of the metafile paths;
+/// - wide lines in broken-line styles beyond 4 are "kept as the filled outline of each piece", whose "edges may move by
+///   a pixel" (cgm.md), so their edges have that leeway, and so do those of every wide line on the integer devices,
+///   whose points "can move an edge by a pixel" (cgm.md) and with them the pixels where the pieces of a line meet;
 /// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
@@ -35,12 +40,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "tests/support/files.h"
 #include "tests/support/judging.h"
@@ -221,6 +228,60 @@ Scene withoutKernelLines(Scene scene, bool hatches, bool dashes) {
   return scene;
 }
 
+/// What the live PNG fits its dashes with: its resolution and the broken-line styles it starts with, in millimetres.
+struct PngDashing {
+  float resolution = 0;
+  std::array<VBrokenLine, 17> styles{};
+};
+
+const PngDashing& pngDashing() {
+  static const PngDashing dashing = [] {
+    PngDashing found;
+    drawOn(vPng, "dashing.png", [&] {
+      VPoint2D paper = kScenePaper;
+      vSetDrawingLimits(&paper, 0);
+      int number = 0, speed = 0, mode = 0;
+      VStream stream = nullptr;
+      float pictureUnit = 0, unitsInPicture = 0;
+      vDevenq(&number, &stream, &speed, &mode, &pictureUnit, &unitsInPicture);
+      found.resolution = pictureUnit / unitsInPicture;
+      for (int style = 1; style <= 16; ++style) vEnqBrokenLineStyle(style, &found.styles[style]);
+    });
+    return found;
+  }();
+  return dashing;
+}
+
+/// Whether a straight line of the element, in a fitted style that the library dashes itself, is so near a whole
+/// number of repeats that the live PNG and the metafile may fit a different number: a line within half the device's
+/// resolution of one more repeat "gets it" (lines.md), and the metafile's resolution is far finer than a pixel.
+bool nearAWholeRepeat(const Scene& scene, const SceneElement& e) {
+  const bool outlined = e.kind == ElementKind::Polygon || e.kind == ElementKind::Facet;
+  if (e.pen.dash <= 4 || !isFitted(scene, e.pen.dash) ||
+      !(e.kind == ElementKind::Line || outlined || e.kind == ElementKind::Rectangle)) {
+    return false;
+  }
+  const PngDashing& png = pngDashing();
+  float repeat = png.styles[(e.pen.dash - 1) % 16 + 1].length1;
+  for (const SceneDash& dash : scene.dashes) {
+    if (dash.style == e.pen.dash) repeat = dash.definition.length1;
+  }
+  std::vector<float> lengths;
+  const std::vector<VPoint2D>& p = e.points;
+  if (e.kind == ElementKind::Rectangle) {
+    lengths = {std::abs(p[1].x - p[0].x), std::abs(p[1].y - p[0].y)};
+  } else {
+    for (size_t i = 1; i < p.size(); ++i) lengths.push_back(std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y));
+    if (outlined) lengths.push_back(std::hypot(p.front().x - p.back().x, p.front().y - p.back().y));
+  }
+  // The metafile's own half step, and a little for the rounding of its points.
+  const float margin = (png.resolution / 2 + 0.01f) / repeat;
+  return std::ranges::any_of(lengths, [&](float length) {
+    const float repeats = length / repeat;
+    return repeats > 1 && repeats - std::floor(repeats) > 1 - margin;
+  });
+}
+
 bool isLine(const SceneElement& e) {
   return e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
 }
@@ -255,14 +316,45 @@ struct OpenElementFault {
 };
 
 const std::vector<OpenElementFault> kOpenElementFaults = {
-    {"wide-dash-pieces",
+    {"wide-dash-hatches",
      {"-option1", "-option3"},
-     "wide lines and outlines, and fills in hatches beyond 6, in broken-line styles beyond 4",
-     [](const Scene&, const SceneElement& e) { return e.pen.width == PenWidth::Wide && e.pen.dash > 4 && !isText(e); },
-     "6 18 21 29",
-     "a piece of a wide dash far shorter than a pixel: live PNG strokes it as a pixel, the replay draws the outline "
-     "that "
-     "the file keeps, which covers no pixel centre"},
+     "fills in hatches beyond 6, and curves, drawn with a wide pen in broken-line styles beyond 4",
+     [](const Scene&, const SceneElement& e) {
+       const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+       return e.pen.width == PenWidth::Wide && e.pen.dash > 4 &&
+              ((fills && e.style > 6) || e.kind == ElementKind::Curve);
+     },
+     "in a soak 1040 1052 1167",
+     "not found: the same hatch comes back exactly when its lines are thin or solid, but in wide dashes their ends lie "
+     "a pixel or more from the live ones; along a curve the live strokes leave holes of up to 3 px where its short "
+     "pieces meet"},
+    {"wide-lines-at-edge",
+     {"-option1", "-option3"},
+     "solid wide lines, arcs and curves within 3 mm of the paper's edge",
+     [](const Scene&, const SceneElement& e) {
+       return e.pen.width == PenWidth::Wide && e.pen.dash == 0 && isLine(e) && nearEdge(e, 3);
+     },
+     "in a soak 1011 1014 1036 1051 1062 1096 1108",
+     "a device that draws widths itself, as the metafile does, is sent the centre line cut at the paper's edge, so "
+     "the file lacks the ink within half the width beyond that point, which the live PNG, whose strokes are cut "
+     "one by one, shows"},
+    {"true-size-arcs",
+     {"-option1"},
+     "solid arcs",
+     [](const Scene&, const SceneElement& e) { return e.kind == ElementKind::Arc && e.pen.dash == 0; },
+     "3, and in a soak 1124 1192",
+     "the file's arcs run anticlockwise, so a clockwise arc comes back chorded from its other end, its chords off the "
+     "arc by up to the tolerance on other sides: where later lines cover most of it, its bare pixels come back beside "
+     "the live ones, and where it leaves the paper the file's arc ends where the circle does, the live chord up to 2 "
+     "px along the edge"},
+    {"untransformed-arcs",
+     {"-option3"},
+     "solid arcs in a scene under no transformation or viewport",
+     [](const Scene& scene, const SceneElement& e) {
+       return e.kind == ElementKind::Arc && e.pen.dash == 0 && !transformed(scene);
+     },
+     "in a soak 1049",
+     "as true-size-arcs, which option 3 draws alike in such a scene"},
     {"placed-text",
      {"-option3"},
      "strings and text blocks in a scene under a transformation or viewport",
@@ -280,14 +372,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "the file holds only what lay on its paper, and a placement or a larger user space brings the rest on in the live "
      "drawing; a window at the placed paper did not make the two agree, so the judge does not yet know what the live "
      "drawing should cut"},
-    {"true-size-curves",
-     {"-option1"},
-     "solid arcs, and curves through points spaced by the arc tolerance (kind 3)",
-     [](const Scene&, const SceneElement& e) {
-       return e.pen.dash == 0 && (e.kind == ElementKind::Arc || (e.kind == ElementKind::Curve && e.style == 3));
-     },
-     "3 4",
-     "not studied: a pixel or two of the line, where it crosses a fill, come back beside the live ones"},
     {"integer-fill-edges",
      {"CGMBI-option1", "CGMCHI-option1"},
      "facets and text blocks",
@@ -343,8 +427,38 @@ std::string openFaultReport() {
 /// A live drawing and where on it the elements lie that a format may move.
 struct Live {
   Image image;
-  std::vector<PixelBox> cells, markers;
+  std::vector<PixelBox> cells, markers, wideLines, wideDashes;
 };
+
+/// Where wide lines may lie, with half their width round them: an arc's whole circle, and a curve's points widened by
+/// half their larger side, as far as a spline may swing. `dashed` takes only those in the styles that the library
+/// dashes itself.
+std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool dashed) {
+  Scene extents = scene;
+  extents.elements.clear();
+  float widest = 0;
+  for (SceneElement e : scene.elements) {
+    if (e.pen.width != PenWidth::Wide || (dashed && e.pen.dash <= 4) || isText(e)) continue;
+    VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
+    if (e.kind == ElementKind::Arc) {
+      const VPoint2D start = e.points[0], centre = e.points[1];
+      const float radius = std::hypot(start.x - centre.x, start.y - centre.y);
+      box = {centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius};
+    } else {
+      for (const VPoint2D& p : e.points) {
+        box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
+      }
+      const float swing = e.kind == ElementKind::Curve ? std::max(box.xmax - box.xmin, box.ymax - box.ymin) / 2 : 0.0f;
+      box = {box.xmin - swing, box.xmax + swing, box.ymin - swing, box.ymax + swing};
+    }
+    e.kind = ElementKind::Line;
+    e.points = {{box.xmin, box.ymin}, {box.xmax, box.ymax}};
+    extents.elements.push_back(e);
+    widest = std::max(widest, e.pen.wide);
+  }
+  const int halfWidth = static_cast<int>(std::ceil(widest * kPixelsPerMillimetre / 2)) + 1;
+  return boxesOf(extents, ElementKind::Line, halfWidth);
+}
 
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how) {
   Live live;
@@ -353,6 +467,8 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
     drawScene(scene, how);
     live.cells = boxesOf(scene, ElementKind::Cells, kPixelsPerMillimetre + 1);
     live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
+    live.wideLines = wideLineBoxes(scene, false);
+    live.wideDashes = wideLineBoxes(scene, true);
   });
   return live;
 }
@@ -499,6 +615,7 @@ Paths metafilePaths(MessageCatcher& messages) {
         const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
         Scene scene = withoutOpenElementFaults(
             withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved), name);
+        std::erase_if(scene.elements, [&scene](const SceneElement& e) { return nearAWholeRepeat(scene, e); });
         // "A cell array covers the upright rectangle between where its lower left and upper right corners go" (cgm.md)
         // under option 3, where the live one takes the two corners that the program gave: under a turn they differ.
         if (placed && scene.placement == ScenePlacement::Turn) {
@@ -517,6 +634,14 @@ Paths metafilePaths(MessageCatcher& messages) {
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
         addCellLeeway(verdict, live);
+        // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and "against your own drawing
+        // on an image their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the
+        // live PNG strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
+        // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the places
+        // where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss there.
+        const bool integer = std::string_view(device.name).ends_with('I');
+        for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
+          verdict.leeways.push_back({box, 1, true});
         if (placed && reshapes(scene)) {
           for (const PixelBox& box : live.markers) {
             verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
