@@ -71,6 +71,10 @@ const std::vector<uint64_t> kFixedSeeds = {
     29,
     // archive: a redefined hatch style, which must come back exactly: a rounding moved a line end a pixel
     215,
+    // metafiles: a wide curve whose short pieces showed as dots, and one whose pieces meet where the integer devices'
+    // points move them
+    1057,
+    42,
 };
 
 /// The paths that one open fault of a seed shows on.
