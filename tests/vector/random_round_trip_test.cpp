@@ -638,9 +638,9 @@ Paths metafilePaths(MessageCatcher& messages) {
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
         addCellLeeway(verdict, live);
-        // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and "against your own drawing
-        // on an image their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the
-        // live PNG strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
+        // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
+        // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
+        // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
         // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the places
         // where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss there.
         const bool integer = std::string_view(device.name).ends_with('I');
