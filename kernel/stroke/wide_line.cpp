@@ -165,8 +165,15 @@ Drawn widelinestrokes_(const WideLine& line, std::span<const Point2> outline) {
   if (top < frame(highest).y) rangewarnings_(withZ(fromIsotropic(highest), line.piece.to.z));
 
   const double spacing = std::max(double{line.pen}, (top - bottom) / kMostStrokes);
-  const double first = bottom - std::fmod(bottom - frame(lowest).y, spacing);
-  const int32_t count = top < bottom ? 0 : std::min(truncate((top - first) / spacing), kMostStrokes) + 1;
+  double first = bottom - std::fmod(bottom - frame(lowest).y, spacing);
+  int32_t count = top < bottom ? 0 : std::min(truncate((top - first) / spacing), kMostStrokes) + 1;
+  // An outline narrower than the spacing gets its one stroke through its middle: at its lowest point a tilted outline
+  // has only a corner, so a short piece of a wide line would show as a dot instead of its width.
+  const double middle = (double{frame(lowest).y} + frame(highest).y) / 2;
+  if (frame(highest).y - frame(lowest).y < spacing) {
+    first = middle;
+    count = middle >= bottom && middle <= top ? 1 : 0;
+  }
   for (int32_t i = 0; i < count; ++i) {
     std::optional<LinePiece> stroke = strokeAt(outline, frame, first + i * spacing);
     if (!stroke) continue;

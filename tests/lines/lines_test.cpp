@@ -435,6 +435,21 @@ TEST_P(WideLinesMadeBy, CoverTheirShapeWithEveryEndAndDirection) {
   }
 }
 
+TEST_P(WideLinesMadeBy, KeepTheirWidthWhenShorterThanThePen) {
+  // The device's pen is 0.2: a piece shorter than that, a hair off the axes or not, is as wide as a long one.
+  vSetLineWidth(6);
+  for (const Point2 along : {Point2{1e-4f, 0.1f}, {0, 0.1f}, {0.1f, -1e-4f}, {0.05f, 0.087f}}) {
+    device.clear();
+    drawLine({50, 50}, Point2{50, 50} + along);
+    const Ink ink(device);
+    const Point2 middle = Point2{50, 50} + along / 2;
+    const Point2 across = Point2{-along.y, along.x} / length(along);
+    for (const float offset : {-2.5f, -1.0f, 1.0f, 2.5f}) {
+      EXPECT_TRUE(ink.covers(middle + across * offset, 0.11f)) << along.x << ", " << along.y << " at " << offset;
+    }
+  }
+}
+
 TEST_P(WideLinesMadeBy, LeaveThePenReadyForAThinLine) {
   for (const float length : {20, 0}) {
     vSetLineWidth(4);

@@ -21,6 +21,8 @@
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
+/// - the default arc tolerance "is the device's own", and a dashed arc or curve "is dashed along its chords"
+///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree;
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
@@ -31,6 +33,12 @@
 ///   narrower or lower than a millimetre are left out of the metafile paths;
 /// - the integer metafile devices "keep points to 0.01 mm" (cgm.md), so their live drawing has the corners of solid
 ///   lines and fills at those steps;
+/// - a fitted line "that falls short of a whole number by less than half a step of the device gets that number"
+///   (lines.md), half a pixel on PNG and far less in a metafile, so lines that near a whole number of repeats are left
+///   out of the metafile paths;
+/// - wide lines in broken-line styles beyond 4 are "kept as the filled outline of each piece", whose "edges may move by
+///   a pixel" (cgm.md), so their edges have that leeway, and so do those of every wide line on the integer devices,
+///   whose points "can move an edge by a pixel" (cgm.md) and with them the pixels where the pieces of a line meet;
 /// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
@@ -44,12 +52,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "tests/support/files.h"
 #include "tests/support/judging.h"
@@ -75,6 +85,10 @@ const std::vector<uint64_t> kFixedSeeds = {
     215,
     // metafiles: cells in an index that the scene never defined, which a true colour took
     1074,
+    // metafiles: a wide curve whose short pieces showed as dots, and one whose pieces meet where the integer devices'
+    // points move them
+    1057,
+    42,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -205,6 +219,61 @@ Scene withoutKernelLines(Scene scene, bool hatches, bool dashes) {
   return scene;
 }
 
+/// What the live PNG fits its dashes with: its resolution and the broken-line styles it starts with, in millimetres.
+struct PngDashing {
+  float resolution = 0;
+  std::array<VBrokenLine, 17> styles{};
+};
+
+const PngDashing& pngDashing() {
+  static const PngDashing dashing = [] {
+    PngDashing found;
+    drawOn(vPng, "dashing.png", [&] {
+      VPoint2D paper = kScenePaper;
+      vSetDrawingLimits(&paper, 0);
+      int number = 0, speed = 0, mode = 0;
+      VStream stream = nullptr;
+      float pictureUnit = 0, unitsInPicture = 0;
+      vDevenq(&number, &stream, &speed, &mode, &pictureUnit, &unitsInPicture);
+      found.resolution = pictureUnit / unitsInPicture;
+      for (int style = 1; style <= 16; ++style) vEnqBrokenLineStyle(style, &found.styles[style]);
+    });
+    return found;
+  }();
+  return dashing;
+}
+
+/// Whether a straight line of the element, in a fitted style that the library dashes itself, is so near a whole
+/// number of repeats that the live PNG and the metafile may fit a different number: a line short of one more repeat
+/// by less than half a step of the device "gets that number" (lines.md), and the metafile's step is far finer than a
+/// pixel.
+bool nearAWholeRepeat(const Scene& scene, const SceneElement& e) {
+  const bool outlined = e.kind == ElementKind::Polygon || e.kind == ElementKind::Facet;
+  if (e.pen.dash <= 4 || !isFitted(scene, e.pen.dash) ||
+      !(e.kind == ElementKind::Line || outlined || e.kind == ElementKind::Rectangle)) {
+    return false;
+  }
+  const PngDashing& png = pngDashing();
+  float repeat = png.styles[(e.pen.dash - 1) % 16 + 1].length1;
+  for (const SceneDash& dash : scene.dashes) {
+    if (dash.style == e.pen.dash) repeat = dash.definition.length1;
+  }
+  std::vector<float> lengths;
+  const std::vector<VPoint2D>& p = e.points;
+  if (e.kind == ElementKind::Rectangle) {
+    lengths = {std::abs(p[1].x - p[0].x), std::abs(p[1].y - p[0].y)};
+  } else {
+    for (size_t i = 1; i < p.size(); ++i) lengths.push_back(std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y));
+    if (outlined) lengths.push_back(std::hypot(p.front().x - p.back().x, p.front().y - p.back().y));
+  }
+  // The metafile's own half step, and a little for the rounding of its points.
+  const float margin = (png.resolution / 2 + 0.01f) / repeat;
+  return std::ranges::any_of(lengths, [&](float length) {
+    const float repeats = length / repeat;
+    return repeats > 1 && repeats - std::floor(repeats) > 1 - margin;
+  });
+}
+
 bool isLine(const SceneElement& e) {
   return e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
 }
@@ -239,21 +308,45 @@ struct OpenElementFault {
 };
 
 const std::vector<OpenElementFault> kOpenElementFaults = {
-    {"dashed-arcs",
+    {"wide-dash-hatches",
      {"-option1", "-option3"},
-     "arcs and curves in broken-line styles beyond 4",
-     [](const Scene&, const SceneElement& e) { return e.kind != ElementKind::Line && isLine(e) && e.pen.dash > 4; },
-     "8 9 15 26 31",
-     "each device cuts arcs into chords at its own default tolerance (the metafile 0.1 mm, PNG half its pen); the "
-     "library's dashes follow the writer's chords, so their ends land a pixel or more from the live ones"},
-    {"wide-dash-pieces",
+     "fills in hatches beyond 6, and curves, drawn with a wide pen in broken-line styles beyond 4",
+     [](const Scene&, const SceneElement& e) {
+       const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
+       return e.pen.width == PenWidth::Wide && e.pen.dash > 4 &&
+              ((fills && e.style > 6) || e.kind == ElementKind::Curve);
+     },
+     "in a soak 1040 1052 1167",
+     "not found: the same hatch comes back exactly when its lines are thin or solid, but in wide dashes their ends lie "
+     "a pixel or more from the live ones; along a curve the live strokes leave holes of up to 3 px where its short "
+     "pieces meet"},
+    {"wide-lines-at-edge",
      {"-option1", "-option3"},
-     "wide lines and outlines, and fills in hatches beyond 6, in broken-line styles beyond 4",
-     [](const Scene&, const SceneElement& e) { return e.pen.width == PenWidth::Wide && e.pen.dash > 4 && !isText(e); },
-     "6 18 21 29",
-     "a piece of a wide dash far shorter than a pixel: live PNG strokes it as a pixel, the replay draws the outline "
-     "that "
-     "the file keeps, which covers no pixel centre"},
+     "solid wide lines, arcs and curves within 3 mm of the paper's edge",
+     [](const Scene&, const SceneElement& e) {
+       return e.pen.width == PenWidth::Wide && e.pen.dash == 0 && isLine(e) && nearEdge(e, 3);
+     },
+     "in a soak 1011 1014 1036 1051 1062 1096 1108",
+     "a device that draws widths itself, as the metafile does, is sent the centre line cut at the paper's edge, so "
+     "the file lacks the ink within half the width beyond that point, which the live PNG, whose strokes are cut "
+     "one by one, shows"},
+    {"true-size-arcs",
+     {"-option1"},
+     "solid arcs",
+     [](const Scene&, const SceneElement& e) { return e.kind == ElementKind::Arc && e.pen.dash == 0; },
+     "3, and in a soak 1124 1192",
+     "the file's arcs run anticlockwise, so a clockwise arc comes back chorded from its other end, its chords off the "
+     "arc by up to the tolerance on other sides: where later lines cover most of it, its bare pixels come back beside "
+     "the live ones, and where it leaves the paper the file's arc ends where the circle does, the live chord up to 2 "
+     "px along the edge"},
+    {"untransformed-arcs",
+     {"-option3"},
+     "solid arcs in a scene under no transformation or viewport",
+     [](const Scene& scene, const SceneElement& e) {
+       return e.kind == ElementKind::Arc && e.pen.dash == 0 && !transformed(scene);
+     },
+     "in a soak 1049",
+     "as true-size-arcs, which option 3 draws alike in such a scene"},
     {"placed-text",
      {"-option3"},
      "strings and text blocks in a scene under a transformation or viewport",
@@ -275,14 +368,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "it that the kernel widens meet a pixel apart (1051, 1062); a wide curve's joins, and a kind-3 curve's points, "
      "which follow the tolerance under the placement live and on the paper in the file, differ by a pixel (4, 1096, "
      "1159), and so close a pixel's gap to a neighbour (3)"},
-    {"true-size-curves",
-     {"-option1"},
-     "solid arcs, and curves through points spaced by the arc tolerance (kind 3)",
-     [](const Scene&, const SceneElement& e) {
-       return e.pen.dash == 0 && (e.kind == ElementKind::Arc || (e.kind == ElementKind::Curve && e.style == 3));
-     },
-     "3 4",
-     "not studied: a pixel or two of the line, where it crosses a fill, come back beside the live ones"},
     {"integer-text-blocks",
      {"CGMBI-option1", "CGMCHI-option1"},
      "text blocks",
@@ -337,8 +422,38 @@ std::string openFaultReport() {
 /// A live drawing and where on it the elements lie that a format may move.
 struct Live {
   Image image;
-  std::vector<PixelBox> cells, markers;
+  std::vector<PixelBox> cells, markers, wideLines, wideDashes;
 };
+
+/// Where wide lines may lie, with half their width round them: an arc's whole circle, and a curve's points widened by
+/// half their larger side, as far as a spline may swing. `dashed` takes only those in the styles that the library
+/// dashes itself.
+std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool dashed) {
+  Scene extents = scene;
+  extents.elements.clear();
+  float widest = 0;
+  for (SceneElement e : scene.elements) {
+    if (e.pen.width != PenWidth::Wide || (dashed && e.pen.dash <= 4) || isText(e)) continue;
+    VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
+    if (e.kind == ElementKind::Arc) {
+      const VPoint2D start = e.points[0], centre = e.points[1];
+      const float radius = std::hypot(start.x - centre.x, start.y - centre.y);
+      box = {centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius};
+    } else {
+      for (const VPoint2D& p : e.points) {
+        box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
+      }
+      const float swing = e.kind == ElementKind::Curve ? std::max(box.xmax - box.xmin, box.ymax - box.ymin) / 2 : 0.0f;
+      box = {box.xmin - swing, box.xmax + swing, box.ymin - swing, box.ymax + swing};
+    }
+    e.kind = ElementKind::Line;
+    e.points = {{box.xmin, box.ymin}, {box.xmax, box.ymax}};
+    extents.elements.push_back(e);
+    widest = std::max(widest, e.pen.wide);
+  }
+  const int halfWidth = static_cast<int>(std::ceil(widest * kPixelsPerMillimetre / 2)) + 1;
+  return boxesOf(extents, ElementKind::Line, halfWidth);
+}
 
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
               void (*draw)(const Scene&, const SceneDrawing&) = drawScene) {
@@ -348,6 +463,8 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
     draw(scene, how);
     live.cells = boxesOf(scene, ElementKind::Cells, kPixelsPerMillimetre + 1);
     live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
+    live.wideLines = wideLineBoxes(scene, false);
+    live.wideDashes = wideLineBoxes(scene, true);
   });
   return live;
 }
@@ -547,195 +664,227 @@ void drawCutAtTheFilesPaper(const Scene& scene, const SceneDrawing& how) {
     one.elements = {e};
     drawScene(one, {.highestIndex = how.highestIndex, .place = false, .viewport = false, .paper = false});
   }
-}
+  /// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
+  /// written with it, so that dashed arcs and curves have the same chords in both.
+  float pngArcTolerance() {
+    static const float tolerance = [] {
+      float chords = 0;
+      drawOn(vPng, "tolerance.png", [&] {
+        VPoint2D paper = kScenePaper;
+        vSetDrawingLimits(&paper, 0);
+        int mode = 0, increment = 0;
+        vEnqArcState(&mode, &increment, &chords);
+      });
+      return chords;
+    }();
+    return tolerance;
+  }
 
-/// Each metafile device, read at true size and under the program's transformation.
-Paths metafilePaths(MessageCatcher& messages) {
-  Paths paths;
-  for (const MetafileDevice& device : kMetafileDevices) {
-    for (const int option : {kTrueSize, kKeepTransform}) {
-      const std::string name = std::string(device.name) + "-option" + std::to_string(option);
-      paths.emplace_back(name, [&device, option, name, &messages](const Scene& given) {
-        const bool placed = option == kKeepTransform;
-        const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
-        Scene scene = withoutOpenElementFaults(
-            withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved), name);
-        // "A cell array covers the upright rectangle between where its lower left and upper right corners go" (cgm.md)
-        // under option 3, where the live one takes the two corners that the program gave: under a turn they differ.
-        if (placed && scene.placement == ScenePlacement::Turn) {
-          std::erase_if(scene.elements, [](const SceneElement& e) { return e.kind == ElementKind::Cells; });
-        }
-        const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
-        drawOn(device.nominate, "scene.cgm", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-        const bool integer = std::string_view(device.name).ends_with('I');
-        const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
-                                   placed && moved ? drawCutAtTheFilesPaper : drawScene);
-        Verdict verdict = replayOnPng(
-            live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
-            messages);
-        addCellLeeway(verdict, live);
-        if (placed && reshapes(scene)) {
-          for (const PixelBox& box : live.markers) {
-            verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
+  /// Each metafile device, read at true size and under the program's transformation.
+  Paths metafilePaths(MessageCatcher & messages) {
+    Paths paths;
+    for (const MetafileDevice& device : kMetafileDevices) {
+      for (const int option : {kTrueSize, kKeepTransform}) {
+        const std::string name = std::string(device.name) + "-option" + std::to_string(option);
+        paths.emplace_back(name, [&device, option, name, &messages](const Scene& given) {
+          const bool placed = option == kKeepTransform;
+          const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
+          Scene scene = withoutOpenElementFaults(
+              withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved), name);
+          std::erase_if(scene.elements, [&scene](const SceneElement& e) { return nearAWholeRepeat(scene, e); });
+          // "A cell array covers the upright rectangle between where its lower left and upper right corners go"
+          // (cgm.md) under option 3, where the live one takes the two corners that the program gave: under a turn they
+          // differ.
+          if (placed && scene.placement == ScenePlacement::Turn) {
+            std::erase_if(scene.elements, [](const SceneElement& e) { return e.kind == ElementKind::Cells; });
           }
-        }
-        return verdict;
-      });
+          const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
+          const float tolerance = pngArcTolerance();
+          drawOn(device.nominate, "scene.cgm", [&] {
+            VPoint2D paper = kScenePaper;
+            vSetDrawingLimits(&paper, 0);
+            vSetArcTolerance(tolerance);
+            drawScene(scene, {.place = false, .viewport = false, .paper = false});
+          });
+          const bool integer = std::string_view(device.name).ends_with('I');
+          const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
+                                     placed && moved ? drawCutAtTheFilesPaper : drawScene);
+          Verdict verdict = replayOnPng(
+              live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
+              messages);
+          addCellLeeway(verdict, live);
+          // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
+          // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
+          // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
+          // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the
+          // places where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss
+          // there.
+          for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
+            verdict.leeways.push_back({box, 1, true});
+          if (placed && reshapes(scene)) {
+            for (const PixelBox& box : live.markers) {
+              verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
+            }
+          }
+          return verdict;
+        });
+      }
     }
+    return paths;
   }
-  return paths;
-}
 
-/// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
-/// the scene drawn into that area with one scale, from its lower left corner.
-Paths fittingPaths(MessageCatcher& messages) {
-  Paths paths;
-  const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
-                                   std::function<void(const std::string&)> replay, bool scaled = false) {
-    return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
-                       const bool metafile = carries == Carries::Metafile;
-                       const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
-                       const Scene scene = withoutOpenElementFaults(kept, name);
-                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-                       const VLimits2D area = fittedArea(scene);
-                       const Live live =
-                           drawLive("live.png",
-                                    [&] {
-                                      if (carries == Carries::Metafile) defineMetafileGreys();
-                                      vSetViewportMode(1);
-                                      if (!scaled) return fitScene(area);
-                                      VPoint2D paper = kScenePaper;
-                                      vSetDrawingLimits(&paper, 0);
-                                      defineAtTheFilesNumbers(scene, [&] {
-                                        fitScene(area);
-                                        // As the fit of the replay, whose drawing is a little smaller.
-                                        const float shrink = replayShrink(kScenePaper);
-                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
-                                        vSetViewport2D(&user, &area);
-                                      });
-                                    },
-                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
-                       Verdict verdict = replayOnPng(
-                           live,
-                           [&] {
-                             VPoint2D paper = kScenePaper;
-                             vSetDrawingLimits(&paper, 0);
-                             const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
-                             vSetViewportMode(2);
-                             vSetViewport2D(&user, &area);
-                             vSetViewportMode(0);
-                           },
-                           [&] { replay("scene.file"); }, messages);
-                       addCellLeeway(verdict, live);
-                       return verdict;
-                     })};
-  };
-  paths.push_back(fitting(
-      "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
-  for (const MetafileDevice& device : kMetafileDevices) {
-    paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours, device.nominate,
-                            [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
+  /// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
+  /// the scene drawn into that area with one scale, from its lower left corner.
+  Paths fittingPaths(MessageCatcher & messages) {
+    Paths paths;
+    const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
+                                     std::function<void(const std::string&)> replay, bool scaled = false) {
+      return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
+                         const bool metafile = carries == Carries::Metafile;
+                         const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
+                         const Scene scene = withoutOpenElementFaults(kept, name);
+                         drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+                         const VLimits2D area = fittedArea(scene);
+                         const Live live =
+                             drawLive("live.png",
+                                      [&] {
+                                        if (carries == Carries::Metafile) defineMetafileGreys();
+                                        vSetViewportMode(1);
+                                        if (!scaled) return fitScene(area);
+                                        VPoint2D paper = kScenePaper;
+                                        vSetDrawingLimits(&paper, 0);
+                                        defineAtTheFilesNumbers(scene, [&] {
+                                          fitScene(area);
+                                          // As the fit of the replay, whose drawing is a little smaller.
+                                          const float shrink = replayShrink(kScenePaper);
+                                          const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                                          vSetViewport2D(&user, &area);
+                                        });
+                                      },
+                                      scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
+                         Verdict verdict = replayOnPng(
+                             live,
+                             [&] {
+                               VPoint2D paper = kScenePaper;
+                               vSetDrawingLimits(&paper, 0);
+                               const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
+                               vSetViewportMode(2);
+                               vSetViewport2D(&user, &area);
+                               vSetViewportMode(0);
+                             },
+                             [&] { replay("scene.file"); }, messages);
+                         addCellLeeway(verdict, live);
+                         return verdict;
+                       })};
+    };
+    paths.push_back(fitting(
+        "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
+    for (const MetafileDevice& device : kMetafileDevices) {
+      paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours,
+                              device.nominate,
+                              [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
+    }
+    return paths;
   }
-  return paths;
-}
 
-// The archive is read by a process of its own, which knows only what the archive holds: this program again, told by
-// its environment to retrieve the archive into a PNG instead of running tests.
-constexpr const char* kArchiveVariable = "VEXO_RETRIEVE_ARCHIVE";
+  // The archive is read by a process of its own, which knows only what the archive holds: this program again, told by
+  // its environment to retrieve the archive into a PNG instead of running tests.
+  constexpr const char* kArchiveVariable = "VEXO_RETRIEVE_ARCHIVE";
 
-class RetrieveArchive : public testing::Environment {
- public:
-  void SetUp() override {
-    const char* archive = std::getenv(kArchiveVariable);
-    if (archive == nullptr) return;
-    MessageCatcher messages;
-    const Scene scene = {.viewport = static_cast<SceneViewport>(std::stoi(std::getenv("VEXO_RETRIEVE_VIEWPORT")))};
-    drawOn(vPng, std::getenv("VEXO_RETRIEVE_PNG"), [&] {
-      vSetSegMode(2);
-      placeScene(scene, {.place = false});
-      const VStream stream = vFopen(archive, "r");
-      vRetrieveSegs(stream);
-      vFclose(stream);
-    });
-    std::string reports;
-    for (const int32_t number : messages.take()) reports += std::to_string(number) + " ";
-    writeFile(std::string(std::getenv("VEXO_RETRIEVE_PNG")) + ".reports", reports);
-    std::exit(0);
-  }
-};
-[[maybe_unused]] testing::Environment* const kRetrieveArchive = testing::AddGlobalTestEnvironment(new RetrieveArchive);
-
-/// The scene kept in segments: archived and retrieved by a fresh process, and redrawn on a new device.
-Paths segmentPaths(MessageCatcher& messages) {
-  const auto inSegments = [](const Scene& scene) {
-    vSetSegMode(2);
-    drawScene(scene, {.inSegments = true});
-  };
-  Paths paths;
-  paths.emplace_back("archive", [inSegments, &messages](const Scene& given) {
-    const Scene scene = carried(given, Carries::Segments);
-    const Live live = drawLive("live.png", [] {}, scene, {});
-    const std::string here = fs::current_path();
-    png("segments.png", [&] {
-      inSegments(scene);
-      const VStream stream = vFopen("scene.arc", "w");
-      vArchiveSegs(stream);
-      vFclose(stream);
-    });
-    const Reports before = messages.take();
-    run(std::string(kArchiveVariable) + "='" + here + "/scene.arc' VEXO_RETRIEVE_PNG='" + here +
-        "/path.png' VEXO_RETRIEVE_VIEWPORT=" + std::to_string(static_cast<int>(scene.viewport)) + " '" +
-        fs::read_symlink("/proc/self/exe").string() + "'");
-    Verdict verdict = {.live = live.image, .other = loadImage("path.png")};
-    Reports reported;
-    std::istringstream numbers(readFile("path.png.reports"));
-    for (int32_t number = 0; numbers >> number;) reported.push_back(number);
-    verdict.newErrors = newErrors(before, reported);
-    return verdict;
-  });
-  paths.emplace_back("redraw", [inSegments, &messages](const Scene& given) {
-    const Scene scene = carried(given, Carries::Segments);
-    const Live live = drawLive("live.png", [] {}, scene, {});
-    const Reports before = messages.take();
-    Verdict verdict = {.live = live.image};
-    vSetWorkspaceLimit(20000);
-    vPng();
-    vSetDeviceFilename("segments.png", 0);
-    inSegments(scene);
-    // A new device keeps the store; the program's definitions are its own to make again.
-    verdict.other = png("path.png", [&] {
-      placeScene(scene, {.place = false});
-      defineScene(scene);
-      vDrawSeg(-1);
-    });
-    verdict.newErrors = newErrors(before, messages.take());
-    return verdict;
-  });
-  return paths;
-}
-
-const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
-    {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
-
-TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
-  const auto& [group, block] = GetParam();
-  const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
-  if (seeds.empty()) GTEST_SKIP() << "VEXO_SEED runs in block 0 alone";
-  const std::string name = group;
-  judgeSeedsButOpenFaults(
-      seeds, kGroups.at(name)(messages), kOpenFaults, randomScene, VEXO_JUDGE_OUTPUT, [name](uint64_t seed) {
-        return "VEXO_SEED=" + std::to_string(seed) + " random_round_trip_test --gtest_filter='RandomRoundTrip." +
-               "ScenesComeBackAsTheyWereDrawn/" + name + "_0'";
+  class RetrieveArchive : public testing::Environment {
+   public:
+    void SetUp() override {
+      const char* archive = std::getenv(kArchiveVariable);
+      if (archive == nullptr) return;
+      MessageCatcher messages;
+      const Scene scene = {.viewport = static_cast<SceneViewport>(std::stoi(std::getenv("VEXO_RETRIEVE_VIEWPORT")))};
+      drawOn(vPng, std::getenv("VEXO_RETRIEVE_PNG"), [&] {
+        vSetSegMode(2);
+        placeScene(scene, {.place = false});
+        const VStream stream = vFopen(archive, "r");
+        vRetrieveSegs(stream);
+        vFclose(stream);
       });
-  if (name == "Metafile" || name == "Fitting") std::cout << openFaultReport();
-}
+      std::string reports;
+      for (const int32_t number : messages.take()) reports += std::to_string(number) + " ";
+      writeFile(std::string(std::getenv("VEXO_RETRIEVE_PNG")) + ".reports", reports);
+      std::exit(0);
+    }
+  };
+  [[maybe_unused]] testing::Environment* const kRetrieveArchive =
+      testing::AddGlobalTestEnvironment(new RetrieveArchive);
 
-INSTANTIATE_TEST_SUITE_P(, RandomRoundTrip,
-                         testing::Combine(testing::Values("Saved", "Metafile", "Fitting", "Segments"),
-                                          testing::Range(0, kBlocks)),
-                         [](const auto& test) {
-                           return std::string(std::get<0>(test.param)) + "_" + std::to_string(std::get<1>(test.param));
-                         });
+  /// The scene kept in segments: archived and retrieved by a fresh process, and redrawn on a new device.
+  Paths segmentPaths(MessageCatcher & messages) {
+    const auto inSegments = [](const Scene& scene) {
+      vSetSegMode(2);
+      drawScene(scene, {.inSegments = true});
+    };
+    Paths paths;
+    paths.emplace_back("archive", [inSegments, &messages](const Scene& given) {
+      const Scene scene = carried(given, Carries::Segments);
+      const Live live = drawLive("live.png", [] {}, scene, {});
+      const std::string here = fs::current_path();
+      png("segments.png", [&] {
+        inSegments(scene);
+        const VStream stream = vFopen("scene.arc", "w");
+        vArchiveSegs(stream);
+        vFclose(stream);
+      });
+      const Reports before = messages.take();
+      run(std::string(kArchiveVariable) + "='" + here + "/scene.arc' VEXO_RETRIEVE_PNG='" + here +
+          "/path.png' VEXO_RETRIEVE_VIEWPORT=" + std::to_string(static_cast<int>(scene.viewport)) + " '" +
+          fs::read_symlink("/proc/self/exe").string() + "'");
+      Verdict verdict = {.live = live.image, .other = loadImage("path.png")};
+      Reports reported;
+      std::istringstream numbers(readFile("path.png.reports"));
+      for (int32_t number = 0; numbers >> number;) reported.push_back(number);
+      verdict.newErrors = newErrors(before, reported);
+      return verdict;
+    });
+    paths.emplace_back("redraw", [inSegments, &messages](const Scene& given) {
+      const Scene scene = carried(given, Carries::Segments);
+      const Live live = drawLive("live.png", [] {}, scene, {});
+      const Reports before = messages.take();
+      Verdict verdict = {.live = live.image};
+      vSetWorkspaceLimit(20000);
+      vPng();
+      vSetDeviceFilename("segments.png", 0);
+      inSegments(scene);
+      // A new device keeps the store; the program's definitions are its own to make again.
+      verdict.other = png("path.png", [&] {
+        placeScene(scene, {.place = false});
+        defineScene(scene);
+        vDrawSeg(-1);
+      });
+      verdict.newErrors = newErrors(before, messages.take());
+      return verdict;
+    });
+    return paths;
+  }
+
+  const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
+      {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
+
+  TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
+    const auto& [group, block] = GetParam();
+    const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
+    if (seeds.empty()) GTEST_SKIP() << "VEXO_SEED runs in block 0 alone";
+    const std::string name = group;
+    judgeSeedsButOpenFaults(
+        seeds, kGroups.at(name)(messages), kOpenFaults, randomScene, VEXO_JUDGE_OUTPUT, [name](uint64_t seed) {
+          return "VEXO_SEED=" + std::to_string(seed) + " random_round_trip_test --gtest_filter='RandomRoundTrip." +
+                 "ScenesComeBackAsTheyWereDrawn/" + name + "_0'";
+        });
+    if (name == "Metafile" || name == "Fitting") std::cout << openFaultReport();
+  }
+
+  INSTANTIATE_TEST_SUITE_P(
+      , RandomRoundTrip,
+      testing::Combine(testing::Values("Saved", "Metafile", "Fitting", "Segments"), testing::Range(0, kBlocks)),
+      [](const auto& test) {
+        return std::string(std::get<0>(test.param)) + "_" + std::to_string(std::get<1>(test.param));
+      });
 
 }  // namespace
 }  // namespace vexo::test
