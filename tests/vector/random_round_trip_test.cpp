@@ -664,227 +664,227 @@ void drawCutAtTheFilesPaper(const Scene& scene, const SceneDrawing& how) {
     one.elements = {e};
     drawScene(one, {.highestIndex = how.highestIndex, .place = false, .viewport = false, .paper = false});
   }
-  /// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
-  /// written with it, so that dashed arcs and curves have the same chords in both.
-  float pngArcTolerance() {
-    static const float tolerance = [] {
-      float chords = 0;
-      drawOn(vPng, "tolerance.png", [&] {
-        VPoint2D paper = kScenePaper;
-        vSetDrawingLimits(&paper, 0);
-        int mode = 0, increment = 0;
-        vEnqArcState(&mode, &increment, &chords);
-      });
-      return chords;
-    }();
-    return tolerance;
-  }
+}
 
-  /// Each metafile device, read at true size and under the program's transformation.
-  Paths metafilePaths(MessageCatcher & messages) {
-    Paths paths;
-    for (const MetafileDevice& device : kMetafileDevices) {
-      for (const int option : {kTrueSize, kKeepTransform}) {
-        const std::string name = std::string(device.name) + "-option" + std::to_string(option);
-        paths.emplace_back(name, [&device, option, name, &messages](const Scene& given) {
-          const bool placed = option == kKeepTransform;
-          const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
-          Scene scene = withoutOpenElementFaults(
-              withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved), name);
-          std::erase_if(scene.elements, [&scene](const SceneElement& e) { return nearAWholeRepeat(scene, e); });
-          // "A cell array covers the upright rectangle between where its lower left and upper right corners go"
-          // (cgm.md) under option 3, where the live one takes the two corners that the program gave: under a turn they
-          // differ.
-          if (placed && scene.placement == ScenePlacement::Turn) {
-            std::erase_if(scene.elements, [](const SceneElement& e) { return e.kind == ElementKind::Cells; });
-          }
-          const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
-          const float tolerance = pngArcTolerance();
-          drawOn(device.nominate, "scene.cgm", [&] {
-            VPoint2D paper = kScenePaper;
-            vSetDrawingLimits(&paper, 0);
-            vSetArcTolerance(tolerance);
-            drawScene(scene, {.place = false, .viewport = false, .paper = false});
-          });
-          const bool integer = std::string_view(device.name).ends_with('I');
-          const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
-                                     placed && moved ? drawCutAtTheFilesPaper : drawScene);
-          Verdict verdict = replayOnPng(
-              live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
-              messages);
-          addCellLeeway(verdict, live);
-          // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
-          // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
-          // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
-          // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the
-          // places where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss
-          // there.
-          for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
-            verdict.leeways.push_back({box, 1, true});
-          if (placed && reshapes(scene)) {
-            for (const PixelBox& box : live.markers) {
-              verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
-            }
-          }
-          return verdict;
+/// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
+/// written with it, so that dashed arcs and curves have the same chords in both.
+float pngArcTolerance() {
+  static const float tolerance = [] {
+    float chords = 0;
+    drawOn(vPng, "tolerance.png", [&] {
+      VPoint2D paper = kScenePaper;
+      vSetDrawingLimits(&paper, 0);
+      int mode = 0, increment = 0;
+      vEnqArcState(&mode, &increment, &chords);
+    });
+    return chords;
+  }();
+  return tolerance;
+}
+
+/// Each metafile device, read at true size and under the program's transformation.
+Paths metafilePaths(MessageCatcher& messages) {
+  Paths paths;
+  for (const MetafileDevice& device : kMetafileDevices) {
+    for (const int option : {kTrueSize, kKeepTransform}) {
+      const std::string name = std::string(device.name) + "-option" + std::to_string(option);
+      paths.emplace_back(name, [&device, option, name, &messages](const Scene& given) {
+        const bool placed = option == kKeepTransform;
+        const bool moved = given.placement != ScenePlacement::None || given.viewport != SceneViewport::Plain;
+        Scene scene = withoutOpenElementFaults(
+            withoutKernelLines(carried(given, Carries::Metafile), placed && moved, placed && moved), name);
+        std::erase_if(scene.elements, [&scene](const SceneElement& e) { return nearAWholeRepeat(scene, e); });
+        // "A cell array covers the upright rectangle between where its lower left and upper right corners go"
+        // (cgm.md) under option 3, where the live one takes the two corners that the program gave: under a turn they
+        // differ.
+        if (placed && scene.placement == ScenePlacement::Turn) {
+          std::erase_if(scene.elements, [](const SceneElement& e) { return e.kind == ElementKind::Cells; });
+        }
+        const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
+        const float tolerance = pngArcTolerance();
+        drawOn(device.nominate, "scene.cgm", [&] {
+          VPoint2D paper = kScenePaper;
+          vSetDrawingLimits(&paper, 0);
+          vSetArcTolerance(tolerance);
+          drawScene(scene, {.place = false, .viewport = false, .paper = false});
         });
-      }
-    }
-    return paths;
-  }
-
-  /// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
-  /// the scene drawn into that area with one scale, from its lower left corner.
-  Paths fittingPaths(MessageCatcher & messages) {
-    Paths paths;
-    const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
-                                     std::function<void(const std::string&)> replay, bool scaled = false) {
-      return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
-                         const bool metafile = carries == Carries::Metafile;
-                         const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
-                         const Scene scene = withoutOpenElementFaults(kept, name);
-                         drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-                         const VLimits2D area = fittedArea(scene);
-                         const Live live =
-                             drawLive("live.png",
-                                      [&] {
-                                        if (carries == Carries::Metafile) defineMetafileGreys();
-                                        vSetViewportMode(1);
-                                        if (!scaled) return fitScene(area);
-                                        VPoint2D paper = kScenePaper;
-                                        vSetDrawingLimits(&paper, 0);
-                                        defineAtTheFilesNumbers(scene, [&] {
-                                          fitScene(area);
-                                          // As the fit of the replay, whose drawing is a little smaller.
-                                          const float shrink = replayShrink(kScenePaper);
-                                          const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
-                                          vSetViewport2D(&user, &area);
-                                        });
-                                      },
-                                      scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
-                         Verdict verdict = replayOnPng(
-                             live,
-                             [&] {
-                               VPoint2D paper = kScenePaper;
-                               vSetDrawingLimits(&paper, 0);
-                               const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
-                               vSetViewportMode(2);
-                               vSetViewport2D(&user, &area);
-                               vSetViewportMode(0);
-                             },
-                             [&] { replay("scene.file"); }, messages);
-                         addCellLeeway(verdict, live);
-                         return verdict;
-                       })};
-    };
-    paths.push_back(fitting(
-        "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
-    for (const MetafileDevice& device : kMetafileDevices) {
-      paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours,
-                              device.nominate,
-                              [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
-    }
-    return paths;
-  }
-
-  // The archive is read by a process of its own, which knows only what the archive holds: this program again, told by
-  // its environment to retrieve the archive into a PNG instead of running tests.
-  constexpr const char* kArchiveVariable = "VEXO_RETRIEVE_ARCHIVE";
-
-  class RetrieveArchive : public testing::Environment {
-   public:
-    void SetUp() override {
-      const char* archive = std::getenv(kArchiveVariable);
-      if (archive == nullptr) return;
-      MessageCatcher messages;
-      const Scene scene = {.viewport = static_cast<SceneViewport>(std::stoi(std::getenv("VEXO_RETRIEVE_VIEWPORT")))};
-      drawOn(vPng, std::getenv("VEXO_RETRIEVE_PNG"), [&] {
-        vSetSegMode(2);
-        placeScene(scene, {.place = false});
-        const VStream stream = vFopen(archive, "r");
-        vRetrieveSegs(stream);
-        vFclose(stream);
+        const bool integer = std::string_view(device.name).ends_with('I');
+        const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
+                                   placed && moved ? drawCutAtTheFilesPaper : drawScene);
+        Verdict verdict = replayOnPng(
+            live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
+            messages);
+        addCellLeeway(verdict, live);
+        // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
+        // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
+        // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
+        // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the
+        // places where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss
+        // there.
+        for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
+          verdict.leeways.push_back({box, 1, true});
+        if (placed && reshapes(scene)) {
+          for (const PixelBox& box : live.markers) {
+            verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
+          }
+        }
+        return verdict;
       });
-      std::string reports;
-      for (const int32_t number : messages.take()) reports += std::to_string(number) + " ";
-      writeFile(std::string(std::getenv("VEXO_RETRIEVE_PNG")) + ".reports", reports);
-      std::exit(0);
     }
+  }
+  return paths;
+}
+
+/// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
+/// the scene drawn into that area with one scale, from its lower left corner.
+Paths fittingPaths(MessageCatcher& messages) {
+  Paths paths;
+  const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
+                                   std::function<void(const std::string&)> replay, bool scaled = false) {
+    return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
+                       const bool metafile = carries == Carries::Metafile;
+                       const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
+                       const Scene scene = withoutOpenElementFaults(kept, name);
+                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+                       const VLimits2D area = fittedArea(scene);
+                       const Live live =
+                           drawLive("live.png",
+                                    [&] {
+                                      if (carries == Carries::Metafile) defineMetafileGreys();
+                                      vSetViewportMode(1);
+                                      if (!scaled) return fitScene(area);
+                                      VPoint2D paper = kScenePaper;
+                                      vSetDrawingLimits(&paper, 0);
+                                      defineAtTheFilesNumbers(scene, [&] {
+                                        fitScene(area);
+                                        // As the fit of the replay, whose drawing is a little smaller.
+                                        const float shrink = replayShrink(kScenePaper);
+                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                                        vSetViewport2D(&user, &area);
+                                      });
+                                    },
+                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
+                       Verdict verdict = replayOnPng(
+                           live,
+                           [&] {
+                             VPoint2D paper = kScenePaper;
+                             vSetDrawingLimits(&paper, 0);
+                             const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
+                             vSetViewportMode(2);
+                             vSetViewport2D(&user, &area);
+                             vSetViewportMode(0);
+                           },
+                           [&] { replay("scene.file"); }, messages);
+                       addCellLeeway(verdict, live);
+                       return verdict;
+                     })};
   };
-  [[maybe_unused]] testing::Environment* const kRetrieveArchive =
-      testing::AddGlobalTestEnvironment(new RetrieveArchive);
+  paths.push_back(fitting(
+      "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
+  for (const MetafileDevice& device : kMetafileDevices) {
+    paths.push_back(fitting(std::string(device.name) + "-option2", Carries::Metafile, kMetafileColours, device.nominate,
+                            [&device](const std::string& f) { interpretMetafile(f, device.encoding, kFitWindow); }));
+  }
+  return paths;
+}
 
-  /// The scene kept in segments: archived and retrieved by a fresh process, and redrawn on a new device.
-  Paths segmentPaths(MessageCatcher & messages) {
-    const auto inSegments = [](const Scene& scene) {
+// The archive is read by a process of its own, which knows only what the archive holds: this program again, told by
+// its environment to retrieve the archive into a PNG instead of running tests.
+constexpr const char* kArchiveVariable = "VEXO_RETRIEVE_ARCHIVE";
+
+class RetrieveArchive : public testing::Environment {
+ public:
+  void SetUp() override {
+    const char* archive = std::getenv(kArchiveVariable);
+    if (archive == nullptr) return;
+    MessageCatcher messages;
+    const Scene scene = {.viewport = static_cast<SceneViewport>(std::stoi(std::getenv("VEXO_RETRIEVE_VIEWPORT")))};
+    drawOn(vPng, std::getenv("VEXO_RETRIEVE_PNG"), [&] {
       vSetSegMode(2);
-      drawScene(scene, {.inSegments = true});
-    };
-    Paths paths;
-    paths.emplace_back("archive", [inSegments, &messages](const Scene& given) {
-      const Scene scene = carried(given, Carries::Segments);
-      const Live live = drawLive("live.png", [] {}, scene, {});
-      const std::string here = fs::current_path();
-      png("segments.png", [&] {
-        inSegments(scene);
-        const VStream stream = vFopen("scene.arc", "w");
-        vArchiveSegs(stream);
-        vFclose(stream);
-      });
-      const Reports before = messages.take();
-      run(std::string(kArchiveVariable) + "='" + here + "/scene.arc' VEXO_RETRIEVE_PNG='" + here +
-          "/path.png' VEXO_RETRIEVE_VIEWPORT=" + std::to_string(static_cast<int>(scene.viewport)) + " '" +
-          fs::read_symlink("/proc/self/exe").string() + "'");
-      Verdict verdict = {.live = live.image, .other = loadImage("path.png")};
-      Reports reported;
-      std::istringstream numbers(readFile("path.png.reports"));
-      for (int32_t number = 0; numbers >> number;) reported.push_back(number);
-      verdict.newErrors = newErrors(before, reported);
-      return verdict;
+      placeScene(scene, {.place = false});
+      const VStream stream = vFopen(archive, "r");
+      vRetrieveSegs(stream);
+      vFclose(stream);
     });
-    paths.emplace_back("redraw", [inSegments, &messages](const Scene& given) {
-      const Scene scene = carried(given, Carries::Segments);
-      const Live live = drawLive("live.png", [] {}, scene, {});
-      const Reports before = messages.take();
-      Verdict verdict = {.live = live.image};
-      vSetWorkspaceLimit(20000);
-      vPng();
-      vSetDeviceFilename("segments.png", 0);
+    std::string reports;
+    for (const int32_t number : messages.take()) reports += std::to_string(number) + " ";
+    writeFile(std::string(std::getenv("VEXO_RETRIEVE_PNG")) + ".reports", reports);
+    std::exit(0);
+  }
+};
+[[maybe_unused]] testing::Environment* const kRetrieveArchive = testing::AddGlobalTestEnvironment(new RetrieveArchive);
+
+/// The scene kept in segments: archived and retrieved by a fresh process, and redrawn on a new device.
+Paths segmentPaths(MessageCatcher& messages) {
+  const auto inSegments = [](const Scene& scene) {
+    vSetSegMode(2);
+    drawScene(scene, {.inSegments = true});
+  };
+  Paths paths;
+  paths.emplace_back("archive", [inSegments, &messages](const Scene& given) {
+    const Scene scene = carried(given, Carries::Segments);
+    const Live live = drawLive("live.png", [] {}, scene, {});
+    const std::string here = fs::current_path();
+    png("segments.png", [&] {
       inSegments(scene);
-      // A new device keeps the store; the program's definitions are its own to make again.
-      verdict.other = png("path.png", [&] {
-        placeScene(scene, {.place = false});
-        defineScene(scene);
-        vDrawSeg(-1);
-      });
-      verdict.newErrors = newErrors(before, messages.take());
-      return verdict;
+      const VStream stream = vFopen("scene.arc", "w");
+      vArchiveSegs(stream);
+      vFclose(stream);
     });
-    return paths;
-  }
+    const Reports before = messages.take();
+    run(std::string(kArchiveVariable) + "='" + here + "/scene.arc' VEXO_RETRIEVE_PNG='" + here +
+        "/path.png' VEXO_RETRIEVE_VIEWPORT=" + std::to_string(static_cast<int>(scene.viewport)) + " '" +
+        fs::read_symlink("/proc/self/exe").string() + "'");
+    Verdict verdict = {.live = live.image, .other = loadImage("path.png")};
+    Reports reported;
+    std::istringstream numbers(readFile("path.png.reports"));
+    for (int32_t number = 0; numbers >> number;) reported.push_back(number);
+    verdict.newErrors = newErrors(before, reported);
+    return verdict;
+  });
+  paths.emplace_back("redraw", [inSegments, &messages](const Scene& given) {
+    const Scene scene = carried(given, Carries::Segments);
+    const Live live = drawLive("live.png", [] {}, scene, {});
+    const Reports before = messages.take();
+    Verdict verdict = {.live = live.image};
+    vSetWorkspaceLimit(20000);
+    vPng();
+    vSetDeviceFilename("segments.png", 0);
+    inSegments(scene);
+    // A new device keeps the store; the program's definitions are its own to make again.
+    verdict.other = png("path.png", [&] {
+      placeScene(scene, {.place = false});
+      defineScene(scene);
+      vDrawSeg(-1);
+    });
+    verdict.newErrors = newErrors(before, messages.take());
+    return verdict;
+  });
+  return paths;
+}
 
-  const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
-      {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
+const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
+    {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
 
-  TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
-    const auto& [group, block] = GetParam();
-    const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
-    if (seeds.empty()) GTEST_SKIP() << "VEXO_SEED runs in block 0 alone";
-    const std::string name = group;
-    judgeSeedsButOpenFaults(
-        seeds, kGroups.at(name)(messages), kOpenFaults, randomScene, VEXO_JUDGE_OUTPUT, [name](uint64_t seed) {
-          return "VEXO_SEED=" + std::to_string(seed) + " random_round_trip_test --gtest_filter='RandomRoundTrip." +
-                 "ScenesComeBackAsTheyWereDrawn/" + name + "_0'";
-        });
-    if (name == "Metafile" || name == "Fitting") std::cout << openFaultReport();
-  }
-
-  INSTANTIATE_TEST_SUITE_P(
-      , RandomRoundTrip,
-      testing::Combine(testing::Values("Saved", "Metafile", "Fitting", "Segments"), testing::Range(0, kBlocks)),
-      [](const auto& test) {
-        return std::string(std::get<0>(test.param)) + "_" + std::to_string(std::get<1>(test.param));
+TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
+  const auto& [group, block] = GetParam();
+  const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
+  if (seeds.empty()) GTEST_SKIP() << "VEXO_SEED runs in block 0 alone";
+  const std::string name = group;
+  judgeSeedsButOpenFaults(
+      seeds, kGroups.at(name)(messages), kOpenFaults, randomScene, VEXO_JUDGE_OUTPUT, [name](uint64_t seed) {
+        return "VEXO_SEED=" + std::to_string(seed) + " random_round_trip_test --gtest_filter='RandomRoundTrip." +
+               "ScenesComeBackAsTheyWereDrawn/" + name + "_0'";
       });
+  if (name == "Metafile" || name == "Fitting") std::cout << openFaultReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomRoundTrip,
+                         testing::Combine(testing::Values("Saved", "Metafile", "Fitting", "Segments"),
+                                          testing::Range(0, kBlocks)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param)) + "_" + std::to_string(std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace vexo::test
