@@ -107,15 +107,7 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "a wide solid curve of kind 3 comes back in the saved device's finer chords, under a pixel from the PNG's (250 "
        "pixels a pixel over, none further); a text block drawn over it covers the pixel beside one of them, so the "
        "pixel of leeway cannot find it"},
-      {4,
-       {"savdra-map0", "savpic-map0"},
-       "a solid curve of kind 3 under a facet's edge: one pixel of it comes back a pixel over, where the facet hides "
-       "the pixels round it from a reach of a pixel, 2 px"},
       {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
-      {4,
-       {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: 3 px where a solid curve of kind 3 crosses a facet in the stretched viewport, as on map "
-       "0"},
       {5,
        {"savdra-map2"},
        "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
@@ -544,6 +536,22 @@ class RandomRoundTrip : public testing::TestWithParam<std::tuple<const char*, in
 using Paths = std::vector<std::pair<std::string, SceneJudge>>;
 
 /// Saved drawings and pictures, replayed as drawings at true size and at their numbers, and as pictures.
+/// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
+/// written with it, so that dashed arcs and curves have the same chords in both.
+float pngArcTolerance() {
+  static const float tolerance = [] {
+    float chords = 0;
+    drawOn(vPng, "tolerance.png", [&] {
+      VPoint2D paper = kScenePaper;
+      vSetDrawingLimits(&paper, 0);
+      int mode = 0, increment = 0;
+      vEnqArcState(&mode, &increment, &chords);
+    });
+    return chords;
+  }();
+  return tolerance;
+}
+
 Paths savedPaths(MessageCatcher& messages) {
   struct Replay {
     const char* name;
@@ -568,9 +576,14 @@ Paths savedPaths(MessageCatcher& messages) {
       // drawing, shifted, turned or halved, shows parts of curves and strings that overshoot the scene's paper; so
       // the file has paper to spare on every side, in the same millimetres.
       VPoint2D filesPaper = {3 * kScenePaper.x, 3 * kScenePaper.y};
+      // The default arc tolerance "is the device's own" (curves.md), finer in a saved drawing than on PNG, and the
+      // points of a curve of kind 3 are spaced by it: the file is written at the live PNG's, as the guide says to
+      // where devices must agree.
+      const float tolerance = pngArcTolerance();
       drawOn(r.nominate, r.file, [&] {
         vSetDrawingLimits(&filesPaper, 0);
         vSetViewportClipSwitch(0);
+        vSetArcTolerance(tolerance);
         drawScene(scene, {.place = false, .viewport = false, .paper = false});
       });
       const SceneDrawing placed = {.viewport = r.viewport};
@@ -664,22 +677,6 @@ void drawCutAtTheFilesPaper(const Scene& scene, const SceneDrawing& how) {
     one.elements = {e};
     drawScene(one, {.highestIndex = how.highestIndex, .place = false, .viewport = false, .paper = false});
   }
-}
-
-/// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
-/// written with it, so that dashed arcs and curves have the same chords in both.
-float pngArcTolerance() {
-  static const float tolerance = [] {
-    float chords = 0;
-    drawOn(vPng, "tolerance.png", [&] {
-      VPoint2D paper = kScenePaper;
-      vSetDrawingLimits(&paper, 0);
-      int mode = 0, increment = 0;
-      vEnqArcState(&mode, &increment, &chords);
-    });
-    return chords;
-  }();
-  return tolerance;
 }
 
 /// Each metafile device, read at true size and under the program's transformation.
