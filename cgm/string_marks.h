@@ -14,5 +14,9 @@ inline constexpr std::string_view kStringBegins = "STRING";
 /// The point is where a text block's line starts, which no transformation moves.
 inline constexpr std::string_view kBlockLineBegins = "STRING AT TEXT BLOCK";
 inline constexpr std::string_view kStringEnds = "END OF STRING";
+/// Follows the mark that begins a string whose point lies off the picture, with how far it lies, in VDC along x and y,
+/// from the empty TEXT, which is then at the nearest point of the picture: a transformation may yet bring the string's
+/// letters onto the paper, and a TEXT off the extent is a doubtful element to every reader.
+inline constexpr std::string_view kPointOffPicture = " OFF THE PICTURE BY ";
 
 }  // namespace vexo::cgm

@@ -89,6 +89,19 @@ class UprightPlacement {
   bool active_;
 };
 
+/// Under option 3 the file's letters are drawn as the program draws its own: in its character mode, keeping their
+/// shape on the device in a stretched viewport, unless its characters follow the transformation.
+bool lettersAsProgramsOwn();
+
+/// The offset in the picture at which a point of a letter is drawn, whose offset from a point of its string is `offset`
+/// in the file, on a baseline of unit direction `baseline` with letters slanted by `slant` degrees. The offset itself,
+/// unless the letters are drawn as the program's own in a stretched viewport, which keeps their shape on the device.
+Point2 letterOffset(Point2 offset, Point2 baseline, float slant);
+
+/// Of a direction in the picture, and of a length, in the program's user coordinates.
+Point2 userDirection(Point2 direction);
+float userLength(float length);
+
 // Colours.
 
 /// The library's index for a colour given in the selection mode in force.

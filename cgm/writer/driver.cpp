@@ -1,9 +1,16 @@
 #include "cgm/writer/driver.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
 #include "cgm/string_marks.h"
+#include "cgm/writer/attributes.h"
 #include "cgm/writer/elements.h"
 #include "cgm/writer/output.h"
 #include "kernel/device/driver.h"
+#include "kernel/state/character_state.h"
 #include "kernel/state/scoped.h"
 #include "kernel/state/string_anchor.h"
 
@@ -33,6 +40,19 @@ bool draws(DriverOp op) {
   }
 }
 
+/// The mark that begins a string placed by a point `offset` away from the picture, in VDC.
+std::string offPicture(std::string_view begins, Point2 offset) {
+  std::string mark = std::string(begins) + std::string(kPointOffPicture);
+  std::array<char, 32> digits{};
+  const auto put = [&](float along) {
+    mark.append(digits.data(), std::to_chars(digits.begin(), digits.end(), along).ptr);
+  };
+  put(offset.x);
+  mark += ' ';
+  put(offset.y);
+  return mark;
+}
+
 /// Brackets what a string draws, its characters and the lines of its underline or slanted letters, with marks that the
 /// library's own reader places the string by, as a program's transformation places it.
 void markStrings(DriverOp op) {
@@ -45,10 +65,29 @@ void markStrings(DriverOp op) {
   flushPolyline();
   if (std::exchange(marks.marked, false)) cgmoappldata_(kStringMarkIdentifier, kStringEnds);
   marks = {.serial = anchor.serial, .open = inString};
-  // A point that the picture cannot hold is left out, and the string is read as it was before there were marks.
-  if (!inString || !vexo10_.devicewindow.contains(anchor.device)) return;
-  cgmoappldata_(kStringMarkIdentifier, anchor.untransformed ? kBlockLineBegins : kStringBegins);
-  cgmotext_(toVdc(anchor.device), 1, {});
+  if (!inString) return;
+  const std::string_view begins = anchor.untransformed ? kBlockLineBegins : kStringBegins;
+  const Box3& picture = vexo10_.devicewindow;
+  const Point2 nearest = {std::clamp(anchor.device.x, picture.xmin, picture.xmax),
+                          std::clamp(anchor.device.y, picture.ymin, picture.ymax)};
+  if (nearest == anchor.device) {
+    cgmoappldata_(kStringMarkIdentifier, begins);
+  } else {
+    cgmoappldata_(kStringMarkIdentifier, offPicture(begins, vexo10_.resolution * (anchor.device - nearest)));
+  }
+  const auto point = [&nearest] { cgmotext_(toVdc(nearest), 1, {}); };
+  // The device is told the direction of its own characters only, and a reader that keeps the shape of the letters
+  // in a stretched viewport needs the direction of those that the library draws.
+  const bool drawnByLibrary = op != DriverOp::Characters && op != DriverOp::StringCharacters;
+  if (drawnByLibrary && vexo10_.hardchars != CharacterMode::Transformed) {
+    const CharGeometry& frame = chargeometry_;
+    constexpr float kLength = 10000;  // in VDC, so that integer coordinates keep the direction closely
+    const Point2 base = {frame.geocos, frame.geosin};
+    const Point2 up = Point2{-base.y, base.x} + frame.geotan * base;
+    withOrientation(bothForms(kLength * up), bothForms(kLength * base), point);
+  } else {
+    point();
+  }
   marks.marked = true;
 }
 
