@@ -98,6 +98,9 @@ bool lettersAsProgramsOwn();
 /// unless the letters are drawn as the program's own in a stretched viewport, which keeps their shape on the device.
 Point2 letterOffset(Point2 offset, Point2 baseline, float slant);
 
+/// The same for the offset of a line's point from that of the line before, which the program's text block steps by.
+Point2 lineOffset(Point2 offset, Point2 baseline);
+
 /// Of a direction in the picture, and of a length, in the program's user coordinates.
 Point2 userDirection(Point2 direction);
 float userLength(float length);
@@ -141,6 +144,8 @@ void cgmtext_(Point2 restriction, Point2 position);
 
 /// A string that a metafile gives in pieces ends at any other drawing and at the end of its picture.
 void endTextRun();
+/// A new picture has lines of its own.
+void forgetTextLines();
 /// Application data, which may be the library's mark of where a string's elements begin or end.
 void markString(int32_t identifier, std::string_view mark);
 /// Between the library's marks of a string, whose every element keeps its offset from the string's point.

@@ -94,6 +94,19 @@ std::optional<TextRun> textRun;
 std::optional<bool> anchorFollows;
 /// From that text to the string's point, which lies off the picture when this is not zero.
 Point2 anchorOffset;
+/// A mark has said that the next text is the point of a line, this far from the point of the line it steps from.
+std::optional<Point2> lineStepFollows;
+/// The last line that a text block put, by the program's start of the block or by a step: the block's next line steps
+/// from its point.
+std::optional<TextRun> blockLine;
+
+/// Where the point `from` of the picture is drawn, which a text block steps from by `step`: the point of the block's
+/// last line, if it is that one.
+std::optional<Point2> placedBlockPoint(Point2 from, Point2 step) {
+  constexpr float kSamePoint = 0.05f;  // of the step, for the file's rounding
+  if (!blockLine || length(from - blockLine->fileStart) > kSamePoint * length(step)) return std::nullopt;
+  return blockLine->placedStart;
+}
 
 /// The two numbers that follow the mark of a string whose point lies off the picture.
 std::optional<Point2> offsetIn(std::string_view numbers) {
@@ -150,9 +163,29 @@ void endTextRun() {
   textRun.reset();
   anchorFollows.reset();
   anchorOffset = {};
+  lineStepFollows.reset();
+}
+
+void forgetTextLines() { blockLine.reset(); }
+
+/// The step of a line, and how far off the picture its point lies if the mark says so.
+void markLine(std::string_view mark) {
+  if (!mark.starts_with(kNextLineBy)) return;
+  mark.remove_prefix(kNextLineBy.size());
+  std::optional<Point2> off;
+  if (const size_t at = mark.find(kPointOffPicture); at != std::string_view::npos) {
+    off = offsetIn(mark.substr(at + kPointOffPicture.size()));
+    if (!off) return;
+    mark = mark.substr(0, at);
+  }
+  const std::optional<Point2> step = offsetIn(mark);
+  if (!step) return;
+  lineStepFollows = step;
+  if (off) anchorOffset = *off;
 }
 
 void markString(int32_t identifier, std::string_view mark) {
+  if (identifier == kLineMarkIdentifier) return markLine(mark);
   if (identifier != kStringMarkIdentifier) return;
   endTextRun();
   Point2 offset;
@@ -204,18 +237,36 @@ bool drawUnderline(const PointList& points) {
 void cgmtext_(Point2 restriction, Point2 position) {
   const TextStyle& style = cgmreplay_.text;
   const std::string& text = cgmparams_.text;
+  const std::optional<Point2> step = std::exchange(lineStepFollows, std::nullopt);
   if (const std::optional<bool> untransformed = std::exchange(anchorFollows, std::nullopt);
-      untransformed && text.empty()) {
+      (untransformed || (step && inMarkedString())) && text.empty()) {
     const UprightPlacement upright(UprightPlacement::kCharacters);
     if (!lettersAsProgramsOwn()) return;
-    const float angle = style.angle * kRadiansPerDegree;
     const Point2 anchor = position + std::exchange(anchorOffset, {});
+    if (!untransformed) {
+      // The string goes on to a new line, which its text block puts a step from the block's last line, or, where the
+      // string began the block, from a point of its own.
+      const Point2 from = anchor - *step;
+      const Point2 placedFrom = placedBlockPoint(from, *step).value_or(textRun->placed(from));
+      textRun->placedStart = placedFrom + lineOffset(*step, textRun->baseline);
+      textRun->fileStart = textRun->end = anchor;
+      textRun->reach = 0;
+      blockLine = textRun;
+      return;
+    }
+    const float angle = style.angle * kRadiansPerDegree;
     textRun = TextRun{.fileStart = anchor,
                       .placedStart = *untransformed ? anchor : upright(anchor),
                       .baseline = {std::cos(angle), std::sin(angle)},
                       .end = anchor,
                       .slant = style.slant,
                       .anchored = true};
+    if (!*untransformed) return;
+    // A text block's next line steps from its line before, which the mark says is this far away.
+    if (const std::optional<Point2> from = step ? placedBlockPoint(anchor - *step, *step) : std::nullopt) {
+      textRun->placedStart = *from + lineOffset(*step, textRun->baseline);
+    }
+    blockLine = textRun;
     return;
   }
   const Layout layout = layOut(style, static_cast<float>(text.size()), restriction);

@@ -5,8 +5,10 @@
 
 #include "kernel/frame/errors.h"
 #include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/font_state.h"
+#include "kernel/state/string_anchor.h"
 #include "kernel/stroke/current_point.h"
 #include "kernel/text/text.h"
 #include "kernel/transform/transform.h"
@@ -32,8 +34,13 @@ Point2 stepTextBlock() {
     startTextBlock(stringposition_());
   }
   const float pitch = chargeometry_.geoheight * fontstate_.interline;
+  const Point2 from = usertodevice_({fontstate_.blockx, fontstate_.blocky});
   fontstate_.blockx += chargeometry_.geosin * pitch;
   fontstate_.blocky -= chargeometry_.geocos * pitch;
+  if (!textIsTransformed()) {
+    stringanchor_.lineStep = usertodevice_({fontstate_.blockx, fontstate_.blocky}) - from;
+    ++stringanchor_.lineSteps;
+  }
   return {fontstate_.blockx, fontstate_.blocky};
 }
 

@@ -20,6 +20,10 @@ struct StringAnchor {
   Point2 penAfter;
   Point2 penAfterOnDevice;
   bool penAfterKnown = false;
+  /// A text block's steps to its next line, while characters do not follow the transformation, and the last of them
+  /// in device units: a device that keeps a string may place a line by the one before, as the block does.
+  uint32_t lineSteps = 0;
+  Point2 lineStep;
 };
 inline StringAnchor stringanchor_;
 

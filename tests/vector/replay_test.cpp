@@ -1118,6 +1118,24 @@ TEST_F(SavedReplay, MetafileStringsComeBackAsTheProgramDrawsItsOwn) {
          vSetStrAngle(-40);
          drawText(40, 150, "device x*E2*A end");
        }},
+      {"lines of a block at an angle", true,
+       [] {
+         vSetCharFont(5);
+         vSetStrAngle(-50);
+         vStartTextBlock(60, 150);
+         vDisplayStr("block*Nin three");
+         vMoveToNextLine();
+         vDisplayStr("lines");
+       }},
+      // The block's position outlives it, and a string's new line steps from the block's last line.
+      {"a string's new line after a block", false,
+       [] {
+         vStartTextBlock(30, 160);
+         vDisplayStr("block");
+         vMoveToNextLine();
+         vDisplayStr("end");
+         drawText(120, 100, "two*Nlines");
+       }},
       {"across the window's edge", false,
        [] {
          vSetStrJustify(1);
