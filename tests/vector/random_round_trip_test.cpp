@@ -240,16 +240,20 @@ bool nearEdge(const SceneElement& e, float margin) {
   return std::ranges::any_of(e.points, [&](const VPoint2D& p) { return beyond(p.x, p.y); });
 }
 
-/// Whether a string crosses an edge of the paper, as the metafile's writer or the live drawing places it: the live
-/// drawing leaves out each letter that crosses it with one of warnings 21 to 24, and the file lacks the letters that
-/// lay off its paper ("the file holds the picture as it reached the device", cgm.md).
+/// Whether a string crosses an edge of the paper, as the metafile's writer or the live drawing places it, or of the
+/// viewport's picture, which bounds the live drawing: the live drawing leaves out each letter that crosses an edge,
+/// with one of warnings 21 to 24 where that is the paper's, and the file lacks the letters that lay off its paper ("the
+/// file holds the picture as it reached the device", cgm.md).
 bool crossesPaperEdge(const Scene& scene, const SceneElement& e) {
   Scene alone = scene;
   alone.elements = {e};
   const auto warns = [&](const SceneDrawing& how) {
     const MessageCatcher caught;
     vDummy();
-    drawScene(alone, how);
+    // The paper is cut to the stretched viewport's picture, so that its edges warn too.
+    VPoint2D paper = {kScenePaper.x, how.viewport && scene.viewport == SceneViewport::Stretched ? 60 : kScenePaper.y};
+    vSetDrawingLimits(&paper, 0);
+    drawScene(alone, {.place = how.place, .viewport = how.viewport, .paper = false});
     vCloseVexo();
     const Reports reported = caught.numbers();
     constexpr Message kSides[] = {Message::BeyondLeftLimit, Message::BeyondRightLimit, Message::BeyondBottomLimit,
@@ -289,11 +293,12 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "the file keeps, which covers no pixel centre"},
     {"placed-text-at-edge",
      {"-option3"},
-     "strings and text blocks across the paper's edge, in a scene under a transformation or viewport",
+     "strings and text blocks across the paper's or the stretched viewport's edge, in a scene under a transformation "
+     "or viewport",
      [](const Scene& scene, const SceneElement& e) {
        return isText(e) && transformed(scene) && crossesPaperEdge(scene, e);
      },
-     "4 7 12 16 17 27 30",
+     "4 7 12 16 17 27 30, and in a soak 1015 1100",
      "the live drawing leaves out whole letters that cross the window's edge, where the replay cuts the letters that "
      "the file holds as strokes stroke by stroke (4 7 12 17 27 30), as the saved drawings do; and the file lacks the "
      "letters that lay off its paper, which a placement brings on (16)"},
