@@ -80,7 +80,10 @@ bool replayElement(Code code) {
   switch (code) {
     case Code::BegMf: cgmsst_(); break;
     case Code::EndMf: cgmrst_(); break;
-    case Code::BegPic: beginPicture(); break;
+    case Code::BegPic:
+      forgetTextLines();
+      beginPicture();
+      break;
     case Code::BegPicBody: beginPictureBody(); break;
     case Code::EndPic: endPicture(); break;
     case Code::VdcType:

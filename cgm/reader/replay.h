@@ -89,6 +89,22 @@ class UprightPlacement {
   bool active_;
 };
 
+/// Under option 3 the file's letters are drawn as the program draws its own: in its character mode, keeping their
+/// shape on the device in a stretched viewport, unless its characters follow the transformation.
+bool lettersAsProgramsOwn();
+
+/// The offset in the picture at which a point of a letter is drawn, whose offset from a point of its string is `offset`
+/// in the file, on a baseline of unit direction `baseline` with letters slanted by `slant` degrees. The offset itself,
+/// unless the letters are drawn as the program's own in a stretched viewport, which keeps their shape on the device.
+Point2 letterOffset(Point2 offset, Point2 baseline, float slant);
+
+/// The same for the offset of a line's point from that of the line before, which the program's text block steps by.
+Point2 lineOffset(Point2 offset, Point2 baseline);
+
+/// Of a direction in the picture, and of a length, in the program's user coordinates.
+Point2 userDirection(Point2 direction);
+float userLength(float length);
+
 // Colours.
 
 /// The library's index for a colour given in the selection mode in force.
@@ -128,6 +144,8 @@ void cgmtext_(Point2 restriction, Point2 position);
 
 /// A string that a metafile gives in pieces ends at any other drawing and at the end of its picture.
 void endTextRun();
+/// A new picture has lines of its own.
+void forgetTextLines();
 /// Application data, which may be the library's mark of where a string's elements begin or end.
 void markString(int32_t identifier, std::string_view mark);
 /// Between the library's marks of a string, whose every element keeps its offset from the string's point.

@@ -8,6 +8,7 @@
 #include "kernel/clip/viewport.h"
 #include "kernel/frame/entry_check.h"
 #include "kernel/frame/errors.h"
+#include "kernel/state/character_state.h"
 #include "kernel/state/clip_state.h"
 #include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
@@ -236,6 +237,49 @@ UprightPlacement::~UprightPlacement() {
   vexosc_(RoutineClass::Picture, "vSetTransform2D");
   replaceTransform(metafile.transform->matrix * metafile.mapping.matrix());
 }
+
+bool lettersAsProgramsOwn() {
+  return cgmcontrol_.mapOption == MapOption::KeepTransform && metafile.transform &&
+         CharacterMode{metafile.characters.mode} != CharacterMode::Transformed;
+}
+
+Point2 letterOffset(Point2 offset, Point2 baseline, float slant) {
+  const Point2 scale = metafile.mapping.scale;
+  const float stretch = isotropicFactor();
+  // A picture turned over on one axis turns its letters over, which the program's own never are.
+  if (stretch == 1 || scale.x * scale.y < 0 || !lettersAsProgramsOwn()) return offset;
+  // How far along the baseline and up the slanted side of the letters, as the program's letters are built: along
+  // the direction on the device, and upright on it, at the sizes they have at angle 0.
+  const float tangent = std::tan(slant * kRadiansPerDegree);
+  const float up = cross(baseline, offset);
+  const float along = dot(baseline, offset) - up * tangent;
+  const Point2 direction = userDirection(baseline);
+  const float angle = std::atan2(direction.y, direction.x * stretch);
+  const float c = std::cos(angle), s = std::sin(angle);
+  const Point2 user =
+      magnitude(scale.y) * (along * Point2{c, s * stretch} + up * Point2{(tangent * c - s) / stretch, s * tangent + c});
+  return {user.x / scale.x, user.y / scale.y};
+}
+
+Point2 lineOffset(Point2 offset, Point2 baseline) {
+  const Point2 scale = metafile.mapping.scale;
+  const float stretch = isotropicFactor();
+  if (stretch == 1 || scale.x * scale.y < 0 || !lettersAsProgramsOwn()) return offset;
+  // A text block steps across the direction that its characters have on the device, in user coordinates.
+  const float up = cross(baseline, offset), along = dot(baseline, offset);
+  const Point2 direction = userDirection(baseline);
+  const float angle = std::atan2(direction.y, direction.x * stretch);
+  const float c = std::cos(angle), s = std::sin(angle);
+  const Point2 user = magnitude(scale.y) * (along * Point2{c, s * stretch} + up * Point2{-s, c});
+  return {user.x / scale.x, user.y / scale.y};
+}
+
+Point2 userDirection(Point2 direction) {
+  const Point2 scale = metafile.mapping.scale;
+  return {scale.x * direction.x, scale.y * direction.y};
+}
+
+float userLength(float length) { return magnitude(metafile.mapping.scale.y) * length; }
 
 Point2 UprightPlacement::operator()(Point2 p) const {
   if (!active_) return p;

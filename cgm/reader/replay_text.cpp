@@ -1,4 +1,5 @@
 /// Text, which is laid out a character at a time so that it can take any path and spacing.
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -63,10 +64,11 @@ struct TextRun {
   Point2 end;          ///< where the last piece ended
   float height = 0;    ///< of the tallest piece
   float reach = 0;     ///< along the baseline from the start
+  float slant = 0;     ///< of the letters, degrees
   /// The metafile marks the string's elements and its point: all of them keep their offsets from that point.
   bool anchored = false;
 
-  Point2 placed(Point2 p) const { return placedStart + (p - fileStart); }
+  Point2 placed(Point2 p) const { return placedStart + letterOffset(p - fileStart, baseline, slant); }
 
   bool alongBaseline(Point2 direction) const {
     constexpr float kParallel = 1e-2f;
@@ -90,27 +92,113 @@ struct TextRun {
 std::optional<TextRun> textRun;
 /// A mark has said that the next text is the point of a string, and whether that point stays where it is.
 std::optional<bool> anchorFollows;
+/// From that text to the string's point, which lies off the picture when this is not zero.
+Point2 anchorOffset;
+/// A mark has said that the next text is the point of a line, this far from the point of the line it steps from.
+std::optional<Point2> lineStepFollows;
+/// The last line that a text block put, by the program's start of the block or by a step: the block's next line steps
+/// from its point.
+std::optional<TextRun> blockLine;
+
+/// Where the point `from` of the picture is drawn, which a text block steps from by `step`: the point of the block's
+/// last line, if it is that one.
+std::optional<Point2> placedBlockPoint(Point2 from, Point2 step) {
+  constexpr float kSamePoint = 0.05f;  // of the step, for the file's rounding
+  if (!blockLine || length(from - blockLine->fileStart) > kSamePoint * length(step)) return std::nullopt;
+  return blockLine->placedStart;
+}
+
+/// The two numbers that follow the mark of a string whose point lies off the picture.
+std::optional<Point2> offsetIn(std::string_view numbers) {
+  Point2 offset;
+  const char* const end = numbers.data() + numbers.size();
+  const auto x = std::from_chars(numbers.data(), end, offset.x);
+  if (x.ec != std::errc{} || x.ptr == end || *x.ptr != ' ') return std::nullopt;
+  const auto y = std::from_chars(x.ptr + 1, end, offset.y);
+  if (y.ec != std::errc{} || y.ptr != end || !std::isfinite(offset.x) || !std::isfinite(offset.y)) return std::nullopt;
+  return offset;
+}
 
 /// Where the piece that starts at `start` in the picture is drawn, and the run that it then belongs to.
-Point2 placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline, float height) {
+void placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline, float height) {
   if (!textRun || !(textRun->anchored || textRun->continuesAt(start, baseline))) {
-    textRun = TextRun{.fileStart = start, .placedStart = upright(start), .baseline = baseline, .end = start};
+    textRun = TextRun{.fileStart = start,
+                      .placedStart = upright(start),
+                      .baseline = baseline,
+                      .end = start,
+                      .slant = cgmreplay_.text.slant};
   }
   textRun->height = std::max(textRun->height, height);
-  return textRun->placed(start);
 }
+
+/// Draws the characters in the program's character mode, at its size and direction for them.
+class LettersAsProgramsOwn {
+ public:
+  explicit LettersAsProgramsOwn(const Layout& layout, const TextStyle& style) : active_(lettersAsProgramsOwn()) {
+    constexpr int kOff = 0;
+    if (active_) chaswi_(&kOff);
+    const float unit = active_ ? userLength(1) : 1;
+    const Point2 cell = unit * layout.cell;
+    const float radians = style.angle * kRadiansPerDegree;
+    const Point2 direction = userDirection({std::cos(radians), std::sin(radians)});
+    const float angle = active_ ? std::atan2(direction.y, direction.x) / kRadiansPerDegree : style.angle;
+    chasiz_(&cell.x, &cell.y);
+    chaang_(&angle);
+    italic_(&style.slant);
+  }
+  ~LettersAsProgramsOwn() {
+    constexpr int kOn = 1;
+    if (active_) chaswi_(&kOn);
+  }
+  LettersAsProgramsOwn(const LettersAsProgramsOwn&) = delete;
+  LettersAsProgramsOwn& operator=(const LettersAsProgramsOwn&) = delete;
+
+ private:
+  bool active_;
+};
 
 }  // namespace
 
 void endTextRun() {
   textRun.reset();
   anchorFollows.reset();
+  anchorOffset = {};
+  lineStepFollows.reset();
+}
+
+void forgetTextLines() { blockLine.reset(); }
+
+/// The step of a line, and how far off the picture its point lies if the mark says so.
+void markLine(std::string_view mark) {
+  if (!mark.starts_with(kNextLineBy)) return;
+  mark.remove_prefix(kNextLineBy.size());
+  std::optional<Point2> off;
+  if (const size_t at = mark.find(kPointOffPicture); at != std::string_view::npos) {
+    off = offsetIn(mark.substr(at + kPointOffPicture.size()));
+    if (!off) return;
+    mark = mark.substr(0, at);
+  }
+  const std::optional<Point2> step = offsetIn(mark);
+  if (!step) return;
+  lineStepFollows = step;
+  if (off) anchorOffset = *off;
 }
 
 void markString(int32_t identifier, std::string_view mark) {
+  if (identifier == kLineMarkIdentifier) return markLine(mark);
   if (identifier != kStringMarkIdentifier) return;
   endTextRun();
-  if (mark == kStringBegins || mark == kBlockLineBegins) anchorFollows = mark == kBlockLineBegins;
+  Point2 offset;
+  if (const size_t off = mark.find(kPointOffPicture); off != std::string_view::npos) {
+    const std::optional<Point2> given = offsetIn(mark.substr(off + kPointOffPicture.size()));
+    if (!given) return;
+    offset = *given;
+    mark = mark.substr(0, off);
+  }
+  if (mark == kStringBegins || mark == kBlockLineBegins) {
+    anchorFollows = mark == kBlockLineBegins;
+    anchorOffset = offset;
+  }
 }
 
 bool inMarkedString() { return textRun && textRun->anchored; }
@@ -149,22 +237,40 @@ bool drawUnderline(const PointList& points) {
 void cgmtext_(Point2 restriction, Point2 position) {
   const TextStyle& style = cgmreplay_.text;
   const std::string& text = cgmparams_.text;
+  const std::optional<Point2> step = std::exchange(lineStepFollows, std::nullopt);
   if (const std::optional<bool> untransformed = std::exchange(anchorFollows, std::nullopt);
-      untransformed && text.empty()) {
+      (untransformed || (step && inMarkedString())) && text.empty()) {
     const UprightPlacement upright(UprightPlacement::kCharacters);
-    if (!upright.active()) return;
+    if (!lettersAsProgramsOwn()) return;
+    const Point2 anchor = position + std::exchange(anchorOffset, {});
+    if (!untransformed) {
+      // The string goes on to a new line, which its text block puts a step from the block's last line, or, where the
+      // string began the block, from a point of its own.
+      const Point2 from = anchor - *step;
+      const Point2 placedFrom = placedBlockPoint(from, *step).value_or(textRun->placed(from));
+      textRun->placedStart = placedFrom + lineOffset(*step, textRun->baseline);
+      textRun->fileStart = textRun->end = anchor;
+      textRun->reach = 0;
+      blockLine = textRun;
+      return;
+    }
     const float angle = style.angle * kRadiansPerDegree;
-    textRun = TextRun{.fileStart = position,
-                      .placedStart = *untransformed ? position : upright(position),
+    textRun = TextRun{.fileStart = anchor,
+                      .placedStart = *untransformed ? anchor : upright(anchor),
                       .baseline = {std::cos(angle), std::sin(angle)},
-                      .end = position,
+                      .end = anchor,
+                      .slant = style.slant,
                       .anchored = true};
+    if (!*untransformed) return;
+    // A text block's next line steps from its line before, which the mark says is this far away.
+    if (const std::optional<Point2> from = step ? placedBlockPoint(anchor - *step, *step) : std::nullopt) {
+      textRun->placedStart = *from + lineOffset(*step, textRun->baseline);
+    }
+    blockLine = textRun;
     return;
   }
   const Layout layout = layOut(style, static_cast<float>(text.size()), restriction);
-  chasiz_(&layout.cell.x, &layout.cell.y);
-  chaang_(&style.angle);
-  italic_(&style.slant);
+  const LettersAsProgramsOwn letters(layout, style);
   usePlainPen(style.colour);
 
   const Point2 baseline{std::cos(style.angle * kRadiansPerDegree), std::sin(style.angle * kRadiansPerDegree)};
@@ -174,13 +280,15 @@ void cgmtext_(Point2 restriction, Point2 position) {
   const auto inText = [&](Point2 origin, Point2 along) { return origin + along.x * baseline + along.y * up; };
 
   const UprightPlacement upright(UprightPlacement::kCharacters);
-  if (!upright.active()) textRun.reset();
-  const Point2 origin =
-      upright.active() ? placePiece(upright, inText(position, offset), baseline, layout.cell.y) - inText({}, offset)
-                       : position;
+  const bool inRun = upright.active() || inMarkedString();
+  if (!inRun) textRun.reset();
+  if (inRun) placePiece(upright, inText(position, offset), baseline, layout.cell.y);
+  const auto placed = [&](Point2 p) {
+    return inRun ? textRun->placed(p) : position + letterOffset(p - position, baseline, style.slant);
+  };
   for (const char character : text) {
     const int code = static_cast<uint8_t>(character);
-    moveTo(inText(origin, offset));
+    moveTo(placed(inText(position, offset)));
     drawCharacter(code);
     offset = offset + layout.step;
   }

@@ -142,6 +142,18 @@ void setValues(Code code, Values values) {
 
 void setAttribute(Code code, std::initializer_list<Value> values) { setValues(code, values); }
 
+void withOrientation(VdcPoint up, VdcPoint base, const std::function<void()>& write) {
+  const size_t row = kRowOfCode[slotOf(Code::CharOri)];
+  const AttributeValues announced = cgmoattrs_.values[row];
+  const Value vectors[] = {up.x, up.y, base.x, base.y};
+  setValues(Code::CharOri, vectors);
+  write();
+  const Values due = std::span(announced).first(4);
+  if (!differs(Code::CharOri, due, cgmoattrs_.values[row])) return;
+  record(Code::CharOri, due, cgmoattrs_.values[row]);
+  cgmoattrs_.changed |= 1U << row;
+}
+
 void setAttributes(std::span<const Code> codes, const Value& value) {
   for (const Code code : codes) setValues(code, {&value, 1});
 }

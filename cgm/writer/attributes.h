@@ -2,6 +2,7 @@
 /// before the next primitive that uses it.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -15,6 +16,10 @@ void setAttribute(Code code, std::initializer_list<Value> values);
 
 /// The same for attributes of one value each, which they all take.
 void setAttributes(std::span<const Code> codes, const Value& value);
+
+/// Writes what `write` writes with CHARACTER ORIENTATION set to `up` and `base`, and then makes the orientation that
+/// was announced before due again for the next text.
+void withOrientation(VdcPoint up, VdcPoint base, const std::function<void()>& write);
 
 /// Each writes the changed attributes that its kind of primitive uses.
 void cgmoflushline_();

@@ -1,9 +1,19 @@
 #include "cgm/writer/driver.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "cgm/string_marks.h"
+#include "cgm/writer/attributes.h"
 #include "cgm/writer/elements.h"
 #include "cgm/writer/output.h"
 #include "kernel/device/driver.h"
+#include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/font_state.h"
 #include "kernel/state/scoped.h"
 #include "kernel/state/string_anchor.h"
 
@@ -15,6 +25,7 @@ struct StringMarks {
   uint32_t serial = 0;
   bool open = false;
   bool marked = false;
+  uint32_t lineSteps = 0;  ///< of text blocks, when the last point was written
 };
 StringMarks stringmarks_;
 
@@ -33,6 +44,63 @@ bool draws(DriverOp op) {
   }
 }
 
+/// `mark` followed by the two numbers of `offset`, in VDC.
+std::string withOffset(std::string_view mark, std::string_view name, Point2 offset) {
+  std::string data = std::string(mark) + std::string(name);
+  std::array<char, 32> digits{};
+  const auto put = [&](float along) {
+    data.append(digits.data(), std::to_chars(digits.begin(), digits.end(), along).ptr);
+  };
+  put(offset.x);
+  data += ' ';
+  put(offset.y);
+  return data;
+}
+
+Point2 nearestInPicture(Point2 device) {
+  const Box3& picture = vexo10_.devicewindow;
+  return {std::clamp(device.x, picture.xmin, picture.xmax), std::clamp(device.y, picture.ymin, picture.ymax)};
+}
+
+/// With how far off the picture `device` lies, if it does.
+std::string placedBy(std::string_view mark, Point2 device) {
+  const Point2 nearest = nearestInPicture(device);
+  if (nearest == device) return std::string(mark);
+  return withOffset(mark, kPointOffPicture, vexo10_.resolution * (device - nearest));
+}
+
+/// The empty TEXT at the nearest point of the picture to `device`.
+void writePoint(DriverOp op, Point2 device) {
+  const auto point = [device] { cgmotext_(toVdc(nearestInPicture(device)), 1, {}); };
+  // The device is told the direction of its own characters only, and a reader that keeps the shape of the letters
+  // in a stretched viewport needs the direction of those that the library draws.
+  const bool drawnByLibrary = op != DriverOp::Characters && op != DriverOp::StringCharacters;
+  if (!drawnByLibrary || vexo10_.hardchars == CharacterMode::Transformed) return point();
+  const CharGeometry& frame = chargeometry_;
+  constexpr float kLength = 10000;  // in VDC, so that integer coordinates keep the direction closely
+  const Point2 base = {frame.geocos, frame.geosin};
+  const Point2 up = Point2{-base.y, base.x} + frame.geotan * base;
+  withOrientation(bothForms(kLength * up), bothForms(kLength * base), point);
+}
+
+/// The mark of a line that the string's text block has stepped to since the last point was written, if it has.
+std::optional<std::string> nextLine(const StringMarks& marks, const StringAnchor& anchor) {
+  const uint32_t steps = anchor.lineSteps - marks.lineSteps;
+  if (steps == 0) return std::nullopt;
+  return withOffset({}, kNextLineBy, vexo10_.resolution * static_cast<float>(steps) * anchor.lineStep);
+}
+
+/// A string that goes on to a new line: its point is the start of that line, where the block has put the pen.
+void markNewLine(DriverOp op, StringMarks& marks, const StringAnchor& anchor) {
+  const std::optional<std::string> line = nextLine(marks, anchor);
+  marks.lineSteps = anchor.lineSteps;
+  if (!line || !marks.marked) return;
+  flushPolyline();
+  const Point2 start = usertodevice_({fontstate_.blockx, fontstate_.blocky});
+  cgmoappldata_(kLineMarkIdentifier, placedBy(*line, start));
+  writePoint(op, start);
+}
+
 /// Brackets what a string draws, its characters and the lines of its underline or slanted letters, with marks that the
 /// library's own reader places the string by, as a program's transformation places it.
 void markStrings(DriverOp op) {
@@ -41,14 +109,17 @@ void markStrings(DriverOp op) {
   StringMarks& marks = stringmarks_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
-  if (inString ? marks.open && marks.serial == anchor.serial : !marks.open) return;
+  if (inString && marks.open && marks.serial == anchor.serial) return markNewLine(op, marks, anchor);
+  if (!inString && !marks.open) return;
   flushPolyline();
   if (std::exchange(marks.marked, false)) cgmoappldata_(kStringMarkIdentifier, kStringEnds);
-  marks = {.serial = anchor.serial, .open = inString};
-  // A point that the picture cannot hold is left out, and the string is read as it was before there were marks.
-  if (!inString || !vexo10_.devicewindow.contains(anchor.device)) return;
-  cgmoappldata_(kStringMarkIdentifier, anchor.untransformed ? kBlockLineBegins : kStringBegins);
-  cgmotext_(toVdc(anchor.device), 1, {});
+  const std::optional<std::string> line = nextLine(marks, anchor);
+  marks = {.serial = anchor.serial, .open = inString, .lineSteps = anchor.lineSteps};
+  if (!inString) return;
+  cgmoappldata_(kStringMarkIdentifier,
+                placedBy(anchor.untransformed ? kBlockLineBegins : kStringBegins, anchor.device));
+  if (line && anchor.untransformed) cgmoappldata_(kLineMarkIdentifier, *line);
+  writePoint(op, anchor.device);
   marks.marked = true;
 }
 

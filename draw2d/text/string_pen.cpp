@@ -5,8 +5,10 @@
 
 #include "kernel/frame/errors.h"
 #include "kernel/state/character_state.h"
+#include "kernel/state/clip_state.h"
 #include "kernel/state/device_block.h"
 #include "kernel/state/font_state.h"
+#include "kernel/state/string_anchor.h"
 #include "kernel/stroke/current_point.h"
 #include "kernel/text/text.h"
 #include "kernel/transform/transform.h"
@@ -33,9 +35,14 @@ Point2 stepTextBlock() {
   }
   // Square to the baseline on the device, as the characters stand, also in a stretched viewport.
   const float pitch = chargeometry_.geoheight * fontstate_.interline;
+  const Point2 from = usertodevice_({fontstate_.blockx, fontstate_.blocky});
   fontstate_.blockx += chargeometry_.geosin / chargeometry_.geostretch * pitch;
   fontstate_.blocky -= chargeometry_.geocos * pitch;
   ++fontstate_.blocklines;
+  if (!textIsTransformed()) {
+    stringanchor_.lineStep = usertodevice_({fontstate_.blockx, fontstate_.blocky}) - from;
+    ++stringanchor_.lineSteps;
+  }
   return {fontstate_.blockx, fontstate_.blocky};
 }
 

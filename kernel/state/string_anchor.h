@@ -41,6 +41,10 @@ struct StringAnchor {
   /// The character whose strokes and fills are drawn now, none between characters; one more serial for each change.
   std::optional<CharacterCell> cell;
   uint32_t cellSerial = 0;
+  /// A text block's steps to its next line, while characters do not follow the transformation, and the last of them
+  /// in device units: a device that keeps a string may place a line by the one before, as the block does.
+  uint32_t lineSteps = 0;
+  Point2 lineStep;
 };
 inline StringAnchor stringanchor_;
 

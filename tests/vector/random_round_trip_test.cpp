@@ -287,6 +287,29 @@ bool nearEdge(const SceneElement& e, float margin) {
   return std::ranges::any_of(e.points, [&](const VPoint2D& p) { return beyond(p.x, p.y); });
 }
 
+/// Whether a string crosses an edge of the paper, as the metafile's writer or the live drawing places it, or of the
+/// viewport's picture, which bounds the live drawing: the live drawing leaves out each letter that crosses an edge,
+/// with one of warnings 21 to 24 where that is the paper's, and the file lacks the letters that lay off its paper ("the
+/// file holds the picture as it reached the device", cgm.md).
+bool crossesPaperEdge(const Scene& scene, const SceneElement& e) {
+  Scene alone = scene;
+  alone.elements = {e};
+  const auto warns = [&](const SceneDrawing& how) {
+    const MessageCatcher caught;
+    vDummy();
+    // The paper is cut to the stretched viewport's picture, so that its edges warn too.
+    VPoint2D paper = {kScenePaper.x, how.viewport && scene.viewport == SceneViewport::Stretched ? 60 : kScenePaper.y};
+    vSetDrawingLimits(&paper, 0);
+    drawScene(alone, {.place = how.place, .viewport = how.viewport, .paper = false});
+    vCloseVexo();
+    const Reports reported = caught.numbers();
+    constexpr Message kSides[] = {Message::BeyondLeftLimit, Message::BeyondRightLimit, Message::BeyondBottomLimit,
+                                  Message::BeyondTopLimit};
+    return std::ranges::any_of(kSides, [&](Message side) { return std::ranges::count(reported, warning(side)) > 0; });
+  };
+  return warns({.place = false, .viewport = false}) || warns({});
+}
+
 /// Faults still open on the metafile paths, each left out of the paths it names and listed by every run, so that
 /// none passes unseen. Each entry names the paths (by the end of their names), the elements and the condition, the
 /// seeds that show it and its cause as far as it is known. Mend one, and take its entry out.
@@ -339,13 +362,35 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      },
      "in a soak 1049",
      "as true-size-arcs, which option 3 draws alike in such a scene"},
-    {"placed-text",
+    {"placed-text-at-edge",
      {"-option3"},
-     "strings and text blocks in a scene under a transformation or viewport",
-     [](const Scene& scene, const SceneElement& e) { return isText(e) && transformed(scene); },
-     "1 4 7 8 10 12 16 17 27 30",
-     "not found: a string cut at the window edge (30), blocks under a turn or stretch (12, 4), underlines in a "
-     "stretched viewport (7) and a \"Two*Nlines\" under a shift (17) come back placed or cut otherwise"},
+     "strings and text blocks across the paper's or the stretched viewport's edge, in a scene under a transformation "
+     "or viewport",
+     [](const Scene& scene, const SceneElement& e) {
+       return isText(e) && transformed(scene) && crossesPaperEdge(scene, e);
+     },
+     "4 7 12 16 17 27 30, and in a soak 1015 1100",
+     "the live drawing leaves out whole letters that cross the window's edge, where the replay cuts the letters that "
+     "the file holds as strokes stroke by stroke (4 7 12 17 27 30), as the saved drawings do; and the file lacks the "
+     "letters that lay off its paper, which a placement brings on (16)"},
+    {"stretched-text-pieces",
+     {"-option3"},
+     "strings with slanted pieces, and strings in a wide pen, in a stretched viewport",
+     [](const Scene& scene, const SceneElement& e) {
+       const bool slanted = e.text.find("*/") != std::string::npos || e.text.find("*\\") != std::string::npos;
+       return isText(e) && scene.viewport == SceneViewport::Stretched && (slanted || e.pen.width == PenWidth::Wide);
+     },
+     "7 8",
+     "the file gives the slant of a string's letters where it starts, and the replay keeps every piece's shape by it, "
+     "so an upright piece after a slanted one leans by a pixel (8); a wide underline comes back a row thicker, not "
+     "studied (7)"},
+    {"outline-letter-edges",
+     {"CGMBI-option3", "CGMCHI-option3"},
+     "strings in the outline fonts 11 to 13, in a scene under a transformation or viewport",
+     [](const Scene& scene, const SceneElement& e) { return isText(e) && e.font >= 11 && transformed(scene); },
+     "10",
+     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md), as integer-fill-edges on option 1: a filled "
+     "letter's edge a pixel off"},
     {"placed-wide-lines-at-edge",
      {"-option3"},
      "wide arcs and curves, and curves through points spaced by the arc tolerance (kind 3), within 3 mm of the paper's "
@@ -373,7 +418,9 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "strings and text blocks in a fit",
      [](const Scene&, const SceneElement& e) { return isText(e); },
      "5 6 7",
-     "not studied: letters come back one to three pixels apart"},
+     "a gap of one pixel between letters, or between letters and a wide underline, closes or opens: the fitted file's "
+     "points land a fraction of a pixel from the live ones, and the pixel of leeway lets an edge move but not a gap "
+     "close; the saved drawing's fit (savdra-map2) shows the same pixels"},
 };
 
 /// What the open faults left out of each path, for the list that ends a run.

@@ -1331,6 +1331,102 @@ TEST_F(SavedReplay, MetafileLettersAbove127ComeBackAsDrawn) {
   }
 }
 
+// Under option 3 a metafile's strings are drawn as the program draws its own: placed by their point even where that
+// lies off the paper the file was written on, and in a stretched viewport with their letters in the shape that the
+// program's have on the device, whole letters left out at the window's edge.
+TEST_F(SavedReplay, MetafileStringsComeBackAsTheProgramDrawsItsOwn) {
+  struct Case {
+    const char* name;
+    bool stretched;
+    Draw draw;
+  };
+  const Case cases[] = {
+      // The point of the string lies beyond the paper's right edge, and only the spaces lie there.
+      {"point off the paper", false,
+       [] {
+         vSetCharFont(5);
+         vSetStrJustify(1);
+         drawText(212, 100, "edge     ");
+       }},
+      {"block line off the paper", false,
+       [] {
+         vSetCharFont(5);
+         vStartTextBlock(120, 8);
+         vDisplayStr("block");
+         vMoveToNextLine();
+         vDisplayStr("x*E*E*E*Eup");
+       }},
+      {"stroked letters at an angle", true,
+       [] {
+         vSetCharFont(3);
+         vSetStrAngle(33);
+         drawText(60, 90, "turned *Sunder*A x*E2*A");
+       }},
+      {"device letters at an angle", true,
+       [] {
+         vSetStrAngle(-40);
+         drawText(40, 150, "device x*E2*A end");
+       }},
+      {"lines of a block at an angle", true,
+       [] {
+         vSetCharFont(5);
+         vSetStrAngle(-50);
+         vStartTextBlock(60, 150);
+         vDisplayStr("block*Nin three");
+         vMoveToNextLine();
+         vDisplayStr("lines");
+       }},
+      // The block's position outlives it, and a string's new line steps from the block's last line.
+      {"a string's new line after a block", false,
+       [] {
+         vStartTextBlock(30, 160);
+         vDisplayStr("block");
+         vMoveToNextLine();
+         vDisplayStr("end");
+         drawText(120, 100, "two*Nlines");
+       }},
+      {"across the window's edge", false,
+       [] {
+         vSetStrJustify(1);
+         drawText(170, 60, "cut at the edge");
+       }},
+  };
+  const auto onPaper = [](const Case& text, const Placement& placement, const Draw& what) {
+    return [&text, &placement, what] {
+      setPaper({200, 200});
+      if (text.stretched) {
+        const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, 120};
+        vSetViewportMode(2);
+        vSetViewport2D(&user, &picture);
+        vSetViewportMode(0);
+      }
+      placement.place();
+      vSetCharSize(4, 5);
+      what();
+    };
+  };
+  for (const Case& text : cases) {
+    for (const MetafileDevice& device : kMetafileDevices) {
+      drawOn(device.nominate, device.name, [&] {
+        setPaper({200, 200});
+        vSetCharSize(4, 5);
+        text.draw();
+      });
+      for (const Placement& placement : kPlacements) {
+        const Image live = png("live.png", onPaper(text, placement, text.draw));
+        const Image replayed = png("replayed.png", onPaper(text, placement, [&device] {
+                                     interpretMetafile(device.name, device.encoding, kKeepTransform);
+                                   }));
+        EXPECT_EQ(unmatchedPixels(live, replayed), 0) << text.name << ", " << device.name << ", " << placement.name;
+        if (&placement == &kPlacements[2]) {
+          EXPECT_GT(inked(live), 100) << text.name << ", turned onto the paper";
+        }
+      }
+    }
+  }
+  messages.take();  // warnings of text beyond the paper
+}
+
 /// The text fixtures were replayed under a turn.
 void placeTurned() {
   setPaper({200, 200});
