@@ -265,12 +265,12 @@ Point2 lineOffset(Point2 offset, Point2 baseline) {
   const Point2 scale = metafile.mapping.scale;
   const float stretch = isotropicFactor();
   if (stretch == 1 || scale.x * scale.y < 0 || !lettersAsProgramsOwn()) return offset;
-  // A text block steps across the direction that its characters have on the device, in user coordinates.
+  // A text block steps square to the direction that its characters have on the device.
   const float up = cross(baseline, offset), along = dot(baseline, offset);
   const Point2 direction = userDirection(baseline);
   const float angle = std::atan2(direction.y, direction.x * stretch);
   const float c = std::cos(angle), s = std::sin(angle);
-  const Point2 user = magnitude(scale.y) * (along * Point2{c, s * stretch} + up * Point2{-s, c});
+  const Point2 user = magnitude(scale.y) * (along * Point2{c, s * stretch} + up * Point2{-s / stretch, c});
   return {user.x / scale.x, user.y / scale.y};
 }
 

@@ -678,8 +678,10 @@ bool reachesBeyondThePaper(const SceneElement& e) {
   switch (e.kind) {
     case ElementKind::Cells: return false;  // squeezed onto the paper by the file, never cut
     case ElementKind::Marker: return nearEdge(e, e.size);
+    // A string across the paper's edge is an open fault of its own (placed-text-at-edge), and a window would leave out
+    // whole letters of one that the file's edge does not reach.
     case ElementKind::Text:
-    case ElementKind::TextBlock: return nearEdge(e, e.size * static_cast<float>(e.text.size() + 1));
+    case ElementKind::TextBlock: return false;
     default: return nearEdge(e, kOvershoot + halfPen);
   }
 }
