@@ -89,6 +89,9 @@ const std::vector<uint64_t> kFixedSeeds = {
     // points move them
     1057,
     42,
+    // saved drawings: true colours after the program defined entry 1023, and cells in an entry that a true colour took
+    1083,
+    1041,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -180,8 +183,29 @@ void withoutCellsTheMetafileCannotShow(Scene& scene) {
   scene.elements = std::move(kept);
 }
 
+/// Cell arrays in an index that the scene never defined, once a true colour is set: on a saved drawing "a true colour
+/// takes an entry that already holds it, or else the entry after the highest one defined ... as on a metafile, and the
+/// file defines it there ... Define your own indexes before you draw in true colours" (saved-drawings.md), so such
+/// cells may come back in the true colour that took their index, where the live drawing keeps the index's own colour.
+void withoutCellsInEntriesThatATrueColourMayTake(Scene& scene) {
+  constexpr int kPredefined = 10;
+  std::set<int> defined;
+  for (const SceneColour& colour : scene.colours) defined.insert(colour.index);
+  bool trueColourSet = false;
+  std::vector<SceneElement> kept;
+  for (const SceneElement& e : scene.elements) {
+    trueColourSet |= e.pen.trueColour;
+    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&defined](int cell) {
+                         return cell > kPredefined && !defined.contains(cell);
+                       });
+    if (!(e.kind == ElementKind::Cells && taken)) kept.push_back(e);
+  }
+  scene.elements = std::move(kept);
+}
+
 Scene carried(Scene scene, Carries carries) {
   if (carries == Carries::Metafile) withoutCellsTheMetafileCannotShow(scene);
+  if (carries == Carries::SavedPixels) withoutCellsInEntriesThatATrueColourMayTake(scene);
   std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
     // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
     // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.

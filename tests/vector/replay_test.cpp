@@ -686,6 +686,42 @@ TEST_F(SavedReplay, TrueColoursTakeTheEntriesBelowAProgramsLast) {
   expectEveryMetafileGives(live, draw);
 }
 
+/// True colours after the program defined the last entry and two below it, the first free one and one that lies
+/// nearest to the first true colours; then fills in the program's entries, which must keep their colours.
+Draw trueColoursAroundTheProgramsEntries(int last) {
+  return [last] {
+    vDefineRGB(last, 0.53f, 0.27f, 0.71f);
+    vDefineRGB(11, 0.1f, 0.6f, 0.3f);
+    vDefineRGB(173, 0.98f, 0.5f, 0.45f);
+    for (int step = 0; step < 20; ++step) {
+      const float t = static_cast<float>(step) / 19;
+      vSetLineColour(vTrueCol(0.97f, 0.45f + 0.3f * t, 0.22f));
+      fillQuad(5 + 9.5f * static_cast<float>(step), 10, 8, 40);
+    }
+    const int programs[] = {11, 173, last};
+    for (int i = 0; i < 3; ++i) {
+      vSetLineColour(programs[i]);
+      fillQuad(5 + 45 * static_cast<float>(i), 60, 40, 20);
+    }
+  };
+}
+
+// A program that defines the last entry leaves the entries below it free: true colours take those that the file
+// defines no colour in, never one that the program defined, even where that one is the nearest.
+TEST_F(SavedReplay, TrueColoursNeverTakeTheProgramsEntries) {
+  const Draw draw = trueColoursAroundTheProgramsEntries(1023);
+  drawOn(vSavdra, "last.sav", draw);
+  drawOn(vSavpic, "last.pic", draw);
+  const Image live = png("live.png", draw);
+  EXPECT_GE(std::set<int32_t>(live.pixels.begin(), live.pixels.end()).size(), 24u);
+  EXPECT_EQ(unmatchedPixels(live, png("drawing.png", [] { replayDrawing("last.sav"); })), 0);
+  EXPECT_EQ(unmatchedPixels(live, png("picture.png", [] { replayPicture("last.pic"); })), 0);
+
+  const Draw metafile = trueColoursAroundTheProgramsEntries(255);
+  expectEveryMetafileGives(png("metafile.png", metafile), metafile);
+  messages.take();
+}
+
 /// A scene that shows whether a fitted picture keeps its shape: a frame round the drawing area, a circle and a string.
 void drawShapes(float textScale, bool cells = false) {
   vMoveTo2D(20, 20);

@@ -182,11 +182,14 @@ bool defineProgramsColour(int32_t index) {
   return true;
 }
 
-/// The background is always stored, because devices differ in it.
+/// The background is always stored, because devices differ in it. An entry above the predefined ones that the file
+/// has not defined holds no colour, so that a true colour may take it.
 bool enquireColour(int32_t index) {
+  static constexpr int32_t kPredefinedColours = ColourTable{}.highestDefined;
   if (!isDeviceColour(index)) return false;
   vexo46_.rgb = colourtable_.entries[index];
-  return index != 0 || savdrawwriter_.definedColours[0] || defineColour(0);
+  if (index == 0) return savdrawwriter_.definedColours[0] || defineColour(0);
+  return index <= kPredefinedColours || savdrawwriter_.definedColours[index];
 }
 
 void putPen(Code code) {
