@@ -157,55 +157,39 @@ bool isFitted(const Scene& scene, int style) {
   return kind > 0;
 }
 
-/// Cell arrays that a metafile cannot show as drawn. "A true colour ... takes an entry that already holds it, or else
-/// the entry after the highest one defined ... Define your own indexes before you draw in true colours, so that none of
-/// them is one that a true colour took" (cgm.md): so once a true colour is set, cells in an index that the scene never
-/// defined may show it, where the live drawing keeps the index's own colour. And "pixels and cells" go "at one
-/// millimetre a pixel": an array narrower or lower than that is stretched to it, and shows columns or rows that the
-/// live drawing has no pixels for.
-void withoutCellsTheMetafileCannotShow(Scene& scene) {
-  constexpr int kPredefined = 15;
-  constexpr float kFilePixel = 1;  // mm
+/// Leaves out cell arrays in an index above `predefined` that the scene never defined, once a true colour is set, and
+/// those that `alsoLeftOut` names. A true colour "takes an entry that already holds it, or else the entry after the
+/// highest one defined ... Define your own indexes before you draw in true colours, so that none of them is one that a
+/// true colour took" (cgm.md; a saved drawing does the same, "as on a metafile, and the file defines it there",
+/// saved-drawings.md): such cells may come back in the true colour that took their index, where the live drawing keeps
+/// the index's own colour.
+void withoutCellsInEntriesThatATrueColourMayTake(Scene& scene, int predefined,
+                                                 bool (*alsoLeftOut)(const SceneElement&) = nullptr) {
   std::set<int> defined;
   for (const SceneColour& colour : scene.colours) defined.insert(colour.index);
   bool trueColourSet = false;
-  std::vector<SceneElement> kept;
-  for (const SceneElement& e : scene.elements) {
+  std::erase_if(scene.elements, [&](const SceneElement& e) {
     trueColourSet |= e.pen.trueColour;
-    const bool cells = e.kind == ElementKind::Cells;
-    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&defined](int cell) {
-                         return cell > kPredefined && !defined.contains(cell);
+    if (e.kind != ElementKind::Cells) return false;
+    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&](int cell) {
+                         return cell > predefined && !defined.contains(cell);
                        });
-    const bool belowPixel = cells && (std::abs(e.points[1].x - e.points[0].x) < kFilePixel ||
-                                      std::abs(e.points[1].y - e.points[0].y) < kFilePixel);
-    if (!(cells && (taken || belowPixel))) kept.push_back(e);
-  }
-  scene.elements = std::move(kept);
+    return taken || (alsoLeftOut && alsoLeftOut(e));
+  });
 }
 
-/// Cell arrays in an index that the scene never defined, once a true colour is set: on a saved drawing "a true colour
-/// takes an entry that already holds it, or else the entry after the highest one defined ... as on a metafile, and the
-/// file defines it there ... Define your own indexes before you draw in true colours" (saved-drawings.md), so such
-/// cells may come back in the true colour that took their index, where the live drawing keeps the index's own colour.
-void withoutCellsInEntriesThatATrueColourMayTake(Scene& scene) {
-  constexpr int kPredefined = 10;
-  std::set<int> defined;
-  for (const SceneColour& colour : scene.colours) defined.insert(colour.index);
-  bool trueColourSet = false;
-  std::vector<SceneElement> kept;
-  for (const SceneElement& e : scene.elements) {
-    trueColourSet |= e.pen.trueColour;
-    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&defined](int cell) {
-                         return cell > kPredefined && !defined.contains(cell);
-                       });
-    if (!(e.kind == ElementKind::Cells && taken)) kept.push_back(e);
-  }
-  scene.elements = std::move(kept);
+/// "Pixels and cells" go into a metafile "at one millimetre a pixel" (cgm.md): an array narrower or lower than that is
+/// stretched to it, and shows columns or rows that the live drawing has no pixels for.
+bool belowTheMetafilesPixel(const SceneElement& cells) {
+  constexpr float kFilePixel = 1;  // mm
+  return std::abs(cells.points[1].x - cells.points[0].x) < kFilePixel ||
+         std::abs(cells.points[1].y - cells.points[0].y) < kFilePixel;
 }
 
 Scene carried(Scene scene, Carries carries) {
-  if (carries == Carries::Metafile) withoutCellsTheMetafileCannotShow(scene);
-  if (carries == Carries::SavedPixels) withoutCellsInEntriesThatATrueColourMayTake(scene);
+  // The metafile's table has 15 colours of its own, the saved drawing's 10.
+  if (carries == Carries::Metafile) withoutCellsInEntriesThatATrueColourMayTake(scene, 15, belowTheMetafilesPixel);
+  if (carries == Carries::SavedPixels) withoutCellsInEntriesThatATrueColourMayTake(scene, 10);
   std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
     // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
     // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.
