@@ -349,10 +349,10 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      [](const Scene&, const SceneElement& e) {
        return e.pen.width == PenWidth::Wide && e.pen.dash == 0 && isLine(e) && nearEdge(e, 3);
      },
-     "in a soak 1011 1014 1036 1051 1062 1096 1108",
-     "a device that draws widths itself, as the metafile does, is sent the centre line cut at the paper's edge, so "
-     "the file lacks the ink within half the width beyond that point, which the live PNG, whose strokes are cut "
-     "one by one, shows"},
+     "in a soak 1011 1051 1062 1096",
+     "a piece whose centre runs off the paper is now widened by the library (1014, 1036, 1108 pass); left: where a "
+     "wide line's centre crosses the paper's edge, the piece that the device widens to the edge and the piece beyond "
+     "it that the library widens meet up to a few pixels apart on option 1"},
     {"true-size-arcs",
      {"-option1"},
      "solid arcs",
