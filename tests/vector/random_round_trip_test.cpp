@@ -114,19 +114,17 @@ const std::vector<OpenFault> kOpenFaults = [] {
       {5,
        {"savdra-map2"},
        "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
-       "drawn"},
+       "drawn, and it passes when the fitted replay weighs the string's widths for its size, which fails many soak "
+       "seeds"},
       {7,
        {"savdra-map2"},
        "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
        "placed as drawn"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "font 3 at 44 degrees across the stretched viewport's top edge: the live drawing drops whole characters, the "
-       "replay clips strokes"},
-      {12,
-       {"savdra-map2", "savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "the same block of font 5 across the lower edge of the viewport, or of the fitted area: the live drawing drops "
-       "whole characters, the replay clips strokes"},
+       "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: on the "
+       "thinnest pen a string's weight thickens each device's own pen, and that string's strokes and underline come "
+       "back thinner than drawn (0.21 mm and the thinnest line, against 0.35 and 0.46 mm)"},
       {20,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "

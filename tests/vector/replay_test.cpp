@@ -1228,6 +1228,58 @@ TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
   messages.take();
 }
 
+// A string's underline and weighted strokes are a step of weight thicker for each 8 mm of the characters' size on the
+// paper. A replay that scales the drawing, as a stretched viewport at the file's numbers or as a picture does, draws
+// the characters at another size there, and must give their lines the weight of that size, not the file's width scaled.
+TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) {
+  const Draw text = [] {
+    vSetLineWidth(1.5f);
+    vSetCharSize(9, 12);
+    vMoveTo2D(20, 150);
+    vDisplayStr("*Sunder*A lined");
+    vSetCharFont(3);
+    vSetFontWeight(3);
+    vMoveTo2D(20, 80);
+    vDisplayStr("*Sheavy*A");
+    vSetFontWeight(-2);
+    vMoveTo2D(20, 30);
+    vDisplayStr("light");
+  };
+  const auto stretched = [](const Draw& then) {
+    return [then] {
+      setPaper({200, 200});
+      const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, 110};
+      vSetViewportMode(2);
+      vSetViewport2D(&user, &picture);
+      then();
+    };
+  };
+  const auto onPaper = [text] {
+    setPaper({200, 200});
+    text();
+  };
+  drawOn(vSavdra, "weight.sav", onPaper);
+  drawOn(vSavpic, "weight.pic", onPaper);
+  const Image live = png("live.png", stretched(text));
+  EXPECT_GT(inked(live), 1500);
+  const std::pair<const char*, Draw> replays[] = {
+      {"numbers", [] { replayDrawing("weight.sav", 3); }},
+      {"picture", [] { replayPicture("weight.pic"); }},
+  };
+  for (const auto& [name, replay] : replays) {
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", stretched(replay))), 0) << name;
+  }
+  // At true size the characters keep their size, and so do the file's widths.
+  const Image plain = png("plain.png", onPaper);
+  EXPECT_EQ(unmatchedPixels(plain, png("replayed.png",
+                                       [] {
+                                         setPaper({200, 200});
+                                         replayDrawing("weight.sav", 0);
+                                       })),
+            0);
+  messages.take();
+}
+
 TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   for (const TextCase& text : kTextCases) {
     const Draw draw = [&text] { drawTextCase(text); };

@@ -67,6 +67,14 @@ Player::Player(Tokenizer& tokens, FileType replayAs) : tokens_(tokens), fields_(
 }
 
 bool Player::perform(Code code) {
+  // A string's pen starts from the thinnest line, which the file records, and ends when the program's width, the one
+  // before it, comes back; a width between the two is the string's own.
+  if (code == Code::Width && nearlyequal_(lengthAt(0), 0)) {
+    widthBeforeTextPen_ = linestyles_.current.width;
+    inTextPen_ = true;
+  } else if (code == Code::Width && nearlyequal_(lengthAt(0), widthBeforeTextPen_)) {
+    inTextPen_ = false;
+  }
   if (code == Code::CharacterCell) return enterCell(), true;
   if (code == Code::StringAnchor || code == Code::StringEnd) cells_.reset();
   if (leavesOut(code)) return true;
@@ -169,7 +177,7 @@ bool Player::drawsText(Code code) {
   if (code == Code::Width) {
     // The width of the underline, which is on the paper too.
     const TransformOff untransformed;
-    setAttribute(code);
+    setLineWidth(weightedAsReplayed(magnitude(lengthAt(0))));
     text_->widthSet = true;
     return true;
   }
@@ -213,6 +221,21 @@ bool Player::drawsText(Code code) {
   if (!draw(code)) return false;
   text_->reach = std::max(text_->reach, dot(vexo10_.tcur.xy() - text_->placedStart, text_->along));
   return true;
+}
+
+/// A string's own widths, of its underline and its strokes, thicken (or thin) its program's width by a step of weight
+/// for each 8 mm of the characters' size on the file's paper. The replay's characters have another size on its paper
+/// wherever it scales the drawing, and take the weight of that size, as the program's own would there.
+float Player::weightedAsReplayed(float width) const {
+  const float base = widthBeforeTextPen_;
+  // Fitted drawings keep the file's widths: weighed again there, they came back further from the live ones.
+  if (!inTextPen_ || mapping_.fitted || lessornearlyequal_(base, 0) || lessornearlyequal_(width, 0)) return width;
+  const float ratio = width / base;
+  const float boldness = ratio > 1 ? ratio - 1 : 1 - 1 / ratio;
+  const auto paperPerFileMillimetre =
+      static_cast<float>(mapping_.unit) * vexo10_.resolution / vexo10_.setupresolution * viewport_.scale.y;
+  const float replayed = boldness * paperPerFileMillimetre;
+  return replayed > 0 ? (replayed + 1) * base : base / (1 - replayed);
 }
 
 /// The file's own pen, from which the next piece starts, has been moved to where the string that the file names begins.

@@ -93,10 +93,13 @@ class Player {
   Point3 point() const { return mapping_.point(fields_.point); }
   float lengthAt(size_t field) const { return mapping_.length(fields_.numbers[field]); }
   float penWidthAt(size_t field) const;
+  float weightedAsReplayed(float width) const;
 
   Tokenizer& tokens_;
   const Fields& fields_;
   Mapping mapping_;
+  float widthBeforeTextPen_ = 0;  ///< from which a string's own widths are weighted
+  bool inTextPen_ = false;
   std::optional<KeptAttributes> kept_;
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
