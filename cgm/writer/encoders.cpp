@@ -190,8 +190,8 @@ VdcPoint cgmoincrements_(std::span<const VdcPoint> points, size_t i) {
   if (i == 0 || cgmostate_.binary()) return points[i];
   // A reader adds up the steps, so each is taken between the points as the file holds them, which it gets exactly;
   // steps between the points as drawn would each lose their own rounding, and the losses would add up along the list.
-  const RealPrecision& precision = cgmostate_.vdcRealPrecision;
-  const auto step = [&precision](Vdc from, Vdc to) {
+  const auto step = [](Vdc from, Vdc to) {
+    const RealPrecision& precision = cgmostate_.vdcRealPrecision;
     const int64_t steps = charMantissa(to.real, precision) - charMantissa(from.real, precision);
     return Vdc{static_cast<float>(std::ldexp(static_cast<double>(steps), precision.defaultExponent())),
                saturate(int64_t{to.integer} - from.integer)};

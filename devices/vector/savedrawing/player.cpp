@@ -85,7 +85,9 @@ bool Player::perform(Code code) {
 }
 
 void Player::enterCell() {
-  Cells& cells = cells_ ? *cells_ : cells_.emplace();
+  // Constructed from a value: the default constructor of a nested class with member initialisers is not yet known
+  // where the optional member is declared, to every compiler.
+  Cells& cells = cells_ ? *cells_ : cells_.emplace(Cells{});
   const auto kind = static_cast<CellKind>(fields_.integer(0));
   cells.inCell = kind != CellKind::None;
   cells.leftOut = false;
