@@ -1164,6 +1164,41 @@ TEST_F(SavedReplay, ABlocksNextLineStartsWhereTheBlockPutsIt) {
   messages.take();
 }
 
+/// On paper 200 mm square, where a viewport takes the user's square to the lower `pictureHeight` mm of it, under
+/// `placement`.
+Draw inStretchedViewport(float pictureHeight, const Placement& placement, Draw then) {
+  return [pictureHeight, &placement, then = std::move(then)] {
+    setPaper({200, 200});
+    const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, pictureHeight};
+    vSetViewportMode(2);
+    vSetViewport2D(&user, &picture);
+    placement.place();
+    then();
+  };
+}
+
+Draw onSquarePaper(Draw then) {
+  return [then = std::move(then)] {
+    setPaper({200, 200});
+    then();
+  };
+}
+
+/// Saves `text` on square paper as the drawing `stem`.sav and the picture `stem`.pic, and expects both, replayed at
+/// the file's numbers and as a picture by `replayedIn`, to match `live`.
+void expectStretchedReplaysMatch(const Image& live, const Draw& text, const std::string& stem,
+                                 const std::function<Draw(Draw)>& replayedIn, const std::string& context = {}) {
+  drawOn(vSavdra, stem + ".sav", onSquarePaper(text));
+  drawOn(vSavpic, stem + ".pic", onSquarePaper(text));
+  const std::pair<const char*, Draw> replays[] = {
+      {"numbers", [stem] { replayDrawing(stem + ".sav", 3); }},
+      {"picture", [stem] { replayPicture(stem + ".pic"); }},
+  };
+  for (const auto& [name, replay] : replays) {
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", replayedIn(replay))), 0) << context << ' ' << name;
+  }
+}
+
 // A file keeps a string of a stroked or an outline font as the strokes and fills of its letters. Replayed in a
 // stretched viewport at the file's numbers, they must stand upright along the direction that the string's angle gives
 // there, as wide and as high as the program's own, slanted pieces and a block's later lines too, and not be sheared
@@ -1188,32 +1223,13 @@ TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
     vDisplayStr("right");
   };
   const auto stretched = [](const Placement& placement, const Draw& then) {
-    return [&placement, then] {
-      setPaper({200, 200});
-      const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, 120};
-      vSetViewportMode(2);
-      vSetViewport2D(&user, &picture);
-      placement.place();
-      then();
-    };
+    return inStretchedViewport(120, placement, then);
   };
-  const auto onPaper = [text] {
-    setPaper({200, 200});
-    text();
-  };
-  drawOn(vSavdra, "text.sav", onPaper);
-  drawOn(vSavpic, "text.pic", onPaper);
   for (const Placement& placement : {kPlacements[0], kPlacements[2]}) {
     const Image live = png("live.png", stretched(placement, text));
     EXPECT_GT(inked(live), 1500) << placement.name;
-    const std::pair<const char*, Draw> replays[] = {
-        {"numbers", [] { replayDrawing("text.sav", 3); }},
-        {"picture", [] { replayPicture("text.pic"); }},
-    };
-    for (const auto& [name, replay] : replays) {
-      EXPECT_EQ(unmatchedPixels(live, png("replayed.png", stretched(placement, replay))), 0)
-          << placement.name << ' ' << name;
-    }
+    expectStretchedReplaysMatch(
+        live, text, "text", [&](Draw replay) { return stretched(placement, std::move(replay)); }, placement.name);
   }
   // Characters that follow the transformation are stretched with the rest, the replayed ones too.
   const auto following = [&stretched](const Draw& then) {
@@ -1245,38 +1261,13 @@ TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) 
     vMoveTo2D(20, 30);
     vDisplayStr("light");
   };
-  const auto stretched = [](const Draw& then) {
-    return [then] {
-      setPaper({200, 200});
-      const VLimits2D user = {0, 200, 0, 200}, picture = {0, 200, 0, 110};
-      vSetViewportMode(2);
-      vSetViewport2D(&user, &picture);
-      then();
-    };
-  };
-  const auto onPaper = [text] {
-    setPaper({200, 200});
-    text();
-  };
-  drawOn(vSavdra, "weight.sav", onPaper);
-  drawOn(vSavpic, "weight.pic", onPaper);
+  const auto stretched = [](Draw then) { return inStretchedViewport(110, kPlacements[0], std::move(then)); };
   const Image live = png("live.png", stretched(text));
   EXPECT_GT(inked(live), 1500);
-  const std::pair<const char*, Draw> replays[] = {
-      {"numbers", [] { replayDrawing("weight.sav", 3); }},
-      {"picture", [] { replayPicture("weight.pic"); }},
-  };
-  for (const auto& [name, replay] : replays) {
-    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", stretched(replay))), 0) << name;
-  }
+  expectStretchedReplaysMatch(live, text, "weight", stretched);
   // At true size the characters keep their size, and so do the file's widths.
-  const Image plain = png("plain.png", onPaper);
-  EXPECT_EQ(unmatchedPixels(plain, png("replayed.png",
-                                       [] {
-                                         setPaper({200, 200});
-                                         replayDrawing("weight.sav", 0);
-                                       })),
-            0);
+  const Image plain = png("plain.png", onSquarePaper(text));
+  EXPECT_EQ(unmatchedPixels(plain, png("replayed.png", onSquarePaper([] { replayDrawing("weight.sav", 0); }))), 0);
   messages.take();
 }
 
