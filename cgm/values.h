@@ -19,6 +19,9 @@ struct VdcPoint {
   Vdc x, y;
 };
 
+/// The least bend, in radians, of three points at the middle one that the reader takes for an arc, not a line.
+inline constexpr double kFlattestArcBend = 5e-4;
+
 /// A width or marker size; its specification mode says which form counts.
 struct Size {
   float scaled = 1;

@@ -73,11 +73,10 @@ void fillArc(const CircularArc& arc) {
 
 /// Nothing when the points are in line, or so nearly that rounding the centre would do more harm than a straight line.
 std::optional<CircularArc> cgmarc3pt_(Point2 start, Point2 middle, Point2 end) {
-  constexpr double kFlattestBend = 5e-4;  // radians
   const double ax = double{start.x} - middle.x, ay = double{start.y} - middle.y;
   const double bx = double{end.x} - middle.x, by = double{end.y} - middle.y;
   const double across = ax * by - ay * bx, along = ax * bx + ay * by;
-  if (across == 0 || std::abs(across) < -along * kFlattestBend) return std::nullopt;
+  if (across == 0 || std::abs(across) < -along * kFlattestArcBend) return std::nullopt;
   const double a = ax * ax + ay * ay, b = bx * bx + by * by;
   const Point2 centre{static_cast<float>(middle.x + (a * by - b * ay) / (2 * across)),
                       static_cast<float>(middle.y + (b * ax - a * bx) / (2 * across))};

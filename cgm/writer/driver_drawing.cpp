@@ -93,6 +93,24 @@ bool gatherBoundary(const Box2& box) {
   return true;
 }
 
+/// A centre arc runs anticlockwise, so a clockwise one would be read from its end, and chorded from there where the
+/// live drawing chords it from its start. Three points keep its start and its direction.
+bool drawClockwiseArc(Point2 centre, Point2 start, float sweep, Point2 end) {
+  const Point2 from = start - centre;
+  const double middleAngle = std::atan2(double{from.y}, double{from.x}) - sweep / 2.0;
+  const double radius = std::hypot(double{from.x}, double{from.y});
+  const Point2 middle = centre + Point2{static_cast<float>(radius * std::cos(middleAngle)),
+                                        static_cast<float>(radius * std::sin(middleAngle))};
+  const VdcPoint p = bothForms(start), q = bothForms(middle), r = bothForms(end);
+  // The bend at the middle as a reader finds it in the written points; too flat, and it would draw a line.
+  const double ax = written(p.x) - written(q.x), ay = written(p.y) - written(q.y);
+  const double bx = written(r.x) - written(q.x), by = written(r.y) - written(q.y);
+  const double across = ax * by - ay * bx, along = ax * bx + ay * by;
+  if (!(across > 0) || across < -along * kFlattestArcBend) return false;
+  cgmoarc3pt_(p, q, r);
+  return true;
+}
+
 }  // namespace
 
 void flushPolyline() {
@@ -133,10 +151,12 @@ bool drawArc() {
   const Point2 centre = vexo10_.resolution * arc.centre;
   Point2 start = vexo10_.resolution * arc.start - centre;
   Point2 end = vexo10_.fullcircle ? start : vexo10_.resolution * arc.end - centre;
+  const bool clockwise = vexo10_.arcsense < 0 && !vexo10_.fullcircle;
   if (vexo10_.arcsense < 0) std::swap(start, end);
   const float radius = std::sqrt(dot(start, start));
   if (!fitsVdc(centre) || !fitsVdc(end) || !(radius <= kLargestVdc)) return false;
   if (!keepsSweep(bothForms(start), bothForms(end), vexo10_.fullcircle ? kTwoPi : arc.sweep)) return false;
+  if (clockwise) return drawClockwiseArc(centre, centre + end, arc.sweep, centre + start);
   cgmoarcctr_(bothForms(centre), bothForms(start), bothForms(end), bothForms(radius));
   return true;
 }

@@ -44,6 +44,8 @@ void cgmorect_(VdcPoint first, VdcPoint second);
 
 /// Anticlockwise between two directions from the centre.
 void cgmoarcctr_(VdcPoint centre, VdcPoint start, VdcPoint end, Vdc radius);
+/// From `start` through `middle` to `end`, which gives the arc its direction.
+void cgmoarc3pt_(VdcPoint start, VdcPoint middle, VdcPoint end);
 
 /// A final flag of 0 leaves the text open for APPEND TEXT.
 void cgmotext_(VdcPoint position, int32_t finalFlag, std::string_view text);

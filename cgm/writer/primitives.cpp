@@ -56,6 +56,10 @@ void cgmoarcctr_(VdcPoint centre, VdcPoint start, VdcPoint end, Vdc radius) {
   putPrimitive(Code::ArcCtr, cgmoflushline_, {centre, start.x, start.y, end.x, end.y, radius});
 }
 
+void cgmoarc3pt_(VdcPoint start, VdcPoint middle, VdcPoint end) {
+  putPrimitive(Code::Arc3Pt, cgmoflushline_, {start, middle, end});
+}
+
 void cgmotext_(VdcPoint position, int32_t finalFlag, std::string_view text) {
   putPrimitive(Code::Text, cgmoflushtext_, {position, finalFlag, text});
 }

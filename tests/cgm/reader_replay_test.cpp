@@ -152,6 +152,41 @@ TEST_P(CgmRoundTrip, OneMetafileCanBeReplayedIntoAnother) {
   EXPECT_EQ(messages_.take(), Reports{});
 }
 
+// The live drawing chords an arc from its start in whole steps and ends on a shorter chord, so a replay that chords a
+// clockwise arc from its other end puts every chord elsewhere. Each arc's sweep is no whole number of steps, and one
+// crosses the paper's edge, so that only the piece on the paper reaches the file.
+TEST_P(CgmRoundTrip, ArcsComeBackChordedFromTheirStartInEitherDirection) {
+  const auto arcs = [] {
+    vSetLineColour(3);
+    vMoveTo2D(60, 50);
+    vDrawArcTo2D(50, 50, 41, 57, V_CLOCKWISE);
+    vMoveTo2D(152, 120);
+    vDrawArcTo2D(120, 120, 130, 95, V_ANTICLOCKWISE);
+    vMoveTo2D(190, 150);
+    vDrawArcTo2D(175, 150, 180, 165, V_CLOCKWISE);
+    vMoveTo2D(185, 30);
+    vDrawArcTo2D(170, 30, 160, 17, V_CLOCKWISE);  // reaches past the paper's right edge
+  };
+  std::vector<DrawnLine> lines;
+  {
+    RecordingDevice live(DeviceKind::Filling);
+    arcs();
+    lines = live.lines();
+  }
+  write("arcs.cgm", arcs);
+  RecordingDevice device(DeviceKind::Filling);
+  interpretFile("arcs.cgm", GetParam().encoding);
+  const std::vector<DrawnLine> replayed = device.lines();
+  ASSERT_EQ(replayed.size(), lines.size());
+  // Three points kept to the file's steps give a centre a little off the live one.
+  constexpr float kNear = 0.03f;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_TRUE(near(replayed[i].from, lines[i].from, kNear) && near(replayed[i].to, lines[i].to, kNear))
+        << i << ": (" << replayed[i].to.x << ", " << replayed[i].to.y << ") for (" << lines[i].to.x << ", "
+        << lines[i].to.y << ")";
+  }
+}
+
 TEST_P(CgmRoundTrip, SkippingMeetsTheSameElements) {
   write("scene.cgm", [] {
     drawScene();

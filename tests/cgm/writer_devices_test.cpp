@@ -266,14 +266,18 @@ TEST_F(CgmDevice, PaperIsReducedToWhatIntegerCoordinatesHold) {
   EXPECT_EQ(finish().all(VdcExt), (All{{0, 0, 32767, 30000}}));
 }
 
-TEST_F(CgmDevice, ArcsRunAnticlockwiseAndLinesGoOnFromTheirEnd) {
+// A centre arc runs anticlockwise; a clockwise arc goes through three points, which keep where it starts.
+TEST_F(CgmDevice, ArcsKeepTheirStartAndLinesGoOnFromTheirEnd) {
   vMoveTo2D(60, 50);
   vDrawArcTo2D(50, 50, 50, 60, kClockwise);
   vDrawLineTo2D(0, 0);
   vMoveTo2D(60, 50);
   vDrawArcTo2D(50, 50, 60, 50, kAnticlockwise);
+  vMoveTo2D(60, 50);
+  vDrawArcTo2D(50, 50, 60, 50, kClockwise);  // a whole circle has no end to start from
   const BinaryMetafile file = finish();
-  EXPECT_EQ(file.all(ArcCtr), (All{{5000, 5000, 0, 1000, 1000, 0, 1000}, {5000, 5000, 1000, 0, 1000, 0, 1000}}));
+  EXPECT_EQ(file.all(Arc3Pt), (All{{6000, 5000, 4293, 4293, 5000, 6000}}));
+  EXPECT_EQ(file.all(ArcCtr), (All{{5000, 5000, 1000, 0, 1000, 0, 1000}, {5000, 5000, 1000, 0, 1000, 0, 1000}}));
   EXPECT_EQ(file.all(Line), (All{{5000, 6000, 0, 0}}));
 }
 

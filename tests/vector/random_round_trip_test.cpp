@@ -92,6 +92,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: true colours after the program defined entry 1023, and cells in an entry that a true colour took
     1083,
     1041,
+    // metafiles: a clockwise arc, which the file chorded from its other end
+    1192,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -351,23 +353,25 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "a piece whose centre runs off the paper is now widened by the library (1014, 1036, 1108 pass); left: where a "
      "wide line's centre crosses the paper's edge, the piece that the device widens to the edge and the piece beyond "
      "it that the library widens meet up to a few pixels apart on option 1"},
-    {"true-size-arcs",
+    {"arcs-off-the-paper",
      {"-option1"},
-     "solid arcs",
-     [](const Scene&, const SceneElement& e) { return e.kind == ElementKind::Arc && e.pen.dash == 0; },
-     "3, and in a soak 1124 1192",
-     "the file's arcs run anticlockwise, so a clockwise arc comes back chorded from its other end, its chords off the "
-     "arc by up to the tolerance on other sides: where later lines cover most of it, its bare pixels come back beside "
-     "the live ones, and where it leaves the paper the file's arc ends where the circle does, the live chord up to 2 "
-     "px along the edge"},
-    {"untransformed-arcs",
-     {"-option3"},
-     "solid arcs in a scene under no transformation or viewport",
-     [](const Scene& scene, const SceneElement& e) {
-       return e.kind == ElementKind::Arc && e.pen.dash == 0 && !transformed(scene);
+     "solid arcs whose circle reaches past the paper's edge",
+     [](const Scene&, const SceneElement& e) {
+       return e.kind == ElementKind::Arc && e.pen.dash == 0 && nearEdge(e, 0);
      },
-     "in a soak 1049",
-     "as true-size-arcs, which option 3 draws alike in such a scene"},
+     "3, and in a soak 2112",
+     "the file holds only the pieces of an arc that lie on its paper, and the replay chords each from the paper's "
+     "edge, where the live drawing chords the whole arc from its start: the chords lie up to the tolerance apart, a "
+     "pixel on PNG, which shows where later ink covers the live one's pixels and not the replay's beside them (2112), "
+     "and along the edge, which the live chords cross further along than the circle does (3)"},
+    {"untransformed-arcs-off-the-paper",
+     {"-option3"},
+     "solid arcs whose circle reaches past the paper's edge, in a scene under no transformation or viewport",
+     [](const Scene& scene, const SceneElement& e) {
+       return e.kind == ElementKind::Arc && e.pen.dash == 0 && nearEdge(e, 0) && !transformed(scene);
+     },
+     "none seen alone",
+     "as arcs-off-the-paper, which option 3 draws alike in such a scene"},
     {"placed-text-at-edge",
      {"-option3"},
      "strings and text blocks across the paper's or the stretched viewport's edge, in a scene under a transformation "
