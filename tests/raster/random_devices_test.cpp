@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "tests/support/files.h"
 
@@ -30,9 +31,9 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040,
-                                           1059, 1066, 1086, 1097, 1109, 1118, 1136, 1151, 1153,
-                                           1176, 1194, 2056, 2067, 2072, 2081, 2087, 2107};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066,
+                                           1086, 1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2056, 2067,
+                                           2072, 2081, 2087, 2107, 1047, 1056, 1100, 1122, 1190, 2172, 2066};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr std::array<OpenFault, 0> kOpenFaults = {};
@@ -222,15 +223,62 @@ SceneElement arcArea(SceneElement element) {
   return element;
 }
 
-/// The box round a curve's points and the current point that it starts from, widened by half its larger side: a
-/// spline may swing that far beyond them.
-SceneElement curveArea(SceneElement element, VPoint2D start) {
+/// The box of the points that each curve of the scene is drawn through, in user coordinates, found on the null device
+/// with the points captured. A spline's swing beyond its points has no bound that they give: where two abscissae crowd
+/// and their ordinates differ, a spline of kind 1, a function of x, runs far beyond them.
+std::vector<std::optional<VLimits2D>> curveExtents(const Scene& scene) {
+  constexpr int kRoom = 100000;  // points
+  std::vector<std::optional<VLimits2D>> extents(scene.elements.size());
+  std::vector<VPoint2D> points(kRoom);
+  std::optional<size_t> curve;
+  const auto take = [&] {
+    constexpr int kLines = 100;
+    VPolyline2D lines[kLines];
+    int pointCount = 0, lineCount = 0;
+    const int whole = vReturnInternalPoints2D(kRoom, points.data(), kLines, lines, &pointCount, &lineCount);
+    int mode = 0;
+    vEnqPointMode(&mode);
+    if (curve && mode >= 0 && pointCount > 0 && whole == lineCount) {
+      VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
+      for (const VPoint2D& p : std::span(points).first(static_cast<size_t>(pointCount))) {
+        box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
+      }
+      extents[*curve] = box;
+    }
+    vSetPointMode(-1);
+  };
+  vSetWorkspaceLimit(5 * kRoom);
+  vDummy();
+  vDefinePointWorkspace(4 * kRoom);
+  VPoint2D size = kScenePaper;
+  vSetDrawingLimits(&size, 0);
+  drawScene(scene, {.paper = false, .beforeElement = [&](const SceneElement& element) {
+                      take();
+                      const bool isCurve = element.kind == ElementKind::Curve;
+                      curve =
+                          isCurve ? std::optional(static_cast<size_t>(&element - scene.elements.data())) : std::nullopt;
+                      vSetPointMode(isCurve ? 1 : 0);
+                    }});
+  take();
+  vCloseVexo();
+  // The live drawing takes the work array that it always had.
+  vSetWorkspaceLimit(0);
+  return extents;
+}
+
+/// The box round the points that a curve was drawn through; without them, round its points and the current point that
+/// it starts from, widened by half its larger side.
+SceneElement curveArea(SceneElement element, VPoint2D start, const std::optional<VLimits2D>& drawn) {
   element.points.push_back(start);
   VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
   for (const VPoint2D& p : element.points) {
     box = {std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y), std::max(box.ymax, p.y)};
   }
-  const float swing = std::max(box.xmax - box.xmin, box.ymax - box.ymin) / 2;
+  const float swing = drawn ? 0 : std::max(box.xmax - box.xmin, box.ymax - box.ymin) / 2;
+  if (drawn) {
+    box = {std::min(box.xmin, drawn->xmin), std::max(box.xmax, drawn->xmax), std::min(box.ymin, drawn->ymin),
+           std::max(box.ymax, drawn->ymax)};
+  }
   element.points = {{box.xmin - swing, box.ymin - swing},
                     {box.xmax + swing, box.ymax + swing},
                     {box.xmin - swing, box.ymax + swing},
@@ -238,13 +286,22 @@ SceneElement curveArea(SceneElement element, VPoint2D start) {
   return element;
 }
 
+/// A rectangle's four corners, where it holds two: under a turn, the other two lie beyond the box of the two.
+SceneElement rectangleArea(SceneElement element) {
+  const VPoint2D a = element.points.at(0), b = element.points.at(1);
+  element.points = {a, {b.x, a.y}, b, {a.x, b.y}};
+  return element;
+}
+
 /// Where EPS may differ from PNG as the guide says, found on the live drawing while it is on its device.
-std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStart>& starts) {
+std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStart>& starts,
+                               const std::vector<std::optional<VLimits2D>>& curves) {
   const float scale = pixelsPerUnit();
   std::vector<Leeway> leeways;
   bool blockBefore = false;
   for (const SceneElement& element : scene.elements) {
-    const ElementStart& start = starts.at(static_cast<size_t>(&element - scene.elements.data()));
+    const size_t index = static_cast<size_t>(&element - scene.elements.data());
+    const ElementStart& start = starts.at(index);
     const bool text = element.kind == ElementKind::Text || element.kind == ElementKind::TextBlock;
     const bool newLine = element.kind == ElementKind::Text && element.text.find("*N") != std::string::npos;
     // "Otherwise the new line continues the previous block, wherever that was" (the guide to text).
@@ -253,8 +310,9 @@ std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStar
     blockBefore |= element.kind == ElementKind::TextBlock || newLine;
     const SceneElement extent = text                                 ? textArea(element, blockLine)
                                 : element.kind == ElementKind::Arc   ? arcArea(element)
-                                : element.kind == ElementKind::Curve ? curveArea(element, start.point)
-                                                                     : element;
+                                : element.kind == ElementKind::Curve ? curveArea(element, start.point, curves.at(index))
+                                : element.kind == ElementKind::Rectangle ? rectangleArea(element)
+                                                                         : element;
     const auto add = [&](int margin, int reach, bool edgesMove) {
       leeways.push_back({pixelsRound(extent, margin, !text), reach, edgesMove});
     };
@@ -322,11 +380,13 @@ std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStar
 
 Image onRaster(void (*nominate)(), const std::string& name, const Scene& scene,
                std::vector<Leeway>* leeways = nullptr) {
+  const std::vector<std::optional<VLimits2D>> curves =
+      leeways != nullptr ? curveExtents(scene) : std::vector<std::optional<VLimits2D>>{};
   drawOn(nominate, name, [&] {
     vSetColourInfo(0, kTrueColourMode);
     std::vector<ElementStart> starts;
     whitePaperAndScene(scene, &starts);
-    if (leeways != nullptr) *leeways = epsLeeways(scene, starts);
+    if (leeways != nullptr) *leeways = epsLeeways(scene, starts, curves);
   });
   return name.ends_with(".xwd") ? trueColourXwd(name) : loadImage(name);
 }
