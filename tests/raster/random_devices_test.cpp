@@ -31,9 +31,9 @@ namespace vexo::test {
 namespace {
 
 /// Seeds that found faults; block 0 runs them every time.
-const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066,
-                                           1086, 1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2056, 2067,
-                                           2072, 2081, 2087, 2107, 1047, 1056, 1100, 1122, 1190, 2172, 2066};
+const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066, 1086,
+                                           1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2056, 2067, 2072, 2081,
+                                           2087, 2107, 1047, 1056, 1100, 1122, 1190, 2172, 2066, 2198};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr std::array<OpenFault, 0> kOpenFaults = {};
@@ -325,6 +325,12 @@ std::vector<Leeway> epsLeeways(const Scene& scene, const std::vector<ElementStar
         ((element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style == 0) ||
         (text && element.font >= 11);
     if (area || element.pen.width == PenWidth::Wide) add(halfWidth, 1, true);
+    // Marker 0 is "a dot", a filled circle, whose edge moves as an area's does. Markers keep their size under a
+    // transformation and "span two thirds of the character size" (the guide to curves).
+    constexpr int kDot = 0;
+    if (element.kind == ElementKind::Marker && element.style == kDot) {
+      add(static_cast<int>(std::ceil(element.size * scale)) + 1, 1, true);
+    }
     // Hatch lines end on the area's edges, which each device rounds to its own grid: a line's end may move too.
     const bool hatched =
         (element.kind == ElementKind::Polygon || element.kind == ElementKind::Rectangle) && element.style != 0;
