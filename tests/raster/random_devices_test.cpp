@@ -33,7 +33,7 @@ namespace {
 /// Seeds that found faults; block 0 runs them every time.
 const std::vector<uint64_t> kFixedSeeds = {2,    7,    8,    44,   46,   1019, 1025, 1030, 1040, 1059, 1066, 1086,
                                            1097, 1109, 1118, 1136, 1151, 1153, 1176, 1194, 2056, 2067, 2072, 2081,
-                                           2087, 2107, 1047, 1056, 1100, 1122, 1190, 2172, 2066, 2198};
+                                           2087, 2107, 1047, 1056, 1100, 1122, 1190, 2172, 2066, 2198, 2119, 2124};
 
 /// Faults that seeds found and that are not mended yet; run such a seed alone with VEXO_SEED to see the fault.
 constexpr std::array<OpenFault, 0> kOpenFaults = {};
@@ -48,11 +48,12 @@ struct ElementStart {
   VPoint2D blockLine;
 };
 
-/// `starts` gets where each element starts.
-void whitePaperAndScene(const Scene& scene, std::vector<ElementStart>* starts = nullptr) {
+/// `starts` gets where each element starts; `arcTolerance`, in millimetres, replaces the device's own.
+void whitePaperAndScene(const Scene& scene, std::vector<ElementStart>* starts = nullptr, float arcTolerance = 0) {
   const VLimits2D paper = {0, kScenePaper.x, 0, kScenePaper.y};
   VPoint2D size = kScenePaper;
   vSetDrawingLimits(&size, 0);
+  if (arcTolerance > 0) vSetArcTolerance(arcTolerance);
   vSetLineColour(kWhite);
   vRfill(0, 0, &paper);
   SceneDrawing how = {.paper = false};
@@ -408,8 +409,14 @@ void nominateEps() {
 /// edges of the paper are drawn" (the guide to images). The paper's origin is then the centre of the bottom left pixel,
 /// half a point in from the corner of the page. The box in the header is no part of this: the PostScript tests judge
 /// it.
+///
+/// The default arc tolerance "is the device's own" (curves.md), finer on EPS than on PNG, and where the library chords
+/// an arc, in a stretched viewport for one, or spaces a curve's points by it, each device's chords lie elsewhere: a
+/// shallow chord that crosses a row a fraction of a pixel lower meets it pixels along. So EPS is given PNG's, as the
+/// guide says to where devices must agree.
 Image onEps(const Scene& scene) {
-  drawOn(nominateEps, "scene.eps", [&] { whitePaperAndScene(scene); });
+  static const float tolerance = defaultArcTolerance(vPng, kScenePaper);
+  drawOn(nominateEps, "scene.eps", [&] { whitePaperAndScene(scene, nullptr, tolerance); });
   const long width = std::lround(kScenePaper.x * kPixelsPerMillimetre) + 1;
   const long height = std::lround(kScenePaper.y * kPixelsPerMillimetre) + 1;
   std::remove("scene.ppm");

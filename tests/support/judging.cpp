@@ -31,6 +31,16 @@ Image png(const std::string& name, const Draw& draw) {
   return loadImage(name);
 }
 
+float defaultArcTolerance(void (*nominate)(), VPoint2D paper) {
+  float tolerance = 0;
+  drawOn(nominate, "tolerance.out", [&] {
+    vSetDrawingLimits(&paper, 0);
+    int mode = 0, increment = 0;
+    vEnqArcState(&mode, &increment, &tolerance);
+  });
+  return tolerance;
+}
+
 std::vector<Image> postscriptPages(const std::string& name, int resolution, const std::string& options) {
   for (int page = 1; fs::remove(name + "-" + std::to_string(page) + ".ppm"); ++page) {
   }

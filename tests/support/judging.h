@@ -24,6 +24,10 @@ void drawOn(void (*nominate)(), const std::string& name, const Draw& draw);
 
 Image png(const std::string& name, const Draw& draw);
 
+/// The chord tolerance that a device takes by default on paper of this size, in its millimetres: where two devices
+/// must chord alike, the other is given PNG's.
+float defaultArcTolerance(void (*nominate)(), VPoint2D paper);
+
 /// The pages of a PostScript file as Ghostscript sees them, at a resolution in pixels an inch.
 std::vector<Image> postscriptPages(const std::string& name, int resolution, const std::string& options = "-dNOEPS");
 

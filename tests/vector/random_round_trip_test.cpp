@@ -596,16 +596,7 @@ using Paths = std::vector<std::pair<std::string, SceneJudge>>;
 /// The chord tolerance that the live PNG takes by default on the scene's paper, in its millimetres: the metafile is
 /// written with it, so that dashed arcs and curves have the same chords in both.
 float pngArcTolerance() {
-  static const float tolerance = [] {
-    float chords = 0;
-    drawOn(vPng, "tolerance.png", [&] {
-      VPoint2D paper = kScenePaper;
-      vSetDrawingLimits(&paper, 0);
-      int mode = 0, increment = 0;
-      vEnqArcState(&mode, &increment, &chords);
-    });
-    return chords;
-  }();
+  static const float tolerance = defaultArcTolerance(vPng, kScenePaper);
   return tolerance;
 }
 
