@@ -531,6 +531,15 @@ void addCellLeeway(Verdict& verdict, const Live& live) {
   for (const PixelBox& box : live.cells) verdict.leeways.push_back({box, kPixelsPerMillimetre, true});
 }
 
+/// A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing "their
+/// edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG strokes each
+/// piece, whose butt ends "miss single pixels across the line where they meet" (lines.md). Where the file keeps points
+/// to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the places where the pieces of any wide line
+/// meet move with them, and so do the pixels that the strokes miss there.
+void addWideLineLeeway(Verdict& verdict, const Live& live, bool integer) {
+  for (const PixelBox& box : integer ? live.wideLines : live.wideDashes) verdict.leeways.push_back({box, 1, true});
+}
+
 constexpr int kMetafileColours = 255;
 
 /// "There are 256 colours, of which 0 to 15 are predefined" (cgm.md): 11 to 15 are greys there, where the image
@@ -767,14 +776,7 @@ Paths metafilePaths(MessageCatcher& messages) {
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
         addCellLeeway(verdict, live);
-        // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
-        // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
-        // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
-        // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the
-        // places where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss
-        // there.
-        for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
-          verdict.leeways.push_back({box, 1, true});
+        addWideLineLeeway(verdict, live, integer);
         if (placed && reshapes(scene)) {
           for (const PixelBox& box : live.markers) {
             verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
@@ -799,14 +801,16 @@ Paths fittingPaths(MessageCatcher& messages) {
                        const Scene scene = withoutOpenElementFaults(kept, name);
                        drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
                        const VLimits2D area = fittedArea(scene);
+                       // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
+                       // steps with the rest, as on option 1.
+                       const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
                        const Live live =
                            drawLive("live.png",
                                     [&] {
-                                      if (carries == Carries::Metafile) defineMetafileGreys();
-                                      vSetViewportMode(1);
-                                      if (!scaled) return fitScene(area);
                                       VPoint2D paper = kScenePaper;
                                       vSetDrawingLimits(&paper, 0);
+                                      if (carries == Carries::Metafile) defineMetafileGreys();
+                                      if (!scaled) return fitScene(area);
                                       defineAtTheFilesNumbers(scene, [&] {
                                         fitScene(area);
                                         // As the fit of the replay, whose drawing is a little smaller.
@@ -815,7 +819,8 @@ Paths fittingPaths(MessageCatcher& messages) {
                                         vSetViewport2D(&user, &area);
                                       });
                                     },
-                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
+                                    integer ? onTheFilesSteps(scene) : scene,
+                                    {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
                        Verdict verdict = replayOnPng(
                            live,
                            [&] {
@@ -828,6 +833,7 @@ Paths fittingPaths(MessageCatcher& messages) {
                            },
                            [&] { replay("scene.file"); }, messages);
                        addCellLeeway(verdict, live);
+                       if (metafile) addWideLineLeeway(verdict, live, integer);
                        return verdict;
                      })};
   };
