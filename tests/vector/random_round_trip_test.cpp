@@ -795,47 +795,57 @@ Paths fittingPaths(MessageCatcher& messages) {
   Paths paths;
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
                                    std::function<void(const std::string&)> replay, bool scaled = false) {
-    return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
-                       const bool metafile = carries == Carries::Metafile;
-                       const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
-                       const Scene scene = withoutOpenElementFaults(kept, name);
-                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-                       const VLimits2D area = fittedArea(scene);
-                       // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
-                       // steps with the rest, as on option 1.
-                       const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
-                       const Live live =
-                           drawLive("live.png",
-                                    [&] {
-                                      VPoint2D paper = kScenePaper;
-                                      vSetDrawingLimits(&paper, 0);
-                                      if (carries == Carries::Metafile) defineMetafileGreys();
-                                      if (!scaled) return fitScene(area);
-                                      defineAtTheFilesNumbers(scene, [&] {
-                                        fitScene(area);
-                                        // As the fit of the replay, whose drawing is a little smaller.
-                                        const float shrink = replayShrink(kScenePaper);
-                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
-                                        vSetViewport2D(&user, &area);
-                                      });
-                                    },
-                                    integer ? onTheFilesSteps(scene) : scene,
-                                    {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
-                       Verdict verdict = replayOnPng(
-                           live,
-                           [&] {
-                             VPoint2D paper = kScenePaper;
-                             vSetDrawingLimits(&paper, 0);
-                             const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
-                             vSetViewportMode(2);
-                             vSetViewport2D(&user, &area);
-                             vSetViewportMode(0);
-                           },
-                           [&] { replay("scene.file"); }, messages);
-                       addCellLeeway(verdict, live);
-                       if (metafile) addWideLineLeeway(verdict, live, integer);
-                       return verdict;
-                     })};
+    return std::pair{
+        name, SceneJudge([=, &messages](const Scene& given) {
+          const bool metafile = carries == Carries::Metafile;
+          const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
+          const Scene scene = withoutOpenElementFaults(kept, name);
+          // "Where they must agree, give every device the same tolerance" (curves.md): the live
+          // viewport keeps the PNG's tolerance on the paper, and the fit shrinks the file's chords with
+          // the rest of it, so the file is written at the tolerance that the fit brings to the PNG's.
+          const VLimits2D area = fittedArea(scene);
+          const float fit = std::min((area.xmax - area.xmin) / kScenePaper.x, (area.ymax - area.ymin) / kScenePaper.y);
+          const float tolerance = pngArcTolerance() / fit;
+          drawOn(nominate, "scene.file", [&] {
+            VPoint2D paper = kScenePaper;
+            vSetDrawingLimits(&paper, 0);
+            vSetArcTolerance(tolerance);
+            drawScene(scene, {.place = false, .viewport = false, .paper = false});
+          });
+          // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
+          // steps with the rest, as on option 1.
+          const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
+          const Live live = drawLive("live.png",
+                                     [&] {
+                                       VPoint2D paper = kScenePaper;
+                                       vSetDrawingLimits(&paper, 0);
+                                       if (carries == Carries::Metafile) defineMetafileGreys();
+                                       if (!scaled) return fitScene(area);
+                                       defineAtTheFilesNumbers(scene, [&] {
+                                         fitScene(area);
+                                         // As the fit of the replay, whose drawing is a little smaller.
+                                         const float shrink = replayShrink(kScenePaper);
+                                         const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                                         vSetViewport2D(&user, &area);
+                                       });
+                                     },
+                                     integer ? onTheFilesSteps(scene) : scene,
+                                     {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
+          Verdict verdict = replayOnPng(
+              live,
+              [&] {
+                VPoint2D paper = kScenePaper;
+                vSetDrawingLimits(&paper, 0);
+                const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
+                vSetViewportMode(2);
+                vSetViewport2D(&user, &area);
+                vSetViewportMode(0);
+              },
+              [&] { replay("scene.file"); }, messages);
+          addCellLeeway(verdict, live);
+          if (metafile) addWideLineLeeway(verdict, live, integer);
+          return verdict;
+        })};
   };
   paths.push_back(fitting(
       "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
