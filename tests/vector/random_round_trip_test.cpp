@@ -196,7 +196,10 @@ Scene carried(Scene scene, Carries carries) {
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
-      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6) ||
+      // "The proportions of broken-line styles 1 to 4 and of hatches 1 to 6 ... are the reader's" (cgm.md), and the
+      // lines of any hatch are drawn in the pen's broken-line style.
+      const bool readersDashes = e.pen.dash >= 1 && e.pen.dash <= 4;
+      return ((lines || (fills && e.style > 0)) && readersDashes) || (fills && e.style >= 1 && e.style <= 6) ||
              (e.kind == ElementKind::Cells && e.highCells);
     }
     if (e.kind != ElementKind::Cells) return false;
