@@ -155,24 +155,23 @@ bool isFitted(const Scene& scene, int style) {
   return kind > 0;
 }
 
-/// Leaves out cell arrays in an index above `predefined` that the scene never defined, once a true colour is set, and
-/// those that `alsoLeftOut` names. A true colour "takes an entry that already holds it, or else the entry after the
-/// highest one defined ... Define your own indexes before you draw in true colours, so that none of them is one that a
-/// true colour took" (cgm.md; a saved drawing does the same, "as on a metafile, and the file defines it there",
-/// saved-drawings.md): such cells may come back in the true colour that took their index, where the live drawing keeps
-/// the index's own colour.
-void withoutCellsInEntriesThatATrueColourMayTake(Scene& scene, int predefined,
-                                                 bool (*alsoLeftOut)(const SceneElement&) = nullptr) {
+/// Leaves out what is drawn in an index above `predefined` that the scene never defined, once a true colour is set,
+/// and cell arrays that `alsoLeftOut` names. A true colour "takes an entry that already holds it, or else the entry
+/// after the highest one defined ... Define your own indexes before you draw in true colours, so that none of them is
+/// one that a true colour took" (cgm.md; a saved drawing does the same, "as on a metafile, and the file defines it
+/// there", saved-drawings.md): such lines, text and cells may come back in the true colour that took their index,
+/// where the live drawing keeps the index's own colour.
+void withoutEntriesThatATrueColourMayTake(Scene& scene, int predefined,
+                                          bool (*alsoLeftOut)(const SceneElement&) = nullptr) {
   std::set<int> defined;
   for (const SceneColour& colour : scene.colours) defined.insert(colour.index);
+  const auto mayBeTaken = [&](int index) { return index > predefined && !defined.contains(index); };
   bool trueColourSet = false;
   std::erase_if(scene.elements, [&](const SceneElement& e) {
     trueColourSet |= e.pen.trueColour;
-    if (e.kind != ElementKind::Cells) return false;
-    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&](int cell) {
-                         return cell > predefined && !defined.contains(cell);
-                       });
-    return taken || (alsoLeftOut && alsoLeftOut(e));
+    const bool taken = trueColourSet && (e.kind == ElementKind::Cells ? std::ranges::any_of(e.cells, mayBeTaken)
+                                                                      : !e.pen.trueColour && mayBeTaken(e.pen.colour));
+    return taken || (alsoLeftOut && e.kind == ElementKind::Cells && alsoLeftOut(e));
   });
 }
 
@@ -186,8 +185,8 @@ bool belowTheMetafilesPixel(const SceneElement& cells) {
 
 Scene carried(Scene scene, Carries carries) {
   // The metafile's table has 15 colours of its own, the saved drawing's 10.
-  if (carries == Carries::Metafile) withoutCellsInEntriesThatATrueColourMayTake(scene, 15, belowTheMetafilesPixel);
-  if (carries == Carries::SavedPixels) withoutCellsInEntriesThatATrueColourMayTake(scene, 10);
+  if (carries == Carries::Metafile) withoutEntriesThatATrueColourMayTake(scene, 15, belowTheMetafilesPixel);
+  if (carries == Carries::SavedPixels) withoutEntriesThatATrueColourMayTake(scene, 10);
   std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
     // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
     // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.
