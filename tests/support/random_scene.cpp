@@ -311,8 +311,6 @@ void placeScene(const Scene& scene, const SceneDrawing& how) {
 }
 
 void fitScene(const VLimits2D& area) {
-  VPoint2D paper = kScenePaper;
-  vSetDrawingLimits(&paper, 0);
   const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
   // A fit lands at "the lower left corner of that part" (cgm.md), not centred.
   vSetViewportMode(1);

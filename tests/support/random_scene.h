@@ -120,7 +120,7 @@ void drawScene(const Scene& scene, const SceneDrawing& how = {});
 void placeScene(const Scene& scene, const SceneDrawing& how = {});
 
 /// The viewport that maps the scene's paper into `area`, with one scale, at its lower left; the live form of a fitted
-/// replay.
+/// replay, on the scene's paper, which the caller has set.
 void fitScene(const VLimits2D& area);
 
 std::string describe(const SceneElement& element);

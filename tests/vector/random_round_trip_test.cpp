@@ -157,24 +157,23 @@ bool isFitted(const Scene& scene, int style) {
   return kind > 0;
 }
 
-/// Leaves out cell arrays in an index above `predefined` that the scene never defined, once a true colour is set, and
-/// those that `alsoLeftOut` names. A true colour "takes an entry that already holds it, or else the entry after the
-/// highest one defined ... Define your own indexes before you draw in true colours, so that none of them is one that a
-/// true colour took" (cgm.md; a saved drawing does the same, "as on a metafile, and the file defines it there",
-/// saved-drawings.md): such cells may come back in the true colour that took their index, where the live drawing keeps
-/// the index's own colour.
-void withoutCellsInEntriesThatATrueColourMayTake(Scene& scene, int predefined,
-                                                 bool (*alsoLeftOut)(const SceneElement&) = nullptr) {
+/// Leaves out what is drawn in an index above `predefined` that the scene never defined, once a true colour is set,
+/// and cell arrays that `alsoLeftOut` names. A true colour "takes an entry that already holds it, or else the entry
+/// after the highest one defined ... Define your own indexes before you draw in true colours, so that none of them is
+/// one that a true colour took" (cgm.md; a saved drawing does the same, "as on a metafile, and the file defines it
+/// there", saved-drawings.md): such lines, text and cells may come back in the true colour that took their index,
+/// where the live drawing keeps the index's own colour.
+void withoutEntriesThatATrueColourMayTake(Scene& scene, int predefined,
+                                          bool (*alsoLeftOut)(const SceneElement&) = nullptr) {
   std::set<int> defined;
   for (const SceneColour& colour : scene.colours) defined.insert(colour.index);
+  const auto mayBeTaken = [&](int index) { return index > predefined && !defined.contains(index); };
   bool trueColourSet = false;
   std::erase_if(scene.elements, [&](const SceneElement& e) {
     trueColourSet |= e.pen.trueColour;
-    if (e.kind != ElementKind::Cells) return false;
-    const bool taken = trueColourSet && std::ranges::any_of(e.cells, [&](int cell) {
-                         return cell > predefined && !defined.contains(cell);
-                       });
-    return taken || (alsoLeftOut && alsoLeftOut(e));
+    const bool taken = trueColourSet && (e.kind == ElementKind::Cells ? std::ranges::any_of(e.cells, mayBeTaken)
+                                                                      : !e.pen.trueColour && mayBeTaken(e.pen.colour));
+    return taken || (alsoLeftOut && e.kind == ElementKind::Cells && alsoLeftOut(e));
   });
 }
 
@@ -188,8 +187,8 @@ bool belowTheMetafilesPixel(const SceneElement& cells) {
 
 Scene carried(Scene scene, Carries carries) {
   // The metafile's table has 15 colours of its own, the saved drawing's 10.
-  if (carries == Carries::Metafile) withoutCellsInEntriesThatATrueColourMayTake(scene, 15, belowTheMetafilesPixel);
-  if (carries == Carries::SavedPixels) withoutCellsInEntriesThatATrueColourMayTake(scene, 10);
+  if (carries == Carries::Metafile) withoutEntriesThatATrueColourMayTake(scene, 15, belowTheMetafilesPixel);
+  if (carries == Carries::SavedPixels) withoutEntriesThatATrueColourMayTake(scene, 10);
   std::erase_if(scene.elements, [carries, &scene](const SceneElement& e) {
     // A fitted pattern gives each line of a curve "one repeat shrunk to fit" (lines.md), and the chords of a curve, or
     // of an arc in dashes, are the device's own: the saved drawing's are finer than the PNG's.
@@ -198,7 +197,10 @@ Scene carried(Scene scene, Carries carries) {
     const bool lines = e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
     const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
     if (carries == Carries::Metafile) {
-      return (lines && e.pen.dash >= 1 && e.pen.dash <= 4) || (fills && e.style >= 1 && e.style <= 6) ||
+      // "The proportions of broken-line styles 1 to 4 and of hatches 1 to 6 ... are the reader's" (cgm.md), and the
+      // lines of any hatch are drawn in the pen's broken-line style.
+      const bool readersDashes = e.pen.dash >= 1 && e.pen.dash <= 4;
+      return ((lines || (fills && e.style > 0)) && readersDashes) || (fills && e.style >= 1 && e.style <= 6) ||
              (e.kind == ElementKind::Cells && e.highCells);
     }
     if (e.kind != ElementKind::Cells) return false;
@@ -535,6 +537,15 @@ void addCellLeeway(Verdict& verdict, const Live& live) {
   for (const PixelBox& box : live.cells) verdict.leeways.push_back({box, kPixelsPerMillimetre, true});
 }
 
+/// A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing "their
+/// edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG strokes each
+/// piece, whose butt ends "miss single pixels across the line where they meet" (lines.md). Where the file keeps points
+/// to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the places where the pieces of any wide line
+/// meet move with them, and so do the pixels that the strokes miss there.
+void addWideLineLeeway(Verdict& verdict, const Live& live, bool integer) {
+  for (const PixelBox& box : integer ? live.wideLines : live.wideDashes) verdict.leeways.push_back({box, 1, true});
+}
+
 constexpr int kMetafileColours = 255;
 
 /// "There are 256 colours, of which 0 to 15 are predefined" (cgm.md): 11 to 15 are greys there, where the image
@@ -762,14 +773,7 @@ Paths metafilePaths(MessageCatcher& messages) {
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
         addCellLeeway(verdict, live);
-        // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
-        // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
-        // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
-        // Where the file keeps points to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the
-        // places where the pieces of any wide line meet move with them, and so do the pixels that the strokes miss
-        // there.
-        for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
-          verdict.leeways.push_back({box, 1, true});
+        addWideLineLeeway(verdict, live, integer);
         if (placed && reshapes(scene)) {
           for (const PixelBox& box : live.markers) {
             verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
@@ -788,43 +792,57 @@ Paths fittingPaths(MessageCatcher& messages) {
   Paths paths;
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
                                    std::function<void(const std::string&)> replay, bool scaled = false) {
-    return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
-                       const bool metafile = carries == Carries::Metafile;
-                       const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
-                       const Scene scene = withoutOpenElementFaults(kept, name);
-                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
-                       const VLimits2D area = fittedArea(scene);
-                       const Live live =
-                           drawLive("live.png",
-                                    [&] {
-                                      if (carries == Carries::Metafile) defineMetafileGreys();
-                                      vSetViewportMode(1);
-                                      if (!scaled) return fitScene(area);
-                                      VPoint2D paper = kScenePaper;
-                                      vSetDrawingLimits(&paper, 0);
-                                      defineAtTheFilesNumbers(scene, [&] {
-                                        fitScene(area);
-                                        // As the fit of the replay, whose drawing is a little smaller.
-                                        const float shrink = replayShrink(kScenePaper);
-                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
-                                        vSetViewport2D(&user, &area);
-                                      });
-                                    },
-                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
-                       Verdict verdict = replayOnPng(
-                           live,
-                           [&] {
-                             VPoint2D paper = kScenePaper;
-                             vSetDrawingLimits(&paper, 0);
-                             const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
-                             vSetViewportMode(2);
-                             vSetViewport2D(&user, &area);
-                             vSetViewportMode(0);
-                           },
-                           [&] { replay("scene.file"); }, messages);
-                       addCellLeeway(verdict, live);
-                       return verdict;
-                     })};
+    return std::pair{
+        name, SceneJudge([=, &messages](const Scene& given) {
+          const bool metafile = carries == Carries::Metafile;
+          const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
+          const Scene scene = withoutOpenElementFaults(kept, name);
+          // "Where they must agree, give every device the same tolerance" (curves.md): the live
+          // viewport keeps the PNG's tolerance on the paper, and the fit shrinks the file's chords with
+          // the rest of it, so the file is written at the tolerance that the fit brings to the PNG's.
+          const VLimits2D area = fittedArea(scene);
+          const float fit = std::min((area.xmax - area.xmin) / kScenePaper.x, (area.ymax - area.ymin) / kScenePaper.y);
+          const float tolerance = pngArcTolerance() / fit;
+          drawOn(nominate, "scene.file", [&] {
+            VPoint2D paper = kScenePaper;
+            vSetDrawingLimits(&paper, 0);
+            vSetArcTolerance(tolerance);
+            drawScene(scene, {.place = false, .viewport = false, .paper = false});
+          });
+          // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
+          // steps with the rest, as on option 1.
+          const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
+          const Live live = drawLive("live.png",
+                                     [&] {
+                                       VPoint2D paper = kScenePaper;
+                                       vSetDrawingLimits(&paper, 0);
+                                       if (carries == Carries::Metafile) defineMetafileGreys();
+                                       if (!scaled) return fitScene(area);
+                                       defineAtTheFilesNumbers(scene, [&] {
+                                         fitScene(area);
+                                         // As the fit of the replay, whose drawing is a little smaller.
+                                         const float shrink = replayShrink(kScenePaper);
+                                         const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                                         vSetViewport2D(&user, &area);
+                                       });
+                                     },
+                                     integer ? onTheFilesSteps(scene) : scene,
+                                     {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
+          Verdict verdict = replayOnPng(
+              live,
+              [&] {
+                VPoint2D paper = kScenePaper;
+                vSetDrawingLimits(&paper, 0);
+                const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
+                vSetViewportMode(2);
+                vSetViewport2D(&user, &area);
+                vSetViewportMode(0);
+              },
+              [&] { replay("scene.file"); }, messages);
+          addCellLeeway(verdict, live);
+          if (metafile) addWideLineLeeway(verdict, live, integer);
+          return verdict;
+        })};
   };
   paths.push_back(fitting(
       "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));
