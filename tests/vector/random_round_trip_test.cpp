@@ -92,6 +92,9 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: true colours after the program defined entry 1023, and cells in an entry that a true colour took
     1083,
     1041,
+    // saved drawings: the program's widths and moves after a string, which the replay took for the string's
+    1063,
+    1188,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -111,11 +114,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "pixels a pixel over, none further); a text block drawn over it covers the pixel beside one of them, so the "
        "pixel of leeway cannot find it"},
       {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
-      {5,
-       {"savdra-map2"},
-       "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
-       "drawn, and it passes when the fitted replay weighs the string's widths for its size, which fails many soak "
-       "seeds"},
       {7,
        {"savdra-map2"},
        "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
