@@ -22,7 +22,9 @@
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
 /// - the default arc tolerance "is the device's own", and a dashed arc or curve "is dashed along its chords"
-///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree;
+///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree,
+///   and the saved drawing for a fit at the tolerance that the live PNG has in the fitted area, as a viewport "takes
+///   the tolerance ... with it";
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
@@ -108,12 +110,6 @@ struct OpenFaultOnPaths {
 /// see the fault.
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
-      {3,
-       {"savdra-map2"},
-       "a wide solid curve of kind 3 comes back in the saved device's finer chords, under a pixel from the PNG's (250 "
-       "pixels a pixel over, none further); a text block drawn over it covers the pixel beside one of them, so the "
-       "pixel of leeway cannot find it"},
-      {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
       {7,
        {"savdra-map2"},
        "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
@@ -795,25 +791,41 @@ Paths fittingPaths(MessageCatcher& messages) {
                        const bool metafile = carries == Carries::Metafile;
                        const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
                        const Scene scene = withoutOpenElementFaults(kept, name);
-                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
                        const VLimits2D area = fittedArea(scene);
-                       const Live live =
-                           drawLive("live.png",
-                                    [&] {
-                                      if (carries == Carries::Metafile) defineMetafileGreys();
-                                      vSetViewportMode(1);
-                                      if (!scaled) return fitScene(area);
-                                      VPoint2D paper = kScenePaper;
-                                      vSetDrawingLimits(&paper, 0);
-                                      defineAtTheFilesNumbers(scene, [&] {
-                                        fitScene(area);
-                                        // As the fit of the replay, whose drawing is a little smaller.
-                                        const float shrink = replayShrink(kScenePaper);
-                                        const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
-                                        vSetViewport2D(&user, &area);
-                                      });
-                                    },
-                                    scene, {.highestIndex = highestIndex, .place = false, .viewport = false});
+                       const Draw fitLive = [&] {
+                         if (carries == Carries::Metafile) defineMetafileGreys();
+                         vSetViewportMode(1);
+                         if (!scaled) return fitScene(area);
+                         VPoint2D paper = kScenePaper;
+                         vSetDrawingLimits(&paper, 0);
+                         defineAtTheFilesNumbers(scene, [&] {
+                           fitScene(area);
+                           // As the fit of the replay, whose drawing is a little smaller.
+                           const float shrink = replayShrink(kScenePaper);
+                           const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                           vSetViewport2D(&user, &area);
+                         });
+                       };
+                       // The default arc tolerance "is the device's own", finer in a saved drawing than on PNG, and
+                       // a viewport "takes the tolerance ... with it" (curves.md): the points of a curve of kind 3
+                       // are spaced by it, so the saved drawing is written at the tolerance of the live PNG in the
+                       // fitted area, as the guide says to where devices must agree.
+                       float tolerance = 0;
+                       if (scaled) {
+                         drawOn(vPng, "tolerance.png", [&] {
+                           fitLive();
+                           int mode = 0, increment = 0;
+                           vEnqArcState(&mode, &increment, &tolerance);
+                         });
+                       }
+                       drawOn(nominate, "scene.file", [&] {
+                         VPoint2D paper = kScenePaper;
+                         vSetDrawingLimits(&paper, 0);
+                         if (tolerance > 0) vSetArcTolerance(tolerance);
+                         drawScene(scene, {.place = false, .viewport = false, .paper = false});
+                       });
+                       const Live live = drawLive("live.png", fitLive, scene,
+                                                  {.highestIndex = highestIndex, .place = false, .viewport = false});
                        Verdict verdict = replayOnPng(
                            live,
                            [&] {
