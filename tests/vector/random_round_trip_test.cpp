@@ -97,6 +97,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: the program's widths and moves after a string, which the replay took for the string's
     1063,
     1188,
+    // saved drawings: a dot fitted into the stretched strip
+    1033,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -112,8 +114,9 @@ const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
       {7,
        {"savdra-map2"},
-       "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
-       "placed as drawn"},
+       "a hole of one pixel inside a letter of font 3, 1.4 mm high at -86 degrees in the stretched strip, closes: the "
+       "replayed ink lies within 0.03 px of the live ink, its strokes as wide, but a gap of a pixel has no leeway, as "
+       "fitted-text on the metafiles' fits"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: on the "

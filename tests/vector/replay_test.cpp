@@ -795,6 +795,35 @@ TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
   }
 }
 
+// A dot is round on the paper. Fitted with one scale into a stretched viewport, it must stay round, where a circle in
+// the viewport's user units would be an ellipse.
+TEST_F(SavedReplay, FittedDotsStayRoundInAStretchedViewport) {
+  const auto dots = [](float scale) {
+    vSetCharSize(6 * scale, 6 * scale);
+    for (const float x : {40.0f, 100.0f}) {
+      vMoveTo2D(x, 100);
+      vDrawMarker(0);
+    }
+    vMoveTo2D(150, 60);
+    vDot(5 * scale);
+  };
+  drawOn(vSavdra, "dots.sav", [&dots] { dots(1); });
+  const Image live = png("live.png", [&dots] {
+    setPaper({200, 150});
+    vScale2D(0.75f, 0.75f);
+    dots(0.75f);  // a transformation leaves the size of markers and dots alone
+  });
+  EXPECT_GT(inked(live), 400);
+  const Image replayed = png("replayed.png", [] {
+    setPaper({200, 150});
+    vSetViewportMode(2);
+    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+    vSetViewport2D(&user, &picture);
+    replayDrawing("dots.sav", 2);
+  });
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+}
+
 // The file keeps the angle of its font-0 strings on its paper; fitted with one scale into a stretched viewport, where a
 // string angle runs in user coordinates, they must keep that angle on the paper, a block's lines with them.
 TEST_F(SavedReplay, FittedTextKeepsItsAngleInAStretchedViewport) {

@@ -356,7 +356,7 @@ bool Player::draw(Code code) {
     case Code::Line: pointout_(point(), Pen::Down); break;
     case Code::SolidLine: drawSolidLine(point()); break;
     case Code::Move: pointout_(point(), Pen::Up); break;
-    case Code::Dot: drawDot(magnitude(lengthAt(0))); break;
+    case Code::Dot: drawDot(magnitude(lengthAt(0)), static_cast<float>(mapping_.stretch)); break;
     case Code::Marker: drawMarker(fields_.integer(0)); break;
     case Code::Text: drawCharacters(fields_.text); break;
     case Code::Character: return drawCharacter(fields_.integer(0));
