@@ -100,11 +100,11 @@ bool prepareSymbol(const Box2& box) {
   return true;
 }
 
-void fillDot(float radius, int32_t vertices) {
+void fillDot(float radius, int32_t vertices, float stretch) {
   const CurrentPointKept kept;
   const auto vertex = [&, centre = vexo10_.tcur.xy()](int32_t k) {
     const float angle = static_cast<float>(k) * kTwoPi / static_cast<float>(vertices);
-    return centre + Point2{std::cos(angle), std::sin(angle)} * radius;
+    return centre + Point2{std::cos(angle) * stretch, std::sin(angle)} * radius;
   };
   vertexbuffer_.clear();
   vertexbuffer_.start(vertex(0));
@@ -213,10 +213,10 @@ void markerout_(int32_t marker) {
   }
 }
 
-void dotout_(float radius) {
+void dotout_(float radius, float stretch) {
   if (!linestyles_.current.visible || vexo10_.windowmode == WindowMode::Outside) return;
   const RecordingSuppressed quiet;
-  const Box2 box = aroundCurrentPoint({radius, radius});
+  const Box2 box = aroundCurrentPoint({radius * stretch, radius});
   if (!prepareSymbol(box)) return;
   widensegmentextent_(box);
   vexo10_.rval = lengthtodevice_(radius);
@@ -224,7 +224,7 @@ void dotout_(float radius) {
 
   const int32_t vertices = std::min(nint(5 * radius / devresolution_), kMaxFillVertices);
   if (vertices >= 3) {
-    fillDot(radius, vertices);
+    fillDot(radius, vertices, stretch);
   } else {
     send(DriverOp::SolidLineTo);  // to where the device already is
   }
@@ -236,10 +236,10 @@ void drawMarker(int32_t marker) {
   markerout_(marker);
 }
 
-void drawDot(float radius) {
+void drawDot(float radius, float stretch) {
   const float reals[] = {vexo10_.ucur.x, vexo10_.ucur.y, vexo10_.ucur.z, radius};
   record({.op = StoreOp::Dot, .reals = reals});
-  dotout_(radius);
+  dotout_(radius, stretch);
 }
 
 void drawPolymarker(const CoordinateArrays& points, int32_t count, Addressing addressing, int32_t marker) {

@@ -19,20 +19,21 @@
 ///   hatches beyond 6 "turn, scale and move with the picture" too, so under option 3 in a transformed scene, and in a
 ///   fit, lines in such styles and fills in such hatches are left out;
 /// - a metafile writes "broken-line styles 1 to 4" as its line types "in the reader's own proportions" (cgm.md), so
-///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
-///   writes as its hatches, "spaced as the reader likes";
+///   lines in those styles, and hatches whose lines are drawn in them, are left out of the metafile paths, and so are
+///   fills in hatch styles 1 to 6, which it writes as its hatches, "spaced as the reader likes";
 /// - the default arc tolerance "is the device's own", and a dashed arc or curve "is dashed along its chords"
-///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree;
+///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree,
+///   and the file for a fit at the tolerance that the live PNG has in the fitted area, as a viewport "takes the
+///   tolerance ... with it";
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
-/// what
-///   may reach beyond the paper where the transformation places the paper's edge;
+///   what may reach beyond the paper where the transformation places the paper's edge;
 /// - a true colour "takes ... the entry after the highest one defined", and pixels and cells go "at one millimetre a
-///   pixel" (cgm.md), so cell arrays in indexes the scene never defined, once a true colour is set, and cell arrays
+///   pixel" (cgm.md), so what is drawn in indexes the scene never defined, once a true colour is set, and cell arrays
 ///   narrower or lower than a millimetre are left out of the metafile paths;
 /// - the integer metafile devices "keep points to 0.01 mm" (cgm.md), so their live drawing has the corners of solid
-///   lines and fills at those steps;
+///   lines and fills at those steps, at true size and in a fit;
 /// - a fitted line "that falls short of a whole number by less than half a step of the device gets that number"
 ///   (lines.md), half a pixel on PNG and far less in a metafile, so lines that near a whole number of repeats are left
 ///   out of the metafile paths;
@@ -94,6 +95,11 @@ const std::vector<uint64_t> kFixedSeeds = {
     1041,
     // metafiles: a clockwise arc, which the file chorded from its other end
     1192,
+    // saved drawings: the program's widths and moves after a string, which the replay took for the string's
+    1063,
+    1188,
+    // saved drawings: a dot fitted into the stretched strip
+    1033,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -107,21 +113,11 @@ struct OpenFaultOnPaths {
 /// see the fault.
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
-      {3,
-       {"savdra-map2"},
-       "a wide solid curve of kind 3 comes back in the saved device's finer chords, under a pixel from the PNG's (250 "
-       "pixels a pixel over, none further); a text block drawn over it covers the pixel beside one of them, so the "
-       "pixel of leeway cannot find it"},
-      {4, {"savdra-map2"}, "not yet diagnosed: 5 px where a solid curve of kind 3 crosses a polygon in hatch 7"},
-      {5,
-       {"savdra-map2"},
-       "not yet diagnosed: a pixel inside the stacked scripts of font 3 in a wide pen; the letters are placed as "
-       "drawn, and it passes when the fitted replay weighs the string's widths for its size, which fails many soak "
-       "seeds"},
       {7,
        {"savdra-map2"},
-       "not yet diagnosed: a pixel where a block of font 0 overlaps the filled letters of font 13; the letters are "
-       "placed as drawn"},
+       "a hole of one pixel inside a letter of font 3, 1.4 mm high at -86 degrees in the stretched strip, closes: the "
+       "replayed ink lies within 0.03 px of the live ink, its strokes as wide, but a gap of a pixel has no leeway, as "
+       "fitted-text on the metafiles' fits"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
        "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: on the "
@@ -792,57 +788,61 @@ Paths fittingPaths(MessageCatcher& messages) {
   Paths paths;
   const auto fitting = [&messages](const std::string& name, Carries carries, int highestIndex, void (*nominate)(),
                                    std::function<void(const std::string&)> replay, bool scaled = false) {
-    return std::pair{
-        name, SceneJudge([=, &messages](const Scene& given) {
-          const bool metafile = carries == Carries::Metafile;
-          const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
-          const Scene scene = withoutOpenElementFaults(kept, name);
-          // "Where they must agree, give every device the same tolerance" (curves.md): the live
-          // viewport keeps the PNG's tolerance on the paper, and the fit shrinks the file's chords with
-          // the rest of it, so the file is written at the tolerance that the fit brings to the PNG's.
-          const VLimits2D area = fittedArea(scene);
-          const float fit = std::min((area.xmax - area.xmin) / kScenePaper.x, (area.ymax - area.ymin) / kScenePaper.y);
-          const float tolerance = pngArcTolerance() / fit;
-          drawOn(nominate, "scene.file", [&] {
-            VPoint2D paper = kScenePaper;
-            vSetDrawingLimits(&paper, 0);
-            vSetArcTolerance(tolerance);
-            drawScene(scene, {.place = false, .viewport = false, .paper = false});
-          });
-          // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
-          // steps with the rest, as on option 1.
-          const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
-          const Live live = drawLive("live.png",
-                                     [&] {
-                                       VPoint2D paper = kScenePaper;
-                                       vSetDrawingLimits(&paper, 0);
-                                       if (carries == Carries::Metafile) defineMetafileGreys();
-                                       if (!scaled) return fitScene(area);
-                                       defineAtTheFilesNumbers(scene, [&] {
-                                         fitScene(area);
-                                         // As the fit of the replay, whose drawing is a little smaller.
-                                         const float shrink = replayShrink(kScenePaper);
-                                         const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
-                                         vSetViewport2D(&user, &area);
-                                       });
-                                     },
-                                     integer ? onTheFilesSteps(scene) : scene,
-                                     {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
-          Verdict verdict = replayOnPng(
-              live,
-              [&] {
-                VPoint2D paper = kScenePaper;
-                vSetDrawingLimits(&paper, 0);
-                const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
-                vSetViewportMode(2);
-                vSetViewport2D(&user, &area);
-                vSetViewportMode(0);
-              },
-              [&] { replay("scene.file"); }, messages);
-          addCellLeeway(verdict, live);
-          if (metafile) addWideLineLeeway(verdict, live, integer);
-          return verdict;
-        })};
+    return std::pair{name, SceneJudge([=, &messages](const Scene& given) {
+                       const bool metafile = carries == Carries::Metafile;
+                       const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
+                       const Scene scene = withoutOpenElementFaults(kept, name);
+                       const VLimits2D area = fittedArea(scene);
+                       const Draw fitLive = [&] {
+                         VPoint2D paper = kScenePaper;
+                         vSetDrawingLimits(&paper, 0);
+                         if (carries == Carries::Metafile) defineMetafileGreys();
+                         if (!scaled) return fitScene(area);
+                         defineAtTheFilesNumbers(scene, [&] {
+                           fitScene(area);
+                           // As the fit of the replay, whose drawing is a little smaller.
+                           const float shrink = replayShrink(kScenePaper);
+                           const VLimits2D user = {0, kScenePaper.x / shrink, 0, kScenePaper.y / shrink};
+                           vSetViewport2D(&user, &area);
+                         });
+                       };
+                       // The default arc tolerance "is the device's own", and a viewport "takes the tolerance ... with
+                       // it" (curves.md): the points of a curve of kind 3 are spaced by it, so the file is written at
+                       // the tolerance of the live PNG in the fitted area, as the guide says to where devices must
+                       // agree.
+                       float tolerance = 0;
+                       drawOn(vPng, "tolerance.png", [&] {
+                         fitLive();
+                         int mode = 0, increment = 0;
+                         vEnqArcState(&mode, &increment, &tolerance);
+                       });
+                       drawOn(nominate, "scene.file", [&] {
+                         VPoint2D paper = kScenePaper;
+                         vSetDrawingLimits(&paper, 0);
+                         vSetArcTolerance(tolerance);
+                         drawScene(scene, {.place = false, .viewport = false, .paper = false});
+                       });
+                       // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
+                       // steps with the rest, as on option 1.
+                       const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
+                       const Live live =
+                           drawLive("live.png", fitLive, integer ? onTheFilesSteps(scene) : scene,
+                                    {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
+                       Verdict verdict = replayOnPng(
+                           live,
+                           [&] {
+                             VPoint2D paper = kScenePaper;
+                             vSetDrawingLimits(&paper, 0);
+                             const VLimits2D user = {0, kScenePaper.x, 0, kScenePaper.y};
+                             vSetViewportMode(2);
+                             vSetViewport2D(&user, &area);
+                             vSetViewportMode(0);
+                           },
+                           [&] { replay("scene.file"); }, messages);
+                       addCellLeeway(verdict, live);
+                       if (metafile) addWideLineLeeway(verdict, live, integer);
+                       return verdict;
+                     })};
   };
   paths.push_back(fitting(
       "savdra-map2", Carries::SavedPixels, 1023, vSavdra, [](const std::string& f) { replayDrawing(f, 2); }, true));

@@ -795,6 +795,35 @@ TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
   }
 }
 
+// A dot is round on the paper. Fitted with one scale into a stretched viewport, it must stay round, where a circle in
+// the viewport's user units would be an ellipse.
+TEST_F(SavedReplay, FittedDotsStayRoundInAStretchedViewport) {
+  const auto dots = [](float scale) {
+    vSetCharSize(6 * scale, 6 * scale);
+    for (const float x : {40.0f, 100.0f}) {
+      vMoveTo2D(x, 100);
+      vDrawMarker(0);
+    }
+    vMoveTo2D(150, 60);
+    vDot(5 * scale);
+  };
+  drawOn(vSavdra, "dots.sav", [&dots] { dots(1); });
+  const Image live = png("live.png", [&dots] {
+    setPaper({200, 150});
+    vScale2D(0.75f, 0.75f);
+    dots(0.75f);  // a transformation leaves the size of markers and dots alone
+  });
+  EXPECT_GT(inked(live), 400);
+  const Image replayed = png("replayed.png", [] {
+    setPaper({200, 150});
+    vSetViewportMode(2);
+    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+    vSetViewport2D(&user, &picture);
+    replayDrawing("dots.sav", 2);
+  });
+  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+}
+
 // The file keeps the angle of its font-0 strings on its paper; fitted with one scale into a stretched viewport, where a
 // string angle runs in user coordinates, they must keep that angle on the paper, a block's lines with them.
 TEST_F(SavedReplay, FittedTextKeepsItsAngleInAStretchedViewport) {
@@ -1268,6 +1297,68 @@ TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) 
   // At true size the characters keep their size, and so do the file's widths.
   const Image plain = png("plain.png", onSquarePaper(text));
   EXPECT_EQ(unmatchedPixels(plain, png("replayed.png", onSquarePaper([] { replayDrawing("weight.sav", 0); }))), 0);
+  messages.take();
+}
+
+// The file gives a string's own widths, of its strokes and underline, inside the string, and the widths that the
+// program sets after it outside: those are the program's, drawn under the transformation and never weighed as a
+// string's. A fitted replay draws the characters smaller, and weighs the string's own widths for that size.
+TEST_F(SavedReplay, TheProgramsWidthsAfterAStringStayTheProgramsAndTheStringsAreWeighed) {
+  const Draw drawing = [] {
+    vSetLineWidth(1.5f);
+    vSetCharSize(9, 12);
+    vMoveTo2D(70, 170);
+    vDisplayStr("*Sunder*A lined");
+    // On from where the string ends, in the program's width.
+    vSetLineWidth(0);
+    vDrawLineTo2D(180, 130);
+    // An outline font's block, then a thin line.
+    vSetCharFont(12);
+    vSetLineWidth(0.74f);
+    vSetCharSize(6, 7.6f);
+    vSetStrJustify(1);
+    vStartTextBlock(124, 96);
+    vDisplayStr("Gr*:o*:s*:se");
+    vMoveToNextLine();
+    vDisplayStr("*F3serif*FR back");
+    vSetStrJustify(-1);
+    vSetCharFont(0);
+    vSetLineWidth(0);
+    const VPoint2D thin[] = {{19, 17}, {49, 6}, {4, 14}};
+    vMoveTo2D(83, 77);
+    vDrawPolylineTo2D(3, thin);
+    vSetCharFont(3);
+    vSetFontWeight(3);
+    vSetCharSize(9, 12);
+    vSetLineWidth(0.8f);
+    vMoveTo2D(80, 60);
+    vDisplayStr("*Sheavy*A");
+    vSetLineWidth(2.5f);
+    vMoveTo2D(70, 50);
+    vDrawLineTo2D(180, 30);
+  };
+  drawOn(vSavdra, "widths.sav", onSquarePaper(drawing));
+  for (const Placement& placement : kPlacements) {
+    const Image live = png(std::string("live-") + placement.name + ".png", onSquarePaper(placed(placement, drawing)));
+    EXPECT_GT(inked(live), 3000) << placement.name;
+    const Image replayed = png(std::string("replayed-") + placement.name + ".png",
+                               onSquarePaper(placed(placement, [] { replayDrawing("widths.sav", 0); })));
+    EXPECT_EQ(unmatchedPixels(live, replayed), 0) << placement.name;
+  }
+  // Fitted into 150 mm of the paper's 200, at three quarters of its size.
+  const VLimits2D user = {0, 200, 0, 200}, area = {0, 150, 0, 150};
+  const Image live = png("live.png", onSquarePaper([&] {
+                           vSetViewportMode(1);
+                           vSetViewport2D(&user, &area);
+                           drawing();
+                         }));
+  const Image fitted = png("fitted.png", onSquarePaper([&] {
+                             vSetViewportMode(2);
+                             vSetViewport2D(&user, &area);
+                             vSetViewportMode(0);
+                             replayDrawing("widths.sav", 2);
+                           }));
+  EXPECT_EQ(unmatchedPixels(live, fitted), 0);
   messages.take();
 }
 

@@ -57,6 +57,8 @@ struct DeviceState {
   bool stringOpen = false;             ///< what is drawn belongs to that string
   std::optional<uint32_t> cellSerial;  ///< of the character cell written last in that string, if it is the latest
   Point2 stringFrame;                  ///< the direction and slant on the paper last written for it, in degrees
+  /// Where the move to a string's end went, written inside the string before the kernel sends it.
+  std::optional<Point2> movedToStringsEnd;
 };
 DeviceState savdrawwriter_;
 Writer& out = savdrawwriter_.out;
@@ -359,7 +361,7 @@ void putPoint(Code code, Point2 p) {
 }
 
 void moveTo(Point2 p) {
-  putPoint(Code::Move, p);
+  if (std::exchange(savdrawwriter_.movedToStringsEnd, std::nullopt) != p) putPoint(Code::Move, p);
   vexo10_.segopen = false;
 }
 
@@ -390,17 +392,36 @@ void markCell(const StringAnchor& anchor) {
   out.then('X').real(cell->baseline);
 }
 
+/// The pen rests at the end of a string until the program moves it, but the kernel tells the device only when it next
+/// draws: where the string closes before that, the move is written inside it, where a replay places it with the
+/// string, and not again.
+void putMoveToStringsEnd() {
+  const StringAnchor& anchor = stringanchor_;
+  const bool resting = anchor.penAfterKnown && vexo10_.tcur.xy() == anchor.penAfter;
+  if (vexo10_.movepending != MovePending::Yes || !resting) return;
+  const Point2 position = usertodevice_(vexo10_.tcur.xy());
+  if (!vexo10_.devicewindow.contains(position)) return;
+  out.command(Code::Move).point(kPenChannel, withZ(position, vexo10_.tcur.z));
+  savdrawwriter_.movedToStringsEnd = position;
+}
+
 /// What a string draws, its text, underline, strokes and fills, comes between a command that says where the string
 /// is anchored and one that ends it, so that a replay under a transformation can place the string by that point, as
-/// the program's transformation placed it, and keep its parts together.
+/// the program's transformation placed it, and keep its parts together. The widths that the string sets for its
+/// strokes and underline come inside it too, and those that the program sets after it outside, so that a replay that
+/// scales the drawing can weigh the string's own widths again and leave the program's as they are.
 void markString(DriverOp op) {
-  if (!draws(op)) return;
+  const bool width = op == DriverOp::LineWidth && savdrawwriter_.inSegment;
+  if (!draws(op) && !width) return;
   DeviceState& state = savdrawwriter_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
   if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
   Writer& writer = body();
-  if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
+  if (std::exchange(state.stringOpen, false)) {
+    if (width && !inString) putMoveToStringsEnd();
+    writer.command(Code::StringEnd);
+  }
   if (!inString) return;
   state.anchoredString = anchor.serial;
   state.stringOpen = true;
@@ -557,6 +578,7 @@ bool carryOut(DriverOp op) {
 }
 
 void savdrc_() {
+  if (draws(vexo10_.opcode)) savdrawwriter_.movedToStringsEnd.reset();
   markString(vexo10_.opcode);
   markStringFrame(vexo10_.opcode);
   markCharacter(vexo10_.opcode);

@@ -35,7 +35,6 @@ Mapping mappingOf(const DrawingArea& area, MapMode mode) {
     mapping.unit = onDevice * user.y;
     mapping.stretch = static_cast<double>(user.x) / user.y;
     mapping.origin = devicetouser_(box.low());
-    mapping.fitted = true;
   }
   if (mode == MapMode::FittedAboutOrigin) {
     mapping.unit /= 2;

@@ -17,7 +17,6 @@ struct Mapping {
   double unit = 1;     ///< one of the writer's device units
   double step = 1;     ///< one step of the grid
   double stretch = 1;  ///< x's user units over y's for one length on the device, when fitted into a stretched viewport
-  bool fitted = false;
   Point2 origin;
   double top = 0;  ///< the y of the drawing's top edge, from which its pixels count
 

@@ -67,13 +67,13 @@ Player::Player(Tokenizer& tokens, FileType replayAs) : tokens_(tokens), fields_(
 }
 
 bool Player::perform(Code code) {
-  // A string's pen starts from the thinnest line, which the file records, and ends when the program's width, the one
-  // before it, comes back; a width between the two is the string's own.
-  if (code == Code::Width && nearlyequal_(lengthAt(0), 0)) {
-    widthBeforeTextPen_ = linestyles_.current.width;
-    inTextPen_ = true;
-  } else if (code == Code::Width && nearlyequal_(lengthAt(0), widthBeforeTextPen_)) {
-    inTextPen_ = false;
+  // The widths between a string's anchor and its end are the string's own, weighed from the program's width, which is
+  // the one in force where the string starts.
+  if (code == Code::StringAnchor) {
+    stringsProgramWidth_ = linestyles_.current.width;
+    inString_ = true;
+  } else if (code == Code::StringEnd) {
+    inString_ = false;
   }
   if (code == Code::CharacterCell) return enterCell(), true;
   if (code == Code::StringAnchor || code == Code::StringEnd) cells_.reset();
@@ -229,9 +229,8 @@ bool Player::drawsText(Code code) {
 /// for each 8 mm of the characters' size on the file's paper. The replay's characters have another size on its paper
 /// wherever it scales the drawing, and take the weight of that size, as the program's own would there.
 float Player::weightedAsReplayed(float width) const {
-  const float base = widthBeforeTextPen_;
-  // Fitted drawings keep the file's widths: weighed again there, they came back further from the live ones.
-  if (!inTextPen_ || mapping_.fitted || lessornearlyequal_(base, 0) || lessornearlyequal_(width, 0)) return width;
+  const float base = stringsProgramWidth_;
+  if (!inString_ || lessornearlyequal_(base, 0) || lessornearlyequal_(width, 0)) return width;
   const float ratio = width / base;
   const float boldness = ratio > 1 ? ratio - 1 : 1 - 1 / ratio;
   const auto paperPerFileMillimetre =
@@ -357,7 +356,7 @@ bool Player::draw(Code code) {
     case Code::Line: pointout_(point(), Pen::Down); break;
     case Code::SolidLine: drawSolidLine(point()); break;
     case Code::Move: pointout_(point(), Pen::Up); break;
-    case Code::Dot: drawDot(magnitude(lengthAt(0))); break;
+    case Code::Dot: drawDot(magnitude(lengthAt(0)), static_cast<float>(mapping_.stretch)); break;
     case Code::Marker: drawMarker(fields_.integer(0)); break;
     case Code::Text: drawCharacters(fields_.text); break;
     case Code::Character: return drawCharacter(fields_.integer(0));
@@ -522,7 +521,7 @@ void Player::setAttribute(Code code) {
       if (asPicture() && holdsBuiltInPattern()) return selectBrokenLine(first());
       return defineAndSelect(first(), fields_.integer(1), 2);
     case Code::DashedLine: return defineAndSelect(kDashedLineStyle, first(), 1);
-    case Code::Width: return setLineWidth(magnitude(lengthAt(0)));
+    case Code::Width: return setLineWidth(weightedAsReplayed(magnitude(lengthAt(0))));
     case Code::LineEnd: return setLineEnd(magnitude(first()));
     case Code::Colour: return setLineColour(first());
     case Code::PenType: return setPenType(magnitude(first()));

@@ -98,8 +98,8 @@ class Player {
   Tokenizer& tokens_;
   const Fields& fields_;
   Mapping mapping_;
-  float widthBeforeTextPen_ = 0;  ///< from which a string's own widths are weighted
-  bool inTextPen_ = false;
+  float stringsProgramWidth_ = 0;  ///< where the string began, from which its own widths are weighed
+  bool inString_ = false;
   std::optional<KeptAttributes> kept_;
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
