@@ -918,6 +918,37 @@ Paths segmentPaths(MessageCatcher& messages) {
 const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
     {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
 
+/// Strokes that may move by a pixel excuse the bare pixels and closed gaps that such a move leaves, and nothing else: a
+/// stroke that is missing, or lies further away, is still found.
+TEST(LetterLeeway, ExcusesWhatAStrokeMovedByAPixelLeavesAndNoMore) {
+  // Level strokes, one a row, across the middle of a small white image.
+  const auto strokes = [](std::initializer_list<int> rows) {
+    Image image = {.width = 12, .height = 9, .pixels = std::vector<int32_t>(12 * 9, kWhitePixel)};
+    for (const int row : rows) {
+      for (int x = 2; x <= 9; ++x) image.pixels[static_cast<size_t>(row * image.width + x)] = kBlackPixel;
+    }
+    return image;
+  };
+  struct Case {
+    const char* what;
+    Image live, replayed;
+    bool excused;
+  };
+  const Case cases[] = {
+      {"a stroke moved onto its neighbour, leaving a row bare between others", strokes({2, 3, 4}), strokes({2, 4}),
+       true},
+      {"a wide stroke's edge moved by a row, closing the gap above it", strokes({1, 3, 4, 5}), strokes({1, 2, 3, 4, 5}),
+       true},
+      {"a stroke is missing", strokes({2, 5}), strokes({2}), false},
+      {"a stroke moved by two rows", strokes({2}), strokes({4}), false},
+  };
+  const std::vector<Leeway> bares = {{.box = {0, 0, 11, 8}, .reach = 1, .baresMove = true}};
+  for (const Case& c : cases) {
+    EXPECT_GT(unmatchedPixels(c.live, c.replayed), 0) << c.what;
+    EXPECT_EQ(unmatchedPixels(c.live, c.replayed, 1, bares) == 0, c.excused) << c.what;
+  }
+}
+
 TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
   const auto& [group, block] = GetParam();
   const std::vector<uint64_t> seeds = seedsOfBlock(block, kBlocks, kSeedsPerBlock, kFixedSeeds);
