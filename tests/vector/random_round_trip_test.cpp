@@ -22,7 +22,9 @@
 ///   lines in those styles are left out of the metafile paths, and so are fills in hatch styles 1 to 6, which it
 ///   writes as its hatches, "spaced as the reader likes";
 /// - the default arc tolerance "is the device's own", and a dashed arc or curve "is dashed along its chords"
-///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree;
+///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree,
+///   and for a fit, as a viewport "takes the tolerance and the resolution with it" (curves.md), at the tolerance that
+///   the fit brings to the PNG's;
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
@@ -39,6 +41,13 @@
 /// - wide lines in broken-line styles beyond 4 are "kept as the filled outline of each piece", whose "edges may move by
 ///   a pixel" (cgm.md), so their edges have that leeway, and so do those of every wide line on the integer devices,
 ///   whose points "can move an edge by a pixel" (cgm.md) and with them the pixels where the pieces of a line meet;
+/// - on the integer devices "the points of letters move so too, each on its own, so a stroke or the edge of a filled
+///   letter may move by a pixel against its neighbour" (cgm.md), so there a string's strokes may leave a pixel bare
+///   among others or close a gap, and a filled letter's pixels may lie 2 pixels away where a row just crosses the thin
+///   tip of a serif;
+/// - in a fit a metafile's underlines "come back as heavy as in the file, scaled with it", where "your own drawing at
+///   the fitted size weighs them for that size instead" (cgm.md), so their strokes may leave a pixel bare or close a
+///   gap;
 /// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
@@ -390,13 +399,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "the file gives the slant of a string's letters where it starts, and the replay keeps every piece's shape by it, "
      "so an upright piece after a slanted one leans by a pixel (8); a wide underline comes back a row thicker, not "
      "studied (7)"},
-    {"outline-letter-edges",
-     {"CGMBI-option3", "CGMCHI-option3"},
-     "strings in the outline fonts 11 to 13, in a scene under a transformation or viewport",
-     [](const Scene& scene, const SceneElement& e) { return isText(e) && e.font >= 11 && transformed(scene); },
-     "10",
-     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md), as integer-fill-edges on option 1: a filled "
-     "letter's edge a pixel off"},
     {"placed-wide-lines-at-edge",
      {"-option3"},
      "wide arcs and curves, and curves through points spaced by the arc tolerance (kind 3), within 3 mm of the paper's "
@@ -411,22 +413,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "it that the kernel widens meet a pixel apart (1051, 1062); a wide curve's joins, and a kind-3 curve's points, "
      "which follow the tolerance under the placement live and on the paper in the file, differ by a pixel (4, 1096, "
      "1159), and so close a pixel's gap to a neighbour (3)"},
-    {"integer-text-blocks",
-     {"CGMBI-option1", "CGMCHI-option1"},
-     "text blocks",
-     [](const Scene&, const SceneElement& e) { return e.kind == ElementKind::TextBlock; },
-     "20",
-     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md): the strokes of a wide letter, each point "
-     "rounded on its own, open a pixel's hole at a join (the real-coordinate devices match); the corners of solid "
-     "lines and fills are now judged at the file's steps, and a facet's sliver tip that so moved (28) matches"},
-    {"fitted-text",
-     {"-option2"},
-     "strings and text blocks in a fit",
-     [](const Scene&, const SceneElement& e) { return isText(e); },
-     "5 6 7",
-     "a gap of one pixel between letters, or between letters and a wide underline, closes or opens: the fitted file's "
-     "points land a fraction of a pixel from the live ones, and the pixel of leeway lets an edge move but not a gap "
-     "close; the saved drawing's fit (savdra-map2) shows the same pixels"},
 };
 
 /// What the open faults left out of each path, for the list that ends a run.
@@ -468,6 +454,11 @@ std::string openFaultReport() {
 struct Live {
   Image image;
   std::vector<PixelBox> cells, markers, wideLines, wideDashes;
+  /// How it was drawn, to draw its elements alone.
+  Draw setUp;
+  Scene scene;
+  SceneDrawing how;
+  void (*draw)(const Scene&, const SceneDrawing&) = drawScene;
 };
 
 /// Where wide lines may lie, with half their width round them: an arc's whole circle, and a curve's points widened by
@@ -500,9 +491,38 @@ std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool dashed) {
   return boxesOf(extents, ElementKind::Line, halfWidth);
 }
 
+/// Where each string lies in the live drawing: the pixels that it changes when it is drawn alone, as the live drawing
+/// draws it. Call it after the replay, so that the live drawing and the replay follow one another as on other paths.
+std::vector<std::pair<SceneElement, PixelBox>> stringBoxes(const Live& live) {
+  std::vector<std::pair<SceneElement, PixelBox>> boxes;
+  Scene alone = live.scene;
+  alone.elements.clear();
+  const auto drawAlone = [&] {
+    return png("string.png", [&] {
+      live.setUp();
+      live.draw(alone, live.how);
+    });
+  };
+  const Image bare = drawAlone();
+  for (const SceneElement& e : live.scene.elements) {
+    if (!isText(e)) continue;
+    alone.elements = {e};
+    const Image drawn = drawAlone();
+    PixelBox box = {drawn.width, drawn.height, -1, -1};
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        if (drawn.at(x, y) == bare.at(x, y)) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+      }
+    }
+    if (box.right >= box.left) boxes.emplace_back(e, box);
+  }
+  return boxes;
+}
+
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
               void (*draw)(const Scene&, const SceneDrawing&) = drawScene) {
-  Live live;
+  Live live = {.setUp = setUp, .scene = scene, .how = how, .draw = draw};
   live.image = png(name, [&] {
     setUp();
     draw(scene, how);
@@ -513,6 +533,13 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
   });
   return live;
 }
+
+PixelBox widened(const PixelBox& box, int margin) {
+  return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+/// Whether a device keeps its points to 0.01 mm: `CGMBI` and `CGMCHI`, whose paths begin with their names.
+bool keepsHundredths(std::string_view path) { return path.starts_with("CGMBI-") || path.starts_with("CGMCHI-"); }
 
 /// Runs the replay on a PNG after `setUp`, and returns it with the errors that it reported.
 Verdict replayOnPng(const Live& live, const Draw& setUp, const Draw& replay, MessageCatcher& messages) {
@@ -734,6 +761,19 @@ void drawCutAtTheFilesPaper(const Scene& scene, const SceneDrawing& how) {
   }
 }
 
+/// "The points of letters move so too, each on its own, so a stroke or the edge of a filled letter may move by a pixel
+/// against its neighbour" (cgm.md) on the integer devices. The live drawing cannot take them at the file's steps, as it
+/// does the corners of lines and fills, since the library places them: so a stroke there may leave bare a pixel among
+/// others, or cover a gap. Where a row's centre just crosses the thin tip of a filled letter's serif, a move that small
+/// takes the tip along the row by more, so a filled letter's pixels may lie 2 pixels from the live ones.
+void addLetterLeeway(Verdict& verdict, const std::vector<std::pair<SceneElement, PixelBox>>& strings) {
+  constexpr int kTipMoves = 2;
+  for (const auto& [e, box] : strings) {
+    verdict.leeways.push_back({.box = widened(box, 1), .reach = 1, .baresMove = true});
+    if (e.font >= 11 && e.font <= 13) verdict.leeways.push_back({.box = widened(box, kTipMoves), .reach = kTipMoves});
+  }
+}
+
 /// Each metafile device, read at true size and under the program's transformation.
 Paths metafilePaths(MessageCatcher& messages) {
   Paths paths;
@@ -761,8 +801,9 @@ Paths metafilePaths(MessageCatcher& messages) {
           drawScene(scene, {.place = false, .viewport = false, .paper = false});
         });
         const bool integer = std::string_view(device.name).ends_with('I');
-        const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
-                                   placed && moved ? drawCutAtTheFilesPaper : drawScene);
+        const auto draw = placed && moved ? drawCutAtTheFilesPaper : drawScene;
+        const Live live =
+            drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how, draw);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
@@ -775,6 +816,7 @@ Paths metafilePaths(MessageCatcher& messages) {
         // there.
         for (const PixelBox& box : integer ? live.wideLines : live.wideDashes)
           verdict.leeways.push_back({box, 1, true});
+        if (integer) addLetterLeeway(verdict, stringBoxes(live));
         if (placed && reshapes(scene)) {
           for (const PixelBox& box : live.markers) {
             verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
@@ -787,6 +829,32 @@ Paths metafilePaths(MessageCatcher& messages) {
   return paths;
 }
 
+/// Writes the file that a fitting path replays. The default arc tolerance "is the device's own", and a viewport "takes
+/// the tolerance and the resolution with it" (curves.md): the live drawing's chords, and the points of its curves of
+/// kind 3, are spaced by the PNG's tolerance on the fitted drawing, so a metafile is written at the tolerance that the
+/// fit brings to that, as the guide says to where devices must agree.
+void fileForTheFit(void (*nominate)(), const Scene& scene, bool metafile) {
+  const VLimits2D area = fittedArea(scene);
+  const float fit = std::min((area.xmax - area.xmin) / kScenePaper.x, (area.ymax - area.ymin) / kScenePaper.y);
+  const float tolerance = pngArcTolerance() / fit;
+  drawOn(nominate, "scene.file", [&] {
+    VPoint2D paper = kScenePaper;
+    vSetDrawingLimits(&paper, 0);
+    if (metafile) vSetArcTolerance(tolerance);
+    drawScene(scene, {.place = false, .viewport = false, .paper = false});
+  });
+}
+
+/// "Option 2 scales the picture with its line widths", where "your own drawing at the fitted size weighs them for that
+/// size instead" (cgm.md): an underline's edges may move by a pixel, and so cover a gap beside it or leave a pixel
+/// bare.
+void addUnderlineLeeway(Verdict& verdict, const std::vector<std::pair<SceneElement, PixelBox>>& strings) {
+  for (const auto& [e, box] : strings) {
+    if (e.text.find("*S") == std::string::npos) continue;
+    verdict.leeways.push_back({.box = widened(box, 1), .reach = 1, .baresMove = true});
+  }
+}
+
 /// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
 /// the scene drawn into that area with one scale, from its lower left corner.
 Paths fittingPaths(MessageCatcher& messages) {
@@ -797,7 +865,7 @@ Paths fittingPaths(MessageCatcher& messages) {
                        const bool metafile = carries == Carries::Metafile;
                        const Scene kept = withoutKernelLines(carried(given, carries), metafile, metafile);
                        const Scene scene = withoutOpenElementFaults(kept, name);
-                       drawOn(nominate, "scene.file", [&] { drawScene(scene, {.place = false, .viewport = false}); });
+                       fileForTheFit(nominate, scene, metafile);
                        const VLimits2D area = fittedArea(scene);
                        const Live live =
                            drawLive("live.png",
@@ -828,6 +896,11 @@ Paths fittingPaths(MessageCatcher& messages) {
                            },
                            [&] { replay("scene.file"); }, messages);
                        addCellLeeway(verdict, live);
+                       if (metafile) {
+                         const auto strings = stringBoxes(live);
+                         if (keepsHundredths(name)) addLetterLeeway(verdict, strings);
+                         addUnderlineLeeway(verdict, strings);
+                       }
                        return verdict;
                      })};
   };
