@@ -124,7 +124,7 @@ void eachUnmatched(const Image& a, const Image& b, int reach, const std::vector<
         for (const Leeway& leeway : leeways) {
           if (!leeway.box.contains(x, y)) continue;
           r = std::max(r, leeway.reach);
-          edgesMove |= leeway.edgesMove;
+          edgesMove |= leeway.edgesMove || (leeway.baresMove && from.at(x, y) == kWhitePixel);
           specks |= leeway.specksMayVanish;
           listed |= among(from.at(x, y), leeway.colours);
         }

@@ -69,6 +69,10 @@ struct Leeway {
   /// Colours that match anywhere in the box, each channel within a level: the cells of an array finer than the
   /// pixels, of which each reader shows its own choice.
   std::vector<int32_t> colours;
+  /// Strokes that may move by the reach, and so leave bare a pixel that other strokes surround, or cover a gap: a
+  /// white pixel also matches when the colour that the other image has there lies that near in its own. Unlike
+  /// `edgesMove`, a stroke that is missing or moved further is still found by its own pixels.
+  bool baresMove = false;
 };
 
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a

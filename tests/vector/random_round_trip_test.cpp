@@ -24,7 +24,7 @@
 /// - the default arc tolerance "is the device's own", and a dashed arc or curve "is dashed along its chords"
 ///   (curves.md), so the metafile is written at the live PNG's tolerance, as the guide says to where they must agree,
 ///   and the file for a fit at the tolerance that the live PNG has in the fitted area, as a viewport "takes the
-///   tolerance ... with it";
+///   tolerance and the resolution with it";
 /// - under option 3 "a cell array covers the upright rectangle between where its lower left and upper right corners go"
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
@@ -40,6 +40,13 @@
 /// - wide lines in broken-line styles beyond 4 are "kept as the filled outline of each piece", whose "edges may move by
 ///   a pixel" (cgm.md), so their edges have that leeway, and so do those of every wide line on the integer devices,
 ///   whose points "can move an edge by a pixel" (cgm.md) and with them the pixels where the pieces of a line meet;
+/// - on the integer devices "the points of letters move so too, each on its own, so a stroke or the edge of a filled
+///   letter may move by a pixel against its neighbour" (cgm.md), so there a string's strokes may leave a pixel bare
+///   among others or close a gap, and a filled letter's pixels may lie 2 pixels away where a row just crosses the thin
+///   tip of a serif;
+/// - in a fit a metafile's underlines "come back as heavy as in the file, scaled with it", where "your own drawing at
+///   the fitted size weighs them for that size instead" (cgm.md), so their strokes may leave a pixel bare or close a
+///   gap;
 /// - what is left out as an open fault (`kOpenElementFaults`) is listed at the end of every run of the metafile groups;
 /// - saved pixels "have 256 values" (saved-drawings.md), so cell arrays in higher indexes are left out of that path;
 /// - a fitted pattern gives each line "one repeat shrunk to fit" (lines.md), and the saved drawing chords curves, and
@@ -392,13 +399,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "the file gives the slant of a string's letters where it starts, and the replay keeps every piece's shape by it, "
      "so an upright piece after a slanted one leans by a pixel (8); a wide underline comes back a row thicker, not "
      "studied (7)"},
-    {"outline-letter-edges",
-     {"CGMBI-option3", "CGMCHI-option3"},
-     "strings in the outline fonts 11 to 13, in a scene under a transformation or viewport",
-     [](const Scene& scene, const SceneElement& e) { return isText(e) && e.font >= 11 && transformed(scene); },
-     "10",
-     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md), as integer-fill-edges on option 1: a filled "
-     "letter's edge a pixel off"},
     {"placed-wide-lines-at-edge",
      {"-option3"},
      "wide arcs and curves, and curves through points spaced by the arc tolerance (kind 3), within 3 mm of the paper's "
@@ -413,22 +413,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      "it that the kernel widens meet a pixel apart (1051, 1062); a wide curve's joins, and a kind-3 curve's points, "
      "which follow the tolerance under the placement live and on the paper in the file, differ by a pixel (4, 1096, "
      "1159), and so close a pixel's gap to a neighbour (3)"},
-    {"integer-text-blocks",
-     {"CGMBI-option1", "CGMCHI-option1"},
-     "text blocks",
-     [](const Scene&, const SceneElement& e) { return e.kind == ElementKind::TextBlock; },
-     "20",
-     "points kept to 0.01 mm \"can move an edge by a pixel\" (cgm.md): the strokes of a wide letter, each point "
-     "rounded on its own, open a pixel's hole at a join (the real-coordinate devices match); the corners of solid "
-     "lines and fills are now judged at the file's steps, and a facet's sliver tip that so moved (28) matches"},
-    {"fitted-text",
-     {"-option2"},
-     "strings and text blocks in a fit",
-     [](const Scene&, const SceneElement& e) { return isText(e); },
-     "5 6 7",
-     "a gap of one pixel between letters, or between letters and a wide underline, closes or opens: the fitted file's "
-     "points land a fraction of a pixel from the live ones, and the pixel of leeway lets an edge move but not a gap "
-     "close; the saved drawing's fit (savdra-map2) shows the same pixels"},
 };
 
 /// What the open faults left out of each path, for the list that ends a run.
@@ -470,6 +454,11 @@ std::string openFaultReport() {
 struct Live {
   Image image;
   std::vector<PixelBox> cells, markers, wideLines, wideDashes;
+  /// How it was drawn, to draw its elements alone.
+  Draw setUp;
+  Scene scene;
+  SceneDrawing how;
+  void (*draw)(const Scene&, const SceneDrawing&) = drawScene;
 };
 
 /// Where wide lines may lie, with half their width round them: an arc's whole circle, and a curve's points widened by
@@ -502,9 +491,38 @@ std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool dashed) {
   return boxesOf(extents, ElementKind::Line, halfWidth);
 }
 
+/// Where each string lies in the live drawing: the pixels that it changes when it is drawn alone, as the live drawing
+/// draws it. Call it after the replay, so that the live drawing and the replay follow one another as on other paths.
+std::vector<std::pair<SceneElement, PixelBox>> stringBoxes(const Live& live) {
+  std::vector<std::pair<SceneElement, PixelBox>> boxes;
+  Scene alone = live.scene;
+  alone.elements.clear();
+  const auto drawAlone = [&] {
+    return png("string.png", [&] {
+      live.setUp();
+      live.draw(alone, live.how);
+    });
+  };
+  const Image bare = drawAlone();
+  for (const SceneElement& e : live.scene.elements) {
+    if (!isText(e)) continue;
+    alone.elements = {e};
+    const Image drawn = drawAlone();
+    PixelBox box = {drawn.width, drawn.height, -1, -1};
+    for (int y = 0; y < drawn.height; ++y) {
+      for (int x = 0; x < drawn.width; ++x) {
+        if (drawn.at(x, y) == bare.at(x, y)) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+      }
+    }
+    if (box.right >= box.left) boxes.emplace_back(e, box);
+  }
+  return boxes;
+}
+
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
               void (*draw)(const Scene&, const SceneDrawing&) = drawScene) {
-  Live live;
+  Live live = {.setUp = setUp, .scene = scene, .how = how, .draw = draw};
   live.image = png(name, [&] {
     setUp();
     draw(scene, how);
@@ -515,6 +533,13 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
   });
   return live;
 }
+
+PixelBox widened(const PixelBox& box, int margin) {
+  return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
+/// Whether a device keeps its points to 0.01 mm: `CGMBI` and `CGMCHI`, whose paths begin with their names.
+bool keepsHundredths(std::string_view path) { return path.starts_with("CGMBI-") || path.starts_with("CGMCHI-"); }
 
 /// Runs the replay on a PNG after `setUp`, and returns it with the errors that it reported.
 Verdict replayOnPng(const Live& live, const Draw& setUp, const Draw& replay, MessageCatcher& messages) {
@@ -736,6 +761,19 @@ void drawCutAtTheFilesPaper(const Scene& scene, const SceneDrawing& how) {
   }
 }
 
+/// "The points of letters move so too, each on its own, so a stroke or the edge of a filled letter may move by a pixel
+/// against its neighbour" (cgm.md) on the integer devices. The live drawing cannot take them at the file's steps, as it
+/// does the corners of lines and fills, since the library places them: so a stroke there may leave bare a pixel among
+/// others, or cover a gap. Where a row's centre just crosses the thin tip of a filled letter's serif, a move that small
+/// takes the tip along the row by more, so a filled letter's pixels may lie 2 pixels from the live ones.
+void addLetterLeeway(Verdict& verdict, const std::vector<std::pair<SceneElement, PixelBox>>& strings) {
+  constexpr int kTipMoves = 2;
+  for (const auto& [e, box] : strings) {
+    verdict.leeways.push_back({.box = widened(box, 1), .reach = 1, .baresMove = true});
+    if (e.font >= 11 && e.font <= 13) verdict.leeways.push_back({.box = widened(box, kTipMoves), .reach = kTipMoves});
+  }
+}
+
 /// Each metafile device, read at true size and under the program's transformation.
 Paths metafilePaths(MessageCatcher& messages) {
   Paths paths;
@@ -763,13 +801,15 @@ Paths metafilePaths(MessageCatcher& messages) {
           drawScene(scene, {.place = false, .viewport = false, .paper = false});
         });
         const bool integer = std::string_view(device.name).ends_with('I');
-        const Live live = drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how,
-                                   placed && moved ? drawCutAtTheFilesPaper : drawScene);
+        const auto draw = placed && moved ? drawCutAtTheFilesPaper : drawScene;
+        const Live live =
+            drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how, draw);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
         addCellLeeway(verdict, live);
         addWideLineLeeway(verdict, live, integer);
+        if (integer) addLetterLeeway(verdict, stringBoxes(live));
         if (placed && reshapes(scene)) {
           for (const PixelBox& box : live.markers) {
             verdict.leeways.push_back({box, 2 * kPixelsPerMillimetre});
@@ -780,6 +820,16 @@ Paths metafilePaths(MessageCatcher& messages) {
     }
   }
   return paths;
+}
+
+/// "Option 2 scales the picture with its line widths", where "your own drawing at the fitted size weighs them for that
+/// size instead" (cgm.md): an underline's edges may move by a pixel, and so cover a gap beside it or leave a pixel
+/// bare.
+void addUnderlineLeeway(Verdict& verdict, const std::vector<std::pair<SceneElement, PixelBox>>& strings) {
+  for (const auto& [e, box] : strings) {
+    if (e.text.find("*S") == std::string::npos) continue;
+    verdict.leeways.push_back({.box = widened(box, 1), .reach = 1, .baresMove = true});
+  }
 }
 
 /// A saved drawing fitted by map mode 2 and each metafile by option 2, into the viewport's area: the live drawing is
@@ -824,7 +874,7 @@ Paths fittingPaths(MessageCatcher& messages) {
                        });
                        // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
                        // steps with the rest, as on option 1.
-                       const bool integer = metafile && name.substr(0, name.find('-')).ends_with('I');
+                       const bool integer = keepsHundredths(name);
                        const Live live =
                            drawLive("live.png", fitLive, integer ? onTheFilesSteps(scene) : scene,
                                     {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
@@ -840,7 +890,12 @@ Paths fittingPaths(MessageCatcher& messages) {
                            },
                            [&] { replay("scene.file"); }, messages);
                        addCellLeeway(verdict, live);
-                       if (metafile) addWideLineLeeway(verdict, live, integer);
+                       if (metafile) {
+                         addWideLineLeeway(verdict, live, integer);
+                         const auto strings = stringBoxes(live);
+                         if (integer) addLetterLeeway(verdict, strings);
+                         addUnderlineLeeway(verdict, strings);
+                       }
                        return verdict;
                      })};
   };
@@ -930,6 +985,37 @@ Paths segmentPaths(MessageCatcher& messages) {
 
 const std::map<std::string, Paths (*)(MessageCatcher&)> kGroups = {
     {"Saved", savedPaths}, {"Metafile", metafilePaths}, {"Fitting", fittingPaths}, {"Segments", segmentPaths}};
+
+/// Strokes that may move by a pixel excuse the bare pixels and closed gaps that such a move leaves, and nothing else: a
+/// stroke that is missing, or lies further away, is still found.
+TEST(LetterLeeway, ExcusesWhatAStrokeMovedByAPixelLeavesAndNoMore) {
+  // Level strokes, one a row, across the middle of a small white image.
+  const auto strokes = [](std::initializer_list<int> rows) {
+    Image image = {.width = 12, .height = 9, .pixels = std::vector<int32_t>(12 * 9, kWhitePixel)};
+    for (const int row : rows) {
+      for (int x = 2; x <= 9; ++x) image.pixels[static_cast<size_t>(row * image.width + x)] = kBlackPixel;
+    }
+    return image;
+  };
+  struct Case {
+    const char* what;
+    Image live, replayed;
+    bool excused;
+  };
+  const Case cases[] = {
+      {"a stroke moved onto its neighbour, leaving a row bare between others", strokes({2, 3, 4}), strokes({2, 4}),
+       true},
+      {"a wide stroke's edge moved by a row, closing the gap above it", strokes({1, 3, 4, 5}), strokes({1, 2, 3, 4, 5}),
+       true},
+      {"a stroke is missing", strokes({2, 5}), strokes({2}), false},
+      {"a stroke moved by two rows", strokes({2}), strokes({4}), false},
+  };
+  const std::vector<Leeway> bares = {{.box = {0, 0, 11, 8}, .reach = 1, .baresMove = true}};
+  for (const Case& c : cases) {
+    EXPECT_GT(unmatchedPixels(c.live, c.replayed), 0) << c.what;
+    EXPECT_EQ(unmatchedPixels(c.live, c.replayed, 1, bares) == 0, c.excused) << c.what;
+  }
+}
 
 TEST_P(RandomRoundTrip, ScenesComeBackAsTheyWereDrawn) {
   const auto& [group, block] = GetParam();
