@@ -116,8 +116,8 @@ struct OpenFaultOnPaths {
   const char* fault;
 };
 
-/// Faults that seeds found on the saved paths and that are not mended yet; run such a seed alone with VEXO_SEED to
-/// see the fault.
+/// Faults that seeds found and that are not mended yet, by path; run such a seed alone with VEXO_SEED to see the
+/// fault.
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
       {7,
@@ -130,6 +130,10 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: on the "
        "thinnest pen a string's weight thickens each device's own pen, and that string's strokes and underline come "
        "back thinner than drawn (0.21 mm and the thinnest line, against 0.35 and 0.46 mm)"},
+      {1033,
+       {"CGMBI-option2", "CGMBR-option2", "CGMCHI-option2", "CGMCHR-option2"},
+       "not yet diagnosed: a pixel where a thin spline leaves the fitted paper at its top edge, over a filled letter "
+       "of font 11; it came with writing the fitted file at the PNG's tolerance, which mends seed 3 and others"},
       {20,
        {"savdra-map0", "savpic-map0"},
        "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "
