@@ -282,6 +282,17 @@ bool vfagen_(int64_t capacity) {
   const Range limits = rangeAcross(clip, pass.frame);
   Range range = limits;
   if (!boundary) range = {std::max(range.low, edges.low), std::min(range.high, edges.high)};
+  // A line along the polygon's lowest or highest edge across the lines is there or not by a rounding of that edge. As
+  // when the edge lies on it, the one along the lowest is left out and the one along the highest drawn, at the edge.
+  std::optional<double> highestEdge;
+  if (!boundary && !isDense(pass.spacing)) {
+    const double graze = kLeastHatchPiece * pass.spacing;
+    if (edges.low >= limits.low) range.low = edges.low + graze;
+    if (edges.high + graze <= limits.high) {
+      range.high = edges.high + graze;
+      highestEdge = edges.high;
+    }
+  }
 
   const LinePositions lines = placeLines(range, pass);
   const bool straightToDevice = pass.frame.isUnturned() && linesGoStraightToDevice();
@@ -297,6 +308,7 @@ bool vfagen_(int64_t capacity) {
     // Rounded as the vertices are, so that a line meant to pass through one does.
     auto v = static_cast<float>(lines.base + i * lines.spacing);
     if (justWithin && (i == 0 || i == lines.count - 1)) v = (*justWithin)(v);
+    if (highestEdge && v > *highestEdge) v = static_cast<float>(*highestEdge);
     const std::span<const double> crossings = hatchstate_.sweep.crossingsAt(v);
     const bool backwards = i % 2 != 0;
     if (std::ssize(crossings) > capacity) {
