@@ -57,6 +57,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -92,6 +93,9 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: true colours after the program defined entry 1023, and cells in an entry that a true colour took
     1083,
     1041,
+    // saved drawings: a hatch line along a rectangle's edge that a shift puts on it, and turned cells a pixel wider
+    1096,
+    1064,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -527,8 +531,20 @@ Verdict replayOnPng(const Live& live, const Draw& setUp, const Draw& replay, Mes
   return verdict;
 }
 
-void addCellLeeway(Verdict& verdict, const Live& live) {
-  for (const PixelBox& box : live.cells) verdict.leeways.push_back({box, kPixelsPerMillimetre, true});
+/// A saved drawing's pixels are 1 mm wide, "so the edges of a cell array may come back a millimetre away. A replay
+/// places them with the rest of the drawing, the transformation included, over the upright rectangle between their
+/// transformed corners" (saved-drawings.md): a corner a millimetre away across and up the file's paper, turned with
+/// the scene, moves the upright rectangle's edge by up to the turn's cosine and sine together.
+void addCellLeeway(Verdict& verdict, const Live& live, const Scene& scene) {
+  constexpr float kTurn = 25 * std::numbers::pi_v<float> / 180;  // as the scene's placement turns
+  const bool turned = scene.placement == ScenePlacement::Turn;
+  const int reach = turned ? static_cast<int>(std::ceil(kPixelsPerMillimetre * (std::cos(kTurn) + std::sin(kTurn))))
+                           : kPixelsPerMillimetre;
+  const int grown = reach - kPixelsPerMillimetre;
+  for (const PixelBox& box : live.cells) {
+    verdict.leeways.push_back(
+        {{box.left - grown, box.top - grown, box.right + grown, box.bottom + grown}, reach, true});
+  }
 }
 
 constexpr int kMetafileColours = 255;
@@ -649,7 +665,7 @@ Paths savedPaths(MessageCatcher& messages) {
                                 : drawLive("live.png", [] {}, scene, {.viewport = r.viewport, .shrink = shrink});
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
-      addCellLeeway(verdict, live);
+      addCellLeeway(verdict, live, scene);
       return verdict;
     });
   }
@@ -766,7 +782,7 @@ Paths metafilePaths(MessageCatcher& messages) {
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
-        addCellLeeway(verdict, live);
+        addCellLeeway(verdict, live, scene);
         // A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing
         // "their edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG
         // strokes each piece, whose butt ends "miss single pixels across the line where they meet" (lines.md).
@@ -827,7 +843,7 @@ Paths fittingPaths(MessageCatcher& messages) {
                              vSetViewportMode(0);
                            },
                            [&] { replay("scene.file"); }, messages);
-                       addCellLeeway(verdict, live);
+                       addCellLeeway(verdict, live, scene);
                        return verdict;
                      })};
   };
