@@ -65,6 +65,9 @@ struct Leeway {
   /// Colours that match anywhere in the box, each channel within a level: the cells of an array finer than the
   /// pixels, of which each reader shows its own choice.
   std::vector<int32_t> colours;
+  /// A wide line of butt-ended pieces, which may miss a pixel across it where two pieces meet: a pixel also matches
+  /// where either image is bare with ink on either side, at most two pixels off.
+  bool holesMayShow = false;
 };
 
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a

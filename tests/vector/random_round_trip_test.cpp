@@ -96,6 +96,11 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: a hatch line along a rectangle's edge that a shift puts on it, and turned cells a pixel wider
     1096,
     1064,
+    // saved drawings: wide curves whose butt-ended pieces miss a pixel across them where they meet, in other places
+    1005,
+    1045,
+    1051,
+    1159,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -471,7 +476,7 @@ std::string openFaultReport() {
 /// A live drawing and where on it the elements lie that a format may move.
 struct Live {
   Image image;
-  std::vector<PixelBox> cells, markers, wideLines, wideDashes;
+  std::vector<PixelBox> cells, markers, wideLines, wideDashes, wideCurves;
 };
 
 /// Where wide lines may lie, with half their width round them: an arc's whole circle, and a curve's points widened by
@@ -504,6 +509,17 @@ std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool dashed) {
   return boxesOf(extents, ElementKind::Line, halfWidth);
 }
 
+/// Wide solid curves and arcs, which are polylines of butt-ended pieces: "on the image devices their butt-ended pieces
+/// also miss single pixels across the line where they meet" (lines.md), and the pieces meet where each drawing's chords
+/// end, so one drawing may have ink where the other has such a hole.
+std::vector<PixelBox> wideCurveBoxes(const Scene& scene) {
+  Scene curves = scene;
+  std::erase_if(curves.elements, [](const SceneElement& e) {
+    return (e.kind != ElementKind::Curve && e.kind != ElementKind::Arc) || e.pen.dash != 0;
+  });
+  return wideLineBoxes(curves, false);
+}
+
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
               void (*draw)(const Scene&, const SceneDrawing&) = drawScene) {
   Live live;
@@ -514,6 +530,7 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
     live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
     live.wideLines = wideLineBoxes(scene, false);
     live.wideDashes = wideLineBoxes(scene, true);
+    live.wideCurves = wideCurveBoxes(scene);
   });
   return live;
 }
@@ -666,6 +683,7 @@ Paths savedPaths(MessageCatcher& messages) {
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
       addCellLeeway(verdict, live, scene);
+      for (const PixelBox& box : live.wideCurves) verdict.leeways.push_back({.box = box, .holesMayShow = true});
       return verdict;
     });
   }
