@@ -83,6 +83,10 @@ struct JustWithin {
 /// of the spacing, not of a device step, so that every device leaves out the same lines.
 constexpr double kLeastHatchPiece = 1e-3;
 
+/// Of the spacing: a hatch line this near the lowest or the highest edge of a polygon across the lines runs along that
+/// edge, as far as a rounding can tell; a saved drawing's replay, smaller by 0.005 mm, moves an edge nearly as far.
+constexpr double kAlongAnEdge = 1e-2;
+
 /// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it, when
 /// it is no shorter than `least`.
 template <class Draw>
@@ -286,7 +290,7 @@ bool vfagen_(int64_t capacity) {
   // when the edge lies on it, the one along the lowest is left out and the one along the highest drawn, at the edge.
   std::optional<double> highestEdge;
   if (!boundary && !isDense(pass.spacing)) {
-    const double graze = kLeastHatchPiece * pass.spacing;
+    const double graze = kAlongAnEdge * pass.spacing;
     if (edges.low >= limits.low) range.low = edges.low + graze;
     if (edges.high + graze <= limits.high) {
       range.high = edges.high + graze;

@@ -400,9 +400,9 @@ TEST_F(Hatching, IsTheSameWhetherAVertexLiesOnALineOrARoundingAway) {
   for (const float tip : {10 - 5e-6f, 10 + 5e-6f}) EXPECT_EQ(heightsOfLines(tip), onTheLine) << tip - 10;
 }
 
-// So does an edge along a hatch line at the bottom or the top of the polygon, as a saved drawing's points, two steps
-// of its grid away, or a shift of the drawing give it: the line along the bottom is left out and the one along the
-// top drawn, both for the edge's whole length.
+// So does an edge along a hatch line at the bottom or the top of the polygon, or a rounding beside it, as a shift of
+// the drawing or a saved drawing's replay gives it: the line along the bottom is left out and the one along the top
+// drawn, at the edge and for its whole length.
 TEST_F(Hatching, IsTheSameWhetherAnEdgeLiesOnALineOrARoundingAway) {
   vSetFillMode(1);
   const VHatchStyle hatch = {2, 0, 0, 0, 0, 0};
@@ -421,8 +421,9 @@ TEST_F(Hatching, IsTheSameWhetherAnEdgeLiesOnALineOrARoundingAway) {
   ASSERT_EQ(onTheLines.size(), 5u);
   EXPECT_EQ(onTheLines.front()[0], 1200);
   EXPECT_EQ(onTheLines.back(), (std::array<long, 3>{2000, 1000, 2000}));
-  for (const float bottom : {10 - 5e-6f, 10.0f, 10 + 5e-6f}) {
-    for (const float top : {20 - 1e-5f, 20.0f, 20 + 1e-5f}) {
+  // As far as a saved drawing's replay, 0.005 mm smaller, moves them.
+  for (const float bottom : {10 - 4e-3f, 10 - 5e-6f, 10.0f, 10 + 5e-6f, 10 + 4e-3f}) {
+    for (const float top : {20 - 4e-3f, 20 - 1e-5f, 20.0f, 20 + 1e-5f, 20 + 4e-3f}) {
       EXPECT_EQ(linesOf(bottom, top), onTheLines) << bottom - 10 << ", " << top - 20;
     }
   }
