@@ -1247,9 +1247,9 @@ TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
 // A string's underline and weighted strokes are a step of weight thicker for each 8 mm of the characters' size on the
 // paper. A replay that scales the drawing, as a stretched viewport at the file's numbers or as a picture does, draws
 // the characters at another size there, and must give their lines the weight of that size, not the file's width scaled.
-TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) {
-  const Draw text = [] {
-    vSetLineWidth(1.5f);
+void expectWeightedTextReplays(const Draw& setPen) {
+  const Draw text = [setPen] {
+    setPen();
     vSetCharSize(9, 12);
     vMoveTo2D(20, 150);
     vDisplayStr("*Sunder*A lined");
@@ -1268,6 +1268,18 @@ TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) 
   // At true size the characters keep their size, and so do the file's widths.
   const Image plain = png("plain.png", onSquarePaper(text));
   EXPECT_EQ(unmatchedPixels(plain, png("replayed.png", onSquarePaper([] { replayDrawing("weight.sav", 0); }))), 0);
+}
+
+TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) {
+  // The weight thickens the program's width, or a nominal pen where the string is drawn in the thinnest line.
+  const std::pair<const char*, Draw> pens[] = {
+      {"wide", [] { vSetLineWidth(1.5f); }},
+      {"thinnest", [] { vSetLineWidth(0); }},
+  };
+  for (const auto& [pen, setPen] : pens) {
+    SCOPED_TRACE(pen);
+    expectWeightedTextReplays(setPen);
+  }
   messages.take();
 }
 
@@ -1350,6 +1362,13 @@ TEST_F(SavedReplay, StringsAcrossTheEdgeLoseWholeCharacters) {
        [] {
          vSetCharFont(5);
          drawText(120, 60, "*/slanted *Sunder*A*| end");
+       }},
+      // The file keeps these as text, which the replay's device draws, and their underline as lines after it.
+      {"the device's characters, underlined, left edge",
+       {-75, 0},
+       [] {
+         vSetStrJustify(1);
+         drawText(100, 100, "*Sunder*A lined");
        }},
   };
   for (const EdgeCase& edge : cases) {
