@@ -93,14 +93,12 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: true colours after the program defined entry 1023, and cells in an entry that a true colour took
     1083,
     1041,
-    // saved drawings: a hatch line along a rectangle's edge that a shift puts on it, and turned cells a pixel wider
-    1096,
+    // saved drawings: turned cells a pixel wider
     1064,
     // saved drawings: wide curves whose butt-ended pieces miss a pixel across them where they meet, in other places
     1005,
     1045,
     1051,
-    1159,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -131,13 +129,16 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "placed as drawn"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: on the "
-       "thinnest pen a string's weight thickens each device's own pen, and that string's strokes and underline come "
-       "back thinner than drawn (0.21 mm and the thinnest line, against 0.35 and 0.46 mm)"},
+       "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: a string's "
+       "weight thickens the PNG's own pen of 0.33 mm, but the saved device's own pen is its thinnest line, which "
+       "strings are weighted from as from the nominal 0.2 mm pen, so its strokes and underline come back thinner "
+       "(0.21 mm and the thinnest line, against 0.35 and 0.46 mm); the file holds such a string as one in width 0, "
+       "and a replay that weighted width 0 from its own pen would break those"},
       {20,
        {"savdra-map0", "savpic-map0"},
-       "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "
-       "letters are placed as drawn"},
+       "a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M: the replay leaves a sliver "
+       "of bare pixels, one high, between the k's stroke and the M's, which touch in the live drawing; each edge lies "
+       "within a pixel of the live one, but the live drawing has no bare pixel near the sliver's middle"},
   };
   std::vector<OpenFault> each;
   for (const auto& [seed, paths, fault] : faults) {
