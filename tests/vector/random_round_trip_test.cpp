@@ -99,6 +99,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     1005,
     1045,
     1051,
+    // saved drawings: the program's move after a turned string, which the replay took for the string's own pen
+    1088,
 };
 
 /// The paths that one open fault of a seed shows on.

@@ -1320,6 +1320,38 @@ TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   messages.take();
 }
 
+// A move that the program makes after a string is its own, and the transformation places it, however near the
+// string's baseline it lies: it must not be taken for the pen that the string left, which goes with the string.
+TEST_F(SavedReplay, AMoveAfterAStringIsTheProgramsOwn) {
+  const Draw draw = [] {
+    vSetCharSize(4, 5);
+    vSetStrJustify(1);
+    vSetStrAngle(-60);
+    drawText(60, 70, "right justified");
+    vMoveTo2D(45, 96);  // on the string's baseline
+    vDrawLineTo2D(150, 150);
+    vSetStrJustify(-1);
+    vSetStrAngle(0);
+    drawText(20, 30, "left");
+    vMoveTo2D(30, 30);
+    vDrawLineTo2D(120, 20);
+  };
+  drawOn(vSavdra, "move.sav", onSquarePaper(draw));
+  drawOn(vSavpic, "move.pic", onSquarePaper(draw));
+  const Placement& turn = kPlacements[2];
+  const Image live = png("live.png", onSquarePaper(placed(turn, draw)));
+  EXPECT_GT(inked(live), 400);
+  const std::pair<const char*, Draw> replays[] = {
+      {"drawing", [] { replayDrawing("move.sav"); }},
+      {"numbers", [] { replayDrawing("move.sav", 3); }},
+      {"picture", [] { replayPicture("move.pic"); }},
+  };
+  for (const auto& [name, replay] : replays) {
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", onSquarePaper(placed(turn, replay)))), 0) << name;
+  }
+  messages.take();
+}
+
 // Text is clipped by whole characters. A saved drawing keeps the strokes and fills of fonts other than 0, and with
 // them the cell of each character, so that a replay that takes a string across the edge leaves out the characters
 // that the live drawing leaves out, and its underline runs under those that are left.

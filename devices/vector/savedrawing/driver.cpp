@@ -394,10 +394,15 @@ void markCell(const StringAnchor& anchor) {
 /// is anchored and one that ends it, so that a replay under a transformation can place the string by that point, as
 /// the program's transformation placed it, and keep its parts together.
 void markString(DriverOp op) {
-  if (!draws(op)) return;
   DeviceState& state = savdrawwriter_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
+  // A move after the string is the program's own, which a replay must not take for the pen that the string left.
+  if (op == DriverOp::MoveTo && !inString && std::exchange(state.stringOpen, false)) {
+    body().command(Code::StringEnd);
+    return;
+  }
+  if (!draws(op)) return;
   if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
   Writer& writer = body();
   if (std::exchange(state.stringOpen, false)) writer.command(Code::StringEnd);
