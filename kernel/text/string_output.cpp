@@ -63,7 +63,8 @@ void drawUntransformed(TextRun run) {
       const TextRun given = run;
       const bool any = clipstring_(run);
       const Point2 along = chargeometry_.along();
-      const float from = dot(run.start.xy() - given.start.xy(), along) / dot(along, along);
+      const float squared = dot(along, along);
+      const float from = squared > 0 ? dot(run.start.xy() - given.start.xy(), along) / squared : 0;
       stringanchor_.keptOfRun = KeptRun{
           .from = from, .to = from + run.length, .any = any, .whole = any && run.text.size() == given.text.size()};
       if (any) {
