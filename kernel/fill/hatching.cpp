@@ -83,6 +83,10 @@ struct JustWithin {
 /// of the spacing, not of a device step, so that every device leaves out the same lines.
 constexpr double kLeastHatchPiece = 1e-3;
 
+/// Of the spacing: a hatch line this near the lowest or the highest edge of a polygon across the lines runs along that
+/// edge, as far as a rounding can tell; a saved drawing's replay, smaller by 0.005 mm, moves an edge nearly as far.
+constexpr double kAlongAnEdge = 1e-2;
+
 /// Calls `draw(from, to)` for each stretch of a line that is to be filled, in order along the line or against it, when
 /// it is no shorter than `least`.
 template <class Draw>
@@ -282,6 +286,17 @@ bool vfagen_(int64_t capacity) {
   const Range limits = rangeAcross(clip, pass.frame);
   Range range = limits;
   if (!boundary) range = {std::max(range.low, edges.low), std::min(range.high, edges.high)};
+  // A line along the polygon's lowest or highest edge across the lines is there or not by a rounding of that edge. As
+  // when the edge lies on it, the one along the lowest is left out and the one along the highest drawn, at the edge.
+  std::optional<double> highestEdge;
+  if (!boundary && !isDense(pass.spacing)) {
+    const double graze = kAlongAnEdge * pass.spacing;
+    if (edges.low >= limits.low) range.low = edges.low + graze;
+    if (edges.high + graze <= limits.high) {
+      range.high = edges.high + graze;
+      highestEdge = edges.high;
+    }
+  }
 
   const LinePositions lines = placeLines(range, pass);
   const bool straightToDevice = pass.frame.isUnturned() && linesGoStraightToDevice();
@@ -297,6 +312,7 @@ bool vfagen_(int64_t capacity) {
     // Rounded as the vertices are, so that a line meant to pass through one does.
     auto v = static_cast<float>(lines.base + i * lines.spacing);
     if (justWithin && (i == 0 || i == lines.count - 1)) v = (*justWithin)(v);
+    if (highestEdge && v > *highestEdge) v = static_cast<float>(*highestEdge);
     const std::span<const double> crossings = hatchstate_.sweep.crossingsAt(v);
     const bool backwards = i % 2 != 0;
     if (std::ssize(crossings) > capacity) {

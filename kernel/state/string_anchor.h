@@ -25,6 +25,14 @@ struct CharacterCell {
   bool builtin = false;  ///< its end is tested short by `kBuiltinGlyphGap` of the advance
 };
 
+/// What the clip left of a run of characters, along its baseline from where the run began, in the units of its length.
+struct KeptRun {
+  float from = 0;
+  float to = 0;
+  bool any = false;    ///< some character is left
+  bool whole = false;  ///< every character is
+};
+
 struct StringAnchor {
   uint32_t serial = 0;  ///< one more for each string; the pieces of one string share it
   Point2 device;        ///< the point the string is justified about, in device units
@@ -45,6 +53,9 @@ struct StringAnchor {
   /// in device units: a device that keeps a string may place a line by the one before, as the block does.
   uint32_t lineSteps = 0;
   Point2 lineStep;
+  /// Of the last run clipped by whole characters: a replay that keeps a string's underline as lines, apart from the
+  /// characters that the device draws, cuts it to the characters left.
+  std::optional<KeptRun> keptOfRun;
 };
 inline StringAnchor stringanchor_;
 

@@ -59,9 +59,18 @@ void drawUntransformed(TextRun run) {
   const Point3 end = withZ(run.at(run.length), run.start.z);
   if (linestyles_.current.visible) {
     warnOfDepth(run.start.z);
-    if (!segstorestate_.withholdsDrawing() && clipstring_(run)) {
-      const TransformOff untransformed;
-      drawRun(run);
+    if (!segstorestate_.withholdsDrawing()) {
+      const TextRun given = run;
+      const bool any = clipstring_(run);
+      const Point2 along = chargeometry_.along();
+      const float squared = dot(along, along);
+      const float from = squared > 0 ? dot(run.start.xy() - given.start.xy(), along) / squared : 0;
+      stringanchor_.keptOfRun = KeptRun{
+          .from = from, .to = from + run.length, .any = any, .whole = any && run.text.size() == given.text.size()};
+      if (any) {
+        const TransformOff untransformed;
+        drawRun(run);
+      }
     }
   }
   vexo10_.tcur = end;

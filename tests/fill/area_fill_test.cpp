@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <limits>
 #include <set>
@@ -397,6 +398,35 @@ TEST_F(Hatching, IsTheSameWhetherAVertexLiesOnALineOrARoundingAway) {
   EXPECT_GT(onTheLine.front(), 1000);
   // The line then crosses for 3e-5, which no device can show.
   for (const float tip : {10 - 5e-6f, 10 + 5e-6f}) EXPECT_EQ(heightsOfLines(tip), onTheLine) << tip - 10;
+}
+
+// So does an edge along a hatch line at the bottom or the top of the polygon, or a rounding beside it, as a shift of
+// the drawing or a saved drawing's replay gives it: the line along the bottom is left out and the one along the top
+// drawn, at the edge and for its whole length.
+TEST_F(Hatching, IsTheSameWhetherAnEdgeLiesOnALineOrARoundingAway) {
+  vSetFillMode(1);
+  const VHatchStyle hatch = {2, 0, 0, 0, 0, 0};
+  vDefineHatchStyle(1, &hatch);
+  const auto linesOf = [&](float bottom, float top) {
+    device.clear();
+    fill({rectangle(10, 20, bottom, top)}, 1);
+    std::vector<std::array<long, 3>> lines;  // in hundredths: the height and both ends
+    for (const DrawnLine& line : device.lines()) {
+      lines.push_back({std::lround(line.from.y * 100), std::lround(std::min(line.from.x, line.to.x) * 100),
+                       std::lround(std::max(line.from.x, line.to.x) * 100)});
+    }
+    return lines;
+  };
+  const std::vector<std::array<long, 3>> onTheLines = linesOf(10, 20);
+  ASSERT_EQ(onTheLines.size(), 5u);
+  EXPECT_EQ(onTheLines.front()[0], 1200);
+  EXPECT_EQ(onTheLines.back(), (std::array<long, 3>{2000, 1000, 2000}));
+  // As far as a saved drawing's replay, 0.005 mm smaller, moves them.
+  for (const float bottom : {10 - 4e-3f, 10 - 5e-6f, 10.0f, 10 + 5e-6f, 10 + 4e-3f}) {
+    for (const float top : {20 - 4e-3f, 20 - 1e-5f, 20.0f, 20 + 1e-5f, 20 + 4e-3f}) {
+      EXPECT_EQ(linesOf(bottom, top), onTheLines) << bottom - 10 << ", " << top - 20;
+    }
+  }
 }
 
 TEST_F(Hatching, KeepsContinuousDashesInStep) {

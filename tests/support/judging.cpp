@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "tests/support/files.h"
 
@@ -109,6 +110,20 @@ void eachUnmatched(const Image& a, const Image& b, int reach, const std::vector<
     }
     return box.right - box.left < 2 && box.bottom - box.top < 2;
   };
+  // A bare pixel between ink on either side, at most two pixels off, across or along the rows or a diagonal: where two
+  // pieces of a wide line meet, they may miss a pixel or two across the line, which may open to the line's edge.
+  const auto gap = [](const Image& image, int x, int y) {
+    if (image.at(x, y) != kWhitePixel) return false;
+    const auto inked = [&](int u, int v) {
+      return u >= 0 && v >= 0 && u < image.width && v < image.height && image.at(u, v) != kWhitePixel;
+    };
+    for (const auto& [du, dv] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
+      const bool ahead = inked(x + du, y + dv) || inked(x + 2 * du, y + 2 * dv);
+      const bool behind = inked(x - du, y - dv) || inked(x - 2 * du, y - 2 * dv);
+      if (ahead && behind) return true;
+    }
+    return false;
+  };
   const auto among = [](int32_t colour, const std::vector<int32_t>& colours) {
     return std::ranges::any_of(colours, [colour](int32_t other) {
       return std::ranges::all_of(std::array{16, 8, 0}, [&](int shift) {
@@ -120,16 +135,18 @@ void eachUnmatched(const Image& a, const Image& b, int reach, const std::vector<
     for (int y = 0; y < from.height; ++y) {
       for (int x = 0; x < from.width; ++x) {
         int r = reach;
-        bool edgesMove = false, specks = false, listed = false;
+        bool edgesMove = false, specks = false, listed = false, holes = false;
         for (const Leeway& leeway : leeways) {
           if (!leeway.box.contains(x, y)) continue;
           r = std::max(r, leeway.reach);
           edgesMove |= leeway.edgesMove || (leeway.baresMove && from.at(x, y) == kWhitePixel);
           specks |= leeway.specksMayVanish;
+          holes |= leeway.holesMayShow;
           listed |= among(from.at(x, y), leeway.colours);
         }
         if (!listed && !near(to, x, y, r, from.at(x, y)) && !(edgesMove && near(from, x, y, r, to.at(x, y))) &&
-            !(specks && from.at(x, y) != kWhitePixel && speck(from, x, y, from.at(x, y))))
+            !(specks && from.at(x, y) != kWhitePixel && speck(from, x, y, from.at(x, y))) &&
+            !(holes && (gap(from, x, y) || gap(to, x, y))))
           unmatched(x, y, fromA);
       }
     }

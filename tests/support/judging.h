@@ -73,6 +73,9 @@ struct Leeway {
   /// white pixel also matches when the colour that the other image has there lies that near in its own. Unlike
   /// `edgesMove`, a stroke that is missing or moved further is still found by its own pixels.
   bool baresMove = false;
+  /// A wide line of butt-ended pieces, which may miss a pixel across it where two pieces meet: a pixel also matches
+  /// where either image is bare with ink on either side, at most two pixels off.
+  bool holesMayShow = false;
 };
 
 /// The pixels of `a` whose colour `b` has nowhere within `reach` pixels, and the reverse: the file keeps points on a

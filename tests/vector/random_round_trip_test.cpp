@@ -65,6 +65,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -107,6 +108,14 @@ const std::vector<uint64_t> kFixedSeeds = {
     1188,
     // saved drawings: a dot fitted into the stretched strip
     1033,
+    // saved drawings: turned cells a pixel wider
+    1064,
+    // saved drawings: wide curves whose butt-ended pieces miss a pixel across them where they meet, in other places
+    1005,
+    1045,
+    1051,
+    // saved drawings: the program's move after a turned string, which the replay took for the string's own pen
+    1088,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -127,17 +136,20 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "fitted-text on the metafiles' fits"},
       {7,
        {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: on the "
-       "thinnest pen a string's weight thickens each device's own pen, and that string's strokes and underline come "
-       "back thinner than drawn (0.21 mm and the thinnest line, against 0.35 and 0.46 mm)"},
+       "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: a string's "
+       "weight thickens the PNG's own pen of 0.33 mm, but the saved device's own pen is its thinnest line, which "
+       "strings are weighted from as from the nominal 0.2 mm pen, so its strokes and underline come back thinner "
+       "(0.21 mm and the thinnest line, against 0.35 and 0.46 mm); the file holds such a string as one in width 0, "
+       "and a replay that weighted width 0 from its own pen would break those"},
       {1033,
        {"CGMBI-option2", "CGMBR-option2", "CGMCHI-option2", "CGMCHR-option2"},
        "not yet diagnosed: a pixel where a thin spline leaves the fitted paper at its top edge, over a filled letter "
        "of font 11; it came with writing the fitted file at the PNG's tolerance, which mends seed 3 and others"},
       {20,
        {"savdra-map0", "savpic-map0"},
-       "not yet diagnosed: a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M; the "
-       "letters are placed as drawn"},
+       "a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M: the replay leaves a sliver "
+       "of bare pixels, one high, between the k's stroke and the M's, which touch in the live drawing; each edge lies "
+       "within a pixel of the live one, but the live drawing has no bare pixel near the sliver's middle"},
   };
   std::vector<OpenFault> each;
   for (const auto& [seed, paths, fault] : faults) {
@@ -457,7 +469,7 @@ std::string openFaultReport() {
 /// A live drawing and where on it the elements lie that a format may move.
 struct Live {
   Image image;
-  std::vector<PixelBox> cells, markers, wideLines, wideDashes;
+  std::vector<PixelBox> cells, markers, wideLines, wideDashes, wideCurves;
   /// How it was drawn, to draw its elements alone.
   Draw setUp;
   Scene scene;
@@ -524,6 +536,17 @@ std::vector<std::pair<SceneElement, PixelBox>> stringBoxes(const Live& live) {
   return boxes;
 }
 
+/// Wide solid curves and arcs, which are polylines of butt-ended pieces: "on the image devices their butt-ended pieces
+/// also miss single pixels across the line where they meet" (lines.md), and the pieces meet where each drawing's chords
+/// end, so one drawing may have ink where the other has such a hole.
+std::vector<PixelBox> wideCurveBoxes(const Scene& scene) {
+  Scene curves = scene;
+  std::erase_if(curves.elements, [](const SceneElement& e) {
+    return (e.kind != ElementKind::Curve && e.kind != ElementKind::Arc) || e.pen.dash != 0;
+  });
+  return wideLineBoxes(curves, false);
+}
+
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
               void (*draw)(const Scene&, const SceneDrawing&) = drawScene) {
   Live live = {.setUp = setUp, .scene = scene, .how = how, .draw = draw};
@@ -534,6 +557,7 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
     live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
     live.wideLines = wideLineBoxes(scene, false);
     live.wideDashes = wideLineBoxes(scene, true);
+    live.wideCurves = wideCurveBoxes(scene);
   });
   return live;
 }
@@ -558,8 +582,20 @@ Verdict replayOnPng(const Live& live, const Draw& setUp, const Draw& replay, Mes
   return verdict;
 }
 
-void addCellLeeway(Verdict& verdict, const Live& live) {
-  for (const PixelBox& box : live.cells) verdict.leeways.push_back({box, kPixelsPerMillimetre, true});
+/// A saved drawing's pixels are 1 mm wide, "so the edges of a cell array may come back a millimetre away. A replay
+/// places them with the rest of the drawing, the transformation included, over the upright rectangle between their
+/// transformed corners" (saved-drawings.md): a corner a millimetre away across and up the file's paper, turned with
+/// the scene, moves the upright rectangle's edge by up to the turn's cosine and sine together.
+void addCellLeeway(Verdict& verdict, const Live& live, const Scene& scene) {
+  constexpr float kTurn = 25 * std::numbers::pi_v<float> / 180;  // as the scene's placement turns
+  const bool turned = scene.placement == ScenePlacement::Turn;
+  const int reach = turned ? static_cast<int>(std::ceil(kPixelsPerMillimetre * (std::cos(kTurn) + std::sin(kTurn))))
+                           : kPixelsPerMillimetre;
+  const int grown = reach - kPixelsPerMillimetre;
+  for (const PixelBox& box : live.cells) {
+    verdict.leeways.push_back(
+        {{box.left - grown, box.top - grown, box.right + grown, box.bottom + grown}, reach, true});
+  }
 }
 
 /// A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing "their
@@ -680,7 +716,8 @@ Paths savedPaths(MessageCatcher& messages) {
                                 : drawLive("live.png", [] {}, scene, {.viewport = r.viewport, .shrink = shrink});
       Verdict verdict = replayOnPng(
           live, [&] { placeScene(scene, placed); }, [&] { r.replay(r.file); }, messages);
-      addCellLeeway(verdict, live);
+      addCellLeeway(verdict, live, scene);
+      for (const PixelBox& box : live.wideCurves) verdict.leeways.push_back({.box = box, .holesMayShow = true});
       return verdict;
     });
   }
@@ -811,7 +848,7 @@ Paths metafilePaths(MessageCatcher& messages) {
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
-        addCellLeeway(verdict, live);
+        addCellLeeway(verdict, live, scene);
         addWideLineLeeway(verdict, live, integer);
         if (integer) addLetterLeeway(verdict, stringBoxes(live));
         if (placed && reshapes(scene)) {
@@ -893,7 +930,7 @@ Paths fittingPaths(MessageCatcher& messages) {
                              vSetViewportMode(0);
                            },
                            [&] { replay("scene.file"); }, messages);
-                       addCellLeeway(verdict, live);
+                       addCellLeeway(verdict, live, scene);
                        if (metafile) {
                          addWideLineLeeway(verdict, live, integer);
                          const auto strings = stringBoxes(live);

@@ -1276,9 +1276,9 @@ TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
 // A string's underline and weighted strokes are a step of weight thicker for each 8 mm of the characters' size on the
 // paper. A replay that scales the drawing, as a stretched viewport at the file's numbers or as a picture does, draws
 // the characters at another size there, and must give their lines the weight of that size, not the file's width scaled.
-TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) {
-  const Draw text = [] {
-    vSetLineWidth(1.5f);
+void expectWeightedTextReplays(const Draw& setPen) {
+  const Draw text = [setPen] {
+    setPen();
     vSetCharSize(9, 12);
     vMoveTo2D(20, 150);
     vDisplayStr("*Sunder*A lined");
@@ -1297,6 +1297,18 @@ TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) 
   // At true size the characters keep their size, and so do the file's widths.
   const Image plain = png("plain.png", onSquarePaper(text));
   EXPECT_EQ(unmatchedPixels(plain, png("replayed.png", onSquarePaper([] { replayDrawing("weight.sav", 0); }))), 0);
+}
+
+TEST_F(SavedReplay, UnderlinesAndWeightedStrokesTakeTheWeightOfTheReplayedSize) {
+  // The weight thickens the program's width, or a nominal pen where the string is drawn in the thinnest line.
+  const std::pair<const char*, Draw> pens[] = {
+      {"wide", [] { vSetLineWidth(1.5f); }},
+      {"thinnest", [] { vSetLineWidth(0); }},
+  };
+  for (const auto& [pen, setPen] : pens) {
+    SCOPED_TRACE(pen);
+    expectWeightedTextReplays(setPen);
+  }
   messages.take();
 }
 
@@ -1399,6 +1411,38 @@ TEST_F(SavedReplay, StringsKeepTheirAnchorsUnderATransformation) {
   messages.take();
 }
 
+// A move that the program makes after a string is its own, and the transformation places it, however near the
+// string's baseline it lies: it must not be taken for the pen that the string left, which goes with the string.
+TEST_F(SavedReplay, AMoveAfterAStringIsTheProgramsOwn) {
+  const Draw draw = [] {
+    vSetCharSize(4, 5);
+    vSetStrJustify(1);
+    vSetStrAngle(-60);
+    drawText(60, 70, "right justified");
+    vMoveTo2D(45, 96);  // on the string's baseline
+    vDrawLineTo2D(150, 150);
+    vSetStrJustify(-1);
+    vSetStrAngle(0);
+    drawText(20, 30, "left");
+    vMoveTo2D(30, 30);
+    vDrawLineTo2D(120, 20);
+  };
+  drawOn(vSavdra, "move.sav", onSquarePaper(draw));
+  drawOn(vSavpic, "move.pic", onSquarePaper(draw));
+  const Placement& turn = kPlacements[2];
+  const Image live = png("live.png", onSquarePaper(placed(turn, draw)));
+  EXPECT_GT(inked(live), 400);
+  const std::pair<const char*, Draw> replays[] = {
+      {"drawing", [] { replayDrawing("move.sav"); }},
+      {"numbers", [] { replayDrawing("move.sav", 3); }},
+      {"picture", [] { replayPicture("move.pic"); }},
+  };
+  for (const auto& [name, replay] : replays) {
+    EXPECT_EQ(unmatchedPixels(live, png("replayed.png", onSquarePaper(placed(turn, replay)))), 0) << name;
+  }
+  messages.take();
+}
+
 // Text is clipped by whole characters. A saved drawing keeps the strokes and fills of fonts other than 0, and with
 // them the cell of each character, so that a replay that takes a string across the edge leaves out the characters
 // that the live drawing leaves out, and its underline runs under those that are left.
@@ -1441,6 +1485,13 @@ TEST_F(SavedReplay, StringsAcrossTheEdgeLoseWholeCharacters) {
        [] {
          vSetCharFont(5);
          drawText(120, 60, "*/slanted *Sunder*A*| end");
+       }},
+      // The file keeps these as text, which the replay's device draws, and their underline as lines after it.
+      {"the device's characters, underlined, left edge",
+       {-75, 0},
+       [] {
+         vSetStrJustify(1);
+         drawText(100, 100, "*Sunder*A lined");
        }},
   };
   for (const EdgeCase& edge : cases) {

@@ -412,10 +412,15 @@ void putMoveToStringsEnd() {
 /// scales the drawing can weigh the string's own widths again and leave the program's as they are.
 void markString(DriverOp op) {
   const bool width = op == DriverOp::LineWidth && savdrawwriter_.inSegment;
-  if (!draws(op) && !width) return;
   DeviceState& state = savdrawwriter_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
+  // A move after the string is the program's own, which a replay must not take for the pen that the string left.
+  if (op == DriverOp::MoveTo && !inString && std::exchange(state.stringOpen, false)) {
+    body().command(Code::StringEnd);
+    return;
+  }
+  if (!draws(op) && !width) return;
   if (inString ? state.stringOpen && state.anchoredString == anchor.serial : !state.stringOpen) return;
   Writer& writer = body();
   if (std::exchange(state.stringOpen, false)) {

@@ -114,6 +114,19 @@ void Player::enterCell() {
       cells.kept ? std::pair{std::min(cells.kept->first, from), std::max(cells.kept->second, to)} : std::pair{from, to};
 }
 
+/// Characters that the device draws from the file's text are clipped whole as they are drawn. The file keeps their
+/// underline as lines, which follow them, and which are cut to the characters left, as for the cells of strokes.
+void Player::keepCharactersDrawn(Point2 pieceStart) {
+  const std::optional<KeptRun> kept = std::exchange(stringanchor_.keptOfRun, std::nullopt);
+  if (!kept || (kept->whole && !cells_)) return;
+  Cells& cells = cells_ ? *cells_ : cells_.emplace(Cells{});
+  cells.inCell = cells.leftOut = false;
+  cells.anyLeftOut = cells.anyLeftOut || !kept->whole;
+  cells.origin = pieceStart;
+  cells.along = text_->along;
+  cells.kept = kept->any ? std::optional(std::pair{kept->from, kept->to}) : std::nullopt;
+}
+
 /// The pen still goes where a line left out would have taken it.
 bool Player::leavesOut(Code code) {
   if (!cells_ || !cells_->anyLeftOut) return false;
@@ -220,7 +233,11 @@ bool Player::drawsText(Code code) {
   }
   if (code == Code::Fill) return fill(true);
   if (text_->anchored) text_->back = std::min(text_->back, dot(vexo10_.tcur.xy() - text_->placedStart, text_->along));
+  const Point2 pieceStart = text_->fileStart + (vexo10_.tcur.xy() - text_->placedStart);
+  stringanchor_.keptOfRun.reset();
   if (!draw(code)) return false;
+  // A file that marks where its strings start and end marks what belongs to each.
+  if (piece && text_->anchored) keepCharactersDrawn(pieceStart);
   text_->reach = std::max(text_->reach, dot(vexo10_.tcur.xy() - text_->placedStart, text_->along));
   return true;
 }

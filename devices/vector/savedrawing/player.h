@@ -65,6 +65,7 @@ class Player {
   };
 
   void enterCell();
+  void keepCharactersDrawn(Point2 pieceStart);
   bool leavesOut(Code code);
   void underlineKept(Code code);
 
