@@ -134,13 +134,6 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "a hole of one pixel inside a letter of font 3, 1.4 mm high at -86 degrees in the stretched strip, closes: the "
        "replayed ink lies within 0.03 px of the live ink, its strokes as wide, but a gap of a pixel has no leeway, as "
        "fitted-text on the metafiles' fits"},
-      {7,
-       {"savdra-map3", "savdra-picture", "savpic-map3", "savpic-picture"},
-       "a pixel where the underline of font 3 at 44 degrees in the device's pen crosses the wide line 7: a string's "
-       "weight thickens the PNG's own pen of 0.33 mm, but the saved device's own pen is its thinnest line, which "
-       "strings are weighted from as from the nominal 0.2 mm pen, so its strokes and underline come back thinner "
-       "(0.21 mm and the thinnest line, against 0.35 and 0.46 mm); the file holds such a string as one in width 0, "
-       "and a replay that weighted width 0 from its own pen would break those"},
       {1033,
        {"CGMBI-option2", "CGMBR-option2", "CGMCHI-option2", "CGMCHR-option2"},
        "not yet diagnosed: a pixel where a thin spline leaves the fitted paper at its top edge, over a filled letter "
