@@ -45,6 +45,11 @@ struct StringAnchor {
   /// in device units: a device that keeps a string may place a line by the one before, as the block does.
   uint32_t lineSteps = 0;
   Point2 lineStep;
+  /// While the pen of a string's underline or strokes is weighed for the size of its characters on the paper: the
+  /// boldness that it gave, a step of weight for each 8 mm. A device that keeps the drawing for a replay at another
+  /// size keeps it, so that the replay can weigh the pen for the size there; one more serial for each change.
+  std::optional<float> penBoldness;
+  uint32_t penSerial = 0;
 };
 inline StringAnchor stringanchor_;
 
