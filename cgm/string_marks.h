@@ -26,4 +26,26 @@ inline constexpr std::string_view kPointOffPicture = " OFF THE PICTURE BY ";
 inline constexpr int32_t kLineMarkIdentifier = 7394;
 inline constexpr std::string_view kNextLineBy = "NEXT LINE BY ";
 
+/// Marks that other readers, and the library's before them, pass over: within a string, one comes before the elements
+/// of each character that the library strokes or fills, with the cell that the string's clip tests, and one after the
+/// last, before the string's own lines such as its underline. The cell is given by three corners, in VDC along x and
+/// y: the bottom of its start, the bottom of its end, a whole advance along, and the top of its start. A reader that
+/// takes the string across an edge leaves out each character whose cell the edge cuts, as a string is clipped, and
+/// keeps the underline under those it keeps.
+inline constexpr int32_t kCellMarkIdentifier = 7395;
+inline constexpr std::string_view kCellAt = "CHARACTER CELL ";
+/// The built-in glyphs end short of their advance, by `kBuiltinGlyphGap` of it, where their cell is tested.
+inline constexpr std::string_view kBuiltinCellAt = "BUILT-IN CHARACTER CELL ";
+inline constexpr std::string_view kNoCell = "NO CHARACTER CELL";
+
+/// Marks that other readers, and the library's before them, pass over: within a string, one says that the lines that
+/// follow, of its underline or its strokes, have a width weighed for the size of its characters on the paper, with
+/// the boldness that gave, a step of weight for each 8 mm, and how many VDC units a millimetre of that size took; and
+/// one says when they no longer have. A reader that draws the characters at another size on its paper can weigh the
+/// width again for that size, as the program's own characters are weighed.
+inline constexpr int32_t kPenMarkIdentifier = 7396;
+inline constexpr std::string_view kPenWeighedBy = "PEN WEIGHED BY ";
+inline constexpr std::string_view kPenVdcPerMillimetre = " AT VDC A MILLIMETRE ";
+inline constexpr std::string_view kPenNotWeighed = "PEN NOT WEIGHED";
+
 }  // namespace vexo::cgm

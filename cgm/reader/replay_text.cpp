@@ -1,4 +1,6 @@
 /// Text, which is laid out a character at a time so that it can take any path and spacing.
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -9,6 +11,12 @@
 #include "draw2d/text/text_output.h"
 #include "draw2d/text/text_records.h"
 #include "kernel/frame/entry_check.h"
+#include "kernel/state/clip_state.h"
+#include "kernel/state/device_block.h"
+#include "kernel/state/scoped.h"
+#include "kernel/state/string_anchor.h"
+#include "kernel/text/text.h"
+#include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
 
 namespace vexo::cgm::reader {
@@ -108,16 +116,54 @@ std::optional<Point2> placedBlockPoint(Point2 from, Point2 step) {
   return blockLine->placedStart;
 }
 
+/// `N` pairs of numbers, each pair a point, and nothing after them.
+template <size_t N>
+std::optional<std::array<Point2, N>> pointsIn(std::string_view numbers) {
+  std::array<Point2, N> points;
+  const char* at = numbers.data();
+  const char* const end = at + numbers.size();
+  for (size_t i = 0; i < 2 * N; ++i) {
+    float& number = i % 2 == 0 ? points[i / 2].x : points[i / 2].y;
+    if (i > 0 && (at == end || *at++ != ' ')) return std::nullopt;
+    const auto read = std::from_chars(at, end, number);
+    if (read.ec != std::errc{} || !std::isfinite(number)) return std::nullopt;
+    at = read.ptr;
+  }
+  if (at != end) return std::nullopt;
+  return points;
+}
+
 /// The two numbers that follow the mark of a string whose point lies off the picture.
 std::optional<Point2> offsetIn(std::string_view numbers) {
-  Point2 offset;
-  const char* const end = numbers.data() + numbers.size();
-  const auto x = std::from_chars(numbers.data(), end, offset.x);
-  if (x.ec != std::errc{} || x.ptr == end || *x.ptr != ' ') return std::nullopt;
-  const auto y = std::from_chars(x.ptr + 1, end, offset.y);
-  if (y.ec != std::errc{} || y.ptr != end || !std::isfinite(offset.x) || !std::isfinite(offset.y)) return std::nullopt;
-  return offset;
+  const std::optional<std::array<Point2, 1>> offset = pointsIn<1>(numbers);
+  if (!offset) return std::nullopt;
+  return (*offset)[0];
 }
+
+/// The characters of a marked string that the file keeps as strokes and fills, each after a mark with the cell that
+/// it had: one whose cell the clip limits cut where the string is placed is left out whole, as a string's characters
+/// are, and the lines that follow the characters, as an underline, run under those kept.
+struct StringCells {
+  bool inCell = false;  ///< what follows belongs to a character, not to the string as a whole
+  bool leftOut = false;
+  bool anyLeftOut = false;
+  Point2 origin;  ///< the bottom of the first cell's start, in the picture as the file gives it
+  Point2 along;   ///< a unit along the baseline
+  std::optional<std::pair<float, float>> kept;  ///< the reach of those kept along the baseline, from `origin`
+  float stringSlant = 0;  ///< of the letters where the string starts, which its own lines are placed by
+};
+std::optional<StringCells> cells;
+
+/// The width of the lines that follow in a marked string is weighed for its characters' size on the file's paper: by
+/// this boldness, at this many VDC units a millimetre of that size.
+struct PenWeight {
+  float boldness = 0;
+  float vdcPerMillimetre = 1;
+};
+std::optional<PenWeight> penWeight;
+
+/// How much wider than the program's width a boldness makes a line.
+float widening(float boldness) { return boldness >= 0 ? 1 + boldness : 1 / (1 - boldness); }
 
 /// Where the piece that starts at `start` in the picture is drawn, and the run that it then belongs to.
 void placePiece(const UprightPlacement& upright, Point2 start, Point2 baseline, float height) {
@@ -161,6 +207,8 @@ class LettersAsProgramsOwn {
 
 void endTextRun() {
   textRun.reset();
+  cells.reset();
+  penWeight.reset();
   anchorFollows.reset();
   anchorOffset = {};
   lineStepFollows.reset();
@@ -184,7 +232,94 @@ void markLine(std::string_view mark) {
   if (off) anchorOffset = *off;
 }
 
+/// The cell of the character whose elements follow, which is left out if the clip cuts it where the string is placed.
+void markCell(std::string_view mark) {
+  if (!inMarkedString()) return;
+  StringCells& marked = cells ? *cells : cells.emplace(StringCells{.stringSlant = textRun->slant});
+  marked.leftOut = false;
+  marked.inCell = false;
+  textRun->slant = marked.stringSlant;
+  const bool builtin = mark.starts_with(kBuiltinCellAt);
+  if (!builtin && !mark.starts_with(kCellAt)) return;
+  mark.remove_prefix(builtin ? kBuiltinCellAt.size() : kCellAt.size());
+  const std::optional<std::array<Point2, 3>> corners = pointsIn<3>(mark);
+  if (!corners) return;
+  marked.inCell = true;
+  const auto [start, end, top] = *corners;
+  if (!marked.kept && !marked.anyLeftOut) {
+    const float advance = length(end - start);
+    marked.origin = start;
+    marked.along = advance > 0 ? (end - start) / advance : textRun->baseline;
+  }
+  const Point2 up = top - start;
+  // The letters of a piece may lean otherwise than those where the string starts.
+  if (const float height = cross(end - start, up); height != 0) {
+    textRun->slant = std::atan(dot(end - start, up) / height) / kRadiansPerDegree;
+  }
+  const Point2 tested = builtin ? end - kBuiltinGlyphGap * (end - start) : end;
+  const UprightPlacement upright(UprightPlacement::kCharacters);
+  const auto place = [](Point2 p) {
+    const Point4 transformed = transformpoint2_(textRun->placed(p));
+    return Point2{transformed.x, transformed.y};
+  };
+  marked.leftOut = !cellInsideLimits(std::array{place(start), place(top), place(tested + up), place(tested)});
+  marked.anyLeftOut = marked.anyLeftOut || marked.leftOut;
+  if (marked.leftOut) return;
+  const float from = dot(start - marked.origin, marked.along);
+  const float to = from + dot(end - start, marked.along);
+  marked.kept = marked.kept ? std::pair{std::min(marked.kept->first, from), std::max(marked.kept->second, to)}
+                            : std::pair{from, to};
+}
+
+/// A line after the string's characters, as its underline, cut to the reach of those kept; none if none is kept.
+std::optional<std::pair<Point2, Point2>> underKept(Point2 from, Point2 to) {
+  const StringCells& marked = *cells;
+  const Point2 direction = to - from;
+  if (magnitude(cross(marked.along, direction)) > 1e-2f * length(direction)) return std::pair{from, to};
+  if (!marked.kept) return std::nullopt;
+  const auto cut = [&](Point2 p) {
+    const float along = dot(p - marked.origin, marked.along);
+    return p + (std::clamp(along, marked.kept->first, marked.kept->second) - along) * marked.along;
+  };
+  from = cut(from);
+  to = cut(to);
+  if (from == to) return std::nullopt;
+  return std::pair{from, to};
+}
+
+void markPenWeight(std::string_view mark) {
+  penWeight.reset();
+  if (!inMarkedString() || !mark.starts_with(kPenWeighedBy)) return;
+  mark.remove_prefix(kPenWeighedBy.size());
+  const size_t at = mark.find(kPenVdcPerMillimetre);
+  if (at == std::string_view::npos) return;
+  PenWeight weight;
+  const std::string_view boldness = mark.substr(0, at), scale = mark.substr(at + kPenVdcPerMillimetre.size());
+  const auto readBoldness = std::from_chars(boldness.data(), boldness.data() + boldness.size(), weight.boldness);
+  const auto readScale = std::from_chars(scale.data(), scale.data() + scale.size(), weight.vdcPerMillimetre);
+  const bool whole = readBoldness.ec == std::errc{} && readBoldness.ptr == boldness.data() + boldness.size() &&
+                     readScale.ec == std::errc{} && readScale.ptr == scale.data() + scale.size();
+  if (!whole || !std::isfinite(weight.boldness) || !(weight.vdcPerMillimetre > 0) ||
+      !std::isfinite(weight.vdcPerMillimetre)) {
+    return;
+  }
+  penWeight = weight;
+}
+
+/// The file's width of a string's weighed line, weighed again for the size that its characters have on the paper
+/// where the program draws them as its own: in a stretched viewport they have another size there.
+float weighedAgain(float width) {
+  if (!penWeight || !lettersAsProgramsOwn()) return width;
+  // As the kernel weighs the program's characters: a millimetre of the file's size, in the program's units, on the
+  // paper.
+  const float replayedPerFileMillimetre =
+      userLength(penWeight->vdcPerMillimetre) * vexo10_.resolution / vexo10_.setupresolution * viewport_.scale.y;
+  return width * widening(penWeight->boldness * replayedPerFileMillimetre) / widening(penWeight->boldness);
+}
+
 void markString(int32_t identifier, std::string_view mark) {
+  if (identifier == kPenMarkIdentifier) return markPenWeight(mark);
+  if (identifier == kCellMarkIdentifier) return markCell(mark);
   if (identifier == kLineMarkIdentifier) return markLine(mark);
   if (identifier != kStringMarkIdentifier) return;
   endTextRun();
@@ -205,6 +340,7 @@ bool inMarkedString() { return textRun && textRun->anchored; }
 
 bool drawInMarkedString(void (*draw)()) {
   if (!inMarkedString()) return false;
+  if (cells && cells->leftOut) return true;
   // The filled letters of an outline font.
   const UprightPlacement upright(UprightPlacement::kCharacters);
   for (int32_t i = 0; i < cgmpoints_.count; ++i) {
@@ -219,9 +355,21 @@ bool drawInMarkedString(void (*draw)()) {
 bool drawUnderline(const PointList& points) {
   if (!textRun) return false;
   if (textRun->anchored) {
+    if (cells && cells->leftOut) return true;
     // Underlines and slanted letters, which the library writes as lines.
     const UprightPlacement upright(UprightPlacement::kCharacters);
-    cgmlineattr_();
+    {
+      Measure& width = cgmreplay_.line.width;
+      const ScopedValue weighed(width.value, weighedAgain(width.value));
+      cgmlineattr_();
+    }
+    if (cells && cells->anyLeftOut && !cells->inCell && points.count == 2) {
+      if (const auto kept = underKept(points[0], points[1])) {
+        moveTo(textRun->placed(kept->first));
+        lineTo(textRun->placed(kept->second));
+      }
+      return true;
+    }
     moveTo(textRun->placed(points[0]));
     for (int32_t i = 1; i < points.count; ++i) lineTo(textRun->placed(points[i]));
     return true;

@@ -25,7 +25,9 @@ struct StringMarks {
   uint32_t serial = 0;
   bool open = false;
   bool marked = false;
-  uint32_t lineSteps = 0;  ///< of text blocks, when the last point was written
+  uint32_t lineSteps = 0;   ///< of text blocks, when the last point was written
+  uint32_t cellSerial = 0;  ///< of the character cell written last
+  uint32_t penSerial = 0;   ///< of the weighing of the string's pen written last
 };
 StringMarks stringmarks_;
 
@@ -44,16 +46,17 @@ bool draws(DriverOp op) {
   }
 }
 
+void appendNumber(std::string& data, float number) {
+  std::array<char, 32> digits{};
+  data.append(digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr);
+}
+
 /// `mark` followed by the two numbers of `offset`, in VDC.
 std::string withOffset(std::string_view mark, std::string_view name, Point2 offset) {
   std::string data = std::string(mark) + std::string(name);
-  std::array<char, 32> digits{};
-  const auto put = [&](float along) {
-    data.append(digits.data(), std::to_chars(digits.begin(), digits.end(), along).ptr);
-  };
-  put(offset.x);
+  appendNumber(data, offset.x);
   data += ' ';
-  put(offset.y);
+  appendNumber(data, offset.y);
   return data;
 }
 
@@ -101,6 +104,45 @@ void markNewLine(DriverOp op, StringMarks& marks, const StringAnchor& anchor) {
   writePoint(op, start);
 }
 
+/// Says which character the strokes and fills that follow belong to, or that they belong to none, so that a reader can
+/// leave out whole characters that its clip cuts.
+void writeCell(const std::optional<CharacterCell>& cell) {
+  flushPolyline();
+  if (!cell) return cgmoappldata_(kCellMarkIdentifier, kNoCell);
+  std::string data(cell->builtin ? kBuiltinCellAt : kCellAt);
+  for (const Point2 corner : {cell->start, cell->end, cell->top}) {
+    const Point2 vdc = vexo10_.resolution * corner;
+    appendNumber(data, vdc.x);
+    data += ' ';
+    appendNumber(data, vdc.y);
+    data += ' ';
+  }
+  data.pop_back();
+  cgmoappldata_(kCellMarkIdentifier, data);
+}
+
+void markCell(StringMarks& marks, const StringAnchor& anchor) {
+  if (std::exchange(marks.cellSerial, anchor.cellSerial) != anchor.cellSerial) writeCell(anchor.cell);
+}
+
+/// Says whether the width of the lines that follow is weighed for the size of the string's characters, and by how
+/// much, so that a reader that draws them at another size can weigh it for that size.
+void writePenWeight(const std::optional<float>& boldness) {
+  flushPolyline();
+  if (!boldness) return cgmoappldata_(kPenMarkIdentifier, kPenNotWeighed);
+  std::string data(kPenWeighedBy);
+  appendNumber(data, *boldness);
+  data += kPenVdcPerMillimetre;
+  // VDC are device units times the resolution, and the boldness counts a size in device units over the resolution
+  // that the driver gave, so a millimetre of it is that many VDC.
+  appendNumber(data, vexo10_.setupresolution);
+  cgmoappldata_(kPenMarkIdentifier, data);
+}
+
+void markPenWeight(StringMarks& marks, const StringAnchor& anchor) {
+  if (std::exchange(marks.penSerial, anchor.penSerial) != anchor.penSerial) writePenWeight(anchor.penBoldness);
+}
+
 /// Brackets what a string draws, its characters and the lines of its underline or slanted letters, with marks that the
 /// library's own reader places the string by, as a program's transformation places it.
 void markStrings(DriverOp op) {
@@ -109,18 +151,31 @@ void markStrings(DriverOp op) {
   StringMarks& marks = stringmarks_;
   const StringAnchor& anchor = stringanchor_;
   const bool inString = anchor.depth > 0;
-  if (inString && marks.open && marks.serial == anchor.serial) return markNewLine(op, marks, anchor);
+  if (inString && marks.open && marks.serial == anchor.serial) {
+    markNewLine(op, marks, anchor);
+    if (!marks.marked) return;
+    markPenWeight(marks, anchor);
+    markCell(marks, anchor);
+    return;
+  }
   if (!inString && !marks.open) return;
   flushPolyline();
   if (std::exchange(marks.marked, false)) cgmoappldata_(kStringMarkIdentifier, kStringEnds);
   const std::optional<std::string> line = nextLine(marks, anchor);
-  marks = {.serial = anchor.serial, .open = inString, .lineSteps = anchor.lineSteps};
+  marks = {.serial = anchor.serial,
+           .open = inString,
+           .lineSteps = anchor.lineSteps,
+           .cellSerial = anchor.cellSerial,
+           .penSerial = anchor.penSerial};
   if (!inString) return;
   cgmoappldata_(kStringMarkIdentifier,
                 placedBy(anchor.untransformed ? kBlockLineBegins : kStringBegins, anchor.device));
   if (line && anchor.untransformed) cgmoappldata_(kLineMarkIdentifier, *line);
   writePoint(op, anchor.device);
   marks.marked = true;
+  if (anchor.penBoldness) writePenWeight(anchor.penBoldness);
+  // The device's own characters have no cells; the reader clips them by whole characters as it draws them.
+  if (anchor.cell) writeCell(anchor.cell);
 }
 
 /// Operations that end the pending polyline before they do anything else, even if they are then declined.

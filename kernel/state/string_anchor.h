@@ -56,6 +56,11 @@ struct StringAnchor {
   /// Of the last run clipped by whole characters: a replay that keeps a string's underline as lines, apart from the
   /// characters that the device draws, cuts it to the characters left.
   std::optional<KeptRun> keptOfRun;
+  /// While the pen of a string's underline or strokes is weighed for the size of its characters on the paper: the
+  /// boldness that it gave, a step of weight for each 8 mm. A device that keeps the drawing for a replay at another
+  /// size keeps it, so that the replay can weigh the pen for the size there; one more serial for each change.
+  std::optional<float> penBoldness;
+  uint32_t penSerial = 0;
 };
 inline StringAnchor stringanchor_;
 

@@ -126,7 +126,10 @@ struct [[nodiscard]] TextPen {
   }
   TextPen(const TextPen&) = delete;
   TextPen& operator=(const TextPen&) = delete;
-  ~TextPen() { linestyleresend_(0); }
+  ~TextPen() {
+    weighedBy(std::nullopt);
+    linestyleresend_(0);
+  }
 
   /// Text that was asked to be stroked, in no particular weight, is drawn like any other line.
   static bool followsLine() {
@@ -140,7 +143,14 @@ struct [[nodiscard]] TextPen {
 
   float widthFor(float boldness) const {
     const float base = lessornearlyequal_(lineWidth, 0) ? nominalPenWidth() : lineWidth;
+    weighedBy(boldness != 0 ? std::optional(boldness) : std::nullopt);
     return boldness > 0 ? (boldness + 1) * base : boldness < 0 ? base / (1 - boldness) : 0;
+  }
+
+  static void weighedBy(std::optional<float> boldness) {
+    if (stringanchor_.penBoldness == boldness) return;
+    stringanchor_.penBoldness = boldness;
+    ++stringanchor_.penSerial;
   }
 
   void takeGlyphWeight() const {

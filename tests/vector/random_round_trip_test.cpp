@@ -29,6 +29,9 @@
 ///   (cgm.md), and the live one between where the program's two corners go, so under a turn cell arrays are left out;
 /// - a metafile "ends at its paper's edge" (cgm.md), so under option 3 in a transformed scene the live drawing cuts
 ///   what may reach beyond the paper where the transformation places the paper's edge;
+/// - under option 3 "letters that lay off the paper when the file was written are not in it", and "the strokes of
+///   letters in a wide pen end at that paper's edge" (cgm.md), so in a transformed scene strings that reach the file's
+///   paper's edge are left out;
 /// - a true colour "takes ... the entry after the highest one defined", and pixels and cells go "at one millimetre a
 ///   pixel" (cgm.md), so what is drawn in indexes the scene never defined, once a true colour is set, and cell arrays
 ///   narrower or lower than a millimetre are left out of the metafile paths;
@@ -116,6 +119,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     1051,
     // saved drawings: the program's move after a turned string, which the replay took for the string's own pen
     1088,
+    // metafiles: strings that a placement or a stretched viewport takes across the edge lose whole letters
+    1015,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -309,27 +314,25 @@ bool nearEdge(const SceneElement& e, float margin) {
   return std::ranges::any_of(e.points, [&](const VPoint2D& p) { return beyond(p.x, p.y); });
 }
 
-/// Whether a string crosses an edge of the paper, as the metafile's writer or the live drawing places it, or of the
-/// viewport's picture, which bounds the live drawing: the live drawing leaves out each letter that crosses an edge,
-/// with one of warnings 21 to 24 where that is the paper's, and the file lacks the letters that lay off its paper ("the
-/// file holds the picture as it reached the device", cgm.md).
-bool crossesPaperEdge(const Scene& scene, const SceneElement& e) {
+/// Whether a string, as the metafile's writer draws it, reaches the paper's edge: a letter that crosses it, which the
+/// writer leaves out with one of warnings 21 to 24, or the stroke of a letter in a wide pen that comes within half its
+/// width of the edge, which the device cuts there.
+bool reachesTheFilesPaperEdge(const Scene& scene, const SceneElement& e) {
+  const float margin = e.pen.width == PenWidth::Wide ? e.pen.wide / 2 : 0;
+  const MessageCatcher caught;
+  vDummy();
+  // The paper inset by the margin on every side, and the string shifted with it.
+  VPoint2D paper = {kScenePaper.x - 2 * margin, kScenePaper.y - 2 * margin};
+  vSetDrawingLimits(&paper, 0);
+  vShift2D(-margin, -margin);
   Scene alone = scene;
   alone.elements = {e};
-  const auto warns = [&](const SceneDrawing& how) {
-    const MessageCatcher caught;
-    vDummy();
-    // The paper is cut to the stretched viewport's picture, so that its edges warn too.
-    VPoint2D paper = {kScenePaper.x, how.viewport && scene.viewport == SceneViewport::Stretched ? 60 : kScenePaper.y};
-    vSetDrawingLimits(&paper, 0);
-    drawScene(alone, {.place = how.place, .viewport = how.viewport, .paper = false});
-    vCloseVexo();
-    const Reports reported = caught.numbers();
-    constexpr Message kSides[] = {Message::BeyondLeftLimit, Message::BeyondRightLimit, Message::BeyondBottomLimit,
-                                  Message::BeyondTopLimit};
-    return std::ranges::any_of(kSides, [&](Message side) { return std::ranges::count(reported, warning(side)) > 0; });
-  };
-  return warns({.place = false, .viewport = false}) || warns({});
+  drawScene(alone, {.place = false, .viewport = false, .paper = false});
+  vCloseVexo();
+  const Reports reported = caught.numbers();
+  constexpr Message kSides[] = {Message::BeyondLeftLimit, Message::BeyondRightLimit, Message::BeyondBottomLimit,
+                                Message::BeyondTopLimit};
+  return std::ranges::any_of(kSides, [&](Message side) { return std::ranges::count(reported, warning(side)) > 0; });
 }
 
 /// Faults still open on the metafile paths, each left out of the paths it names and listed by every run, so that
@@ -386,28 +389,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      },
      "none seen alone",
      "as arcs-off-the-paper, which option 3 draws alike in such a scene"},
-    {"placed-text-at-edge",
-     {"-option3"},
-     "strings and text blocks across the paper's or the stretched viewport's edge, in a scene under a transformation "
-     "or viewport",
-     [](const Scene& scene, const SceneElement& e) {
-       return isText(e) && transformed(scene) && crossesPaperEdge(scene, e);
-     },
-     "4 7 12 16 17 27 30, and in a soak 1015 1100",
-     "the live drawing leaves out whole letters that cross the window's edge, where the replay cuts the letters that "
-     "the file holds as strokes stroke by stroke (4 7 12 17 27 30), as the saved drawings do; and the file lacks the "
-     "letters that lay off its paper, which a placement brings on (16)"},
-    {"stretched-text-pieces",
-     {"-option3"},
-     "strings with slanted pieces, and strings in a wide pen, in a stretched viewport",
-     [](const Scene& scene, const SceneElement& e) {
-       const bool slanted = e.text.find("*/") != std::string::npos || e.text.find("*\\") != std::string::npos;
-       return isText(e) && scene.viewport == SceneViewport::Stretched && (slanted || e.pen.width == PenWidth::Wide);
-     },
-     "7 8",
-     "the file gives the slant of a string's letters where it starts, and the replay keeps every piece's shape by it, "
-     "so an upright piece after a slanted one leans by a pixel (8); a wide underline comes back a row thicker, not "
-     "studied (7)"},
     {"placed-wide-lines-at-edge",
      {"-option3"},
      "wide arcs and curves, and curves through points spaced by the arc tolerance (kind 3), within 3 mm of the paper's "
@@ -745,8 +726,8 @@ bool reachesBeyondThePaper(const SceneElement& e) {
   switch (e.kind) {
     case ElementKind::Cells: return false;  // squeezed onto the paper by the file, never cut
     case ElementKind::Marker: return nearEdge(e, e.size);
-    // A string across the paper's edge is an open fault of its own (placed-text-at-edge), and a window would leave out
-    // whole letters of one that the file's edge does not reach.
+    // A string that reaches the file's paper's edge is left out, and a window would leave out whole letters of one
+    // that the file's edge does not reach.
     case ElementKind::Text:
     case ElementKind::TextBlock: return false;
     default: return nearEdge(e, kOvershoot + halfPen);
@@ -825,6 +806,14 @@ Paths metafilePaths(MessageCatcher& messages) {
         // differ.
         if (placed && scene.placement == ScenePlacement::Turn) {
           std::erase_if(scene.elements, [](const SceneElement& e) { return e.kind == ElementKind::Cells; });
+        }
+        // "Letters that lay off the paper when the file was written are not in it, even where your transformation
+        // brings their place onto your paper, and the strokes of letters in a wide pen end at that paper's edge"
+        // (cgm.md).
+        if (placed && moved) {
+          const Scene whole = scene;
+          std::erase_if(scene.elements,
+                        [&whole](const SceneElement& e) { return isText(e) && reachesTheFilesPaperEdge(whole, e); });
         }
         const SceneDrawing how = {.highestIndex = kMetafileColours, .place = placed, .viewport = placed};
         const float tolerance = pngArcTolerance();

@@ -1443,9 +1443,9 @@ TEST_F(SavedReplay, AMoveAfterAStringIsTheProgramsOwn) {
   messages.take();
 }
 
-// Text is clipped by whole characters. A saved drawing keeps the strokes and fills of fonts other than 0, and with
-// them the cell of each character, so that a replay that takes a string across the edge leaves out the characters
-// that the live drawing leaves out, and its underline runs under those that are left.
+// Text is clipped by whole characters. A saved drawing or a metafile keeps the strokes and fills of fonts other than 0,
+// and with them the cell of each character, so that a replay that takes a string across the edge leaves out the
+// characters that the live drawing leaves out, and its underline runs under those that are left.
 TEST_F(SavedReplay, StringsAcrossTheEdgeLoseWholeCharacters) {
   struct EdgeCase {
     const char* name;
@@ -1502,6 +1502,7 @@ TEST_F(SavedReplay, StringsAcrossTheEdgeLoseWholeCharacters) {
     };
     drawOn(vSavdra, "text.sav", draw);
     drawOn(vSavpic, "text.pic", draw);
+    for (const MetafileDevice& device : kMetafileDevices) drawOn(device.nominate, device.name, draw);
     const auto shifted = [&edge](const Draw& then) {
       return [&edge, then] {
         setPaper({200, 200});
@@ -1520,6 +1521,10 @@ TEST_F(SavedReplay, StringsAcrossTheEdgeLoseWholeCharacters) {
     };
     for (const auto& [name, replay] : replays) {
       EXPECT_EQ(unmatchedPixels(live, png("replayed.png", shifted(replay))), 0) << edge.name << ", " << name;
+    }
+    for (const MetafileDevice& device : kMetafileDevices) {
+      const Draw replay = [&device] { interpretMetafile(device.name, device.encoding, kKeepTransform); };
+      EXPECT_EQ(unmatchedPixels(live, png("replayed.png", shifted(replay))), 0) << edge.name << ", " << device.name;
     }
   }
   messages.take();  // the sides that the strings pass
@@ -1587,6 +1592,23 @@ TEST_F(SavedReplay, MetafileStringsComeBackAsTheProgramDrawsItsOwn) {
        [] {
          vSetStrAngle(-40);
          drawText(40, 150, "device x*E2*A end");
+       }},
+      // Each piece's letters keep their own slant.
+      {"upright letters after slanted ones", true,
+       [] {
+         vSetCharFont(12);
+         vSetCharSize(8, 10);
+         drawText(60, 90, "*/slanted*| up");
+       }},
+      // A wide pen's underline and strokes are weighed for the characters' size on the paper, which the viewport
+      // changes.
+      {"underlined in a wide pen", true,
+       [] {
+         vSetCharFont(0);
+         vSetLineWidth(2);
+         vSetCharSize(12, 16);
+         drawText(20, 100, "*Sunder*A lined");
+         vSetLineWidth(0);
        }},
       {"lines of a block at an angle", true,
        [] {
