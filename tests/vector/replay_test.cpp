@@ -796,6 +796,17 @@ TEST_F(SavedReplay, FittingFillsThePartOfTheWindowOnThePaperWithOneScale) {
   }
 }
 
+/// A saved drawing fitted with one scale into a viewport that stretches its user units, on paper 200 x 150.
+Image fittedIntoAStretchedViewport(const char* file) {
+  return png("replayed.png", [file] {
+    setPaper({200, 150});
+    vSetViewportMode(2);
+    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
+    vSetViewport2D(&user, &picture);
+    replayDrawing(file, 2);
+  });
+}
+
 // A dot is round on the paper. Fitted with one scale into a stretched viewport, it must stay round, where a circle in
 // the viewport's user units would be an ellipse.
 TEST_F(SavedReplay, FittedDotsStayRoundInAStretchedViewport) {
@@ -815,14 +826,7 @@ TEST_F(SavedReplay, FittedDotsStayRoundInAStretchedViewport) {
     dots(0.75f);  // a transformation leaves the size of markers and dots alone
   });
   EXPECT_GT(inked(live), 400);
-  const Image replayed = png("replayed.png", [] {
-    setPaper({200, 150});
-    vSetViewportMode(2);
-    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
-    vSetViewport2D(&user, &picture);
-    replayDrawing("dots.sav", 2);
-  });
-  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+  EXPECT_EQ(unmatchedPixels(live, fittedIntoAStretchedViewport("dots.sav")), 0);
 }
 
 // The file keeps the angle of its font-0 strings on its paper; fitted with one scale into a stretched viewport, where a
@@ -844,14 +848,7 @@ TEST_F(SavedReplay, FittedTextKeepsItsAngleInAStretchedViewport) {
     draw(0.75f);
   });
   EXPECT_GT(inked(live), 400);
-  const Image replayed = png("replayed.png", [] {
-    setPaper({200, 150});
-    vSetViewportMode(2);
-    const VLimits2D user = {0, 100, 0, 100}, picture = {0, 200, 0, 150};
-    vSetViewport2D(&user, &picture);
-    replayDrawing("turned.sav", 2);
-  });
-  EXPECT_EQ(unmatchedPixels(live, replayed), 0);
+  EXPECT_EQ(unmatchedPixels(live, fittedIntoAStretchedViewport("turned.sav")), 0);
 }
 
 // A dot marker is as wide as the plus beside it, in a metafile at a millimetre a unit and at a hundredth of one.
