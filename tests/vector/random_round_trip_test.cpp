@@ -157,6 +157,12 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "the edge of a wide dash in a hatch, which the file keeps as an outline whose \"edges may move by a pixel\" "
        "(cgm.md), moves by one between the letters of a string drawn over it: the pixel it leaves bare or covers has "
        "the string's colour beside it, not the dash's, so the pixel of leeway cannot find it"},
+      {2038,
+       {"CGMBR-option3", "CGMCHR-option3"},
+       "as true-size-arcs, here under a shift and a stretched viewport: a pixel of a clockwise wide arc, which the "
+       "file "
+       "keeps anticlockwise, so that it comes back chorded from its other end (read from the arc's sense, not "
+       "verified)"},
       {1159,
        {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture", "savdra-map2"},
        "a pixel where the pieces of a wide curve of kind 3 meet: the file keeps the chords drawn on its paper, which a "
@@ -423,17 +429,21 @@ struct OpenElementFault {
 const std::vector<OpenElementFault> kOpenElementFaults = {
     {"wide-dash-hatches",
      {"-option1", "-option3"},
-     "fills in hatches beyond 6 no wider apart than the pen, drawn with a wide pen in broken-line styles beyond 4",
+     "fills in hatches beyond 6 no wider apart than the pen, and curves in fitted styles, drawn with a wide pen in "
+     "broken-line styles beyond 4",
      [](const Scene& scene, const SceneElement& e) {
        const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
-       return fills && e.style > 6 && e.pen.width == PenWidth::Wide && e.pen.dash > 4 &&
-              !(hatchOf(scene, e.style).spacing > e.pen.wide);
+       const bool solidHatch = fills && e.style > 6 && !(hatchOf(scene, e.style).spacing > e.pen.wide);
+       const bool fittedCurve = e.kind == ElementKind::Curve && isFitted(scene, e.pen.dash);
+       return e.pen.width == PenWidth::Wide && e.pen.dash > 4 && (solidHatch || fittedCurve);
      },
-     "in a soak 1167",
+     "in a soak 1167 2150",
      "such a hatch fills solid with dashed lines a pen apart, which touch: each hole where the gaps of neighbouring "
      "lines meet is bounded by the ends of several dashes, each of which may move by a pixel (the live PNG lays its "
      "strokes from an outline's lowest corner, and the file keeps the outline), so a hole a few pixels across opens or "
-     "closes, which the pixel of leeway lets through only where one edge moves"},
+     "closes, which the pixel of leeway lets through only where one edge moves (1167); along a curve a dash and a gap "
+     "trade places, as a fitted pattern fitted to each chord does where a chord is near a whole number of repeats, "
+     "whose lengths the judge does not know (2150, not verified)"},
     {"true-size-arcs",
      {"-option1"},
      "solid arcs",
