@@ -202,14 +202,6 @@ Drawn drawFilledOutline(const WideLine& line) {
   return drawn;
 }
 
-/// Whether the clip limits, which the kernel applies, leave out all of the piece's centre line, while its width may
-/// still reach within them.
-bool centreLineOutsideLimits(const LinePiece& piece) {
-  const Box2& limits = clipstate_.limits;
-  if (clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()))) return false;
-  return !clipsegmentxy_(piece, limits) && clipsegmentxy_(piece, areaThatCanShow(0));
-}
-
 /// Kept out of widelineout_, so that a thin line, which goes straight to the clip, does not pay for this frame.
 [[gnu::noinline]] Drawn drawWide(const LinePiece& given, DriverOp op, CappedEnds caps) {
   // The depth limits cut the centre line, for every stroke of the width would carry the whole piece's depths.
@@ -229,6 +221,21 @@ bool centreLineOutsideLimits(const LinePiece& piece) {
   const bool nested = vexv40_.widelines == WideLines::NestedOutlines;
   const Drawn drawn = nested ? drawNestedOutlines(line) : drawFilledOutline(line);
   return drawn == Drawn::ToEnd && !(reachesEnd && piece.to == given.to) ? Drawn::Elsewhere : drawn;
+}
+
+/// The parts of a piece beyond the clip limits, which the kernel applies, that its width may carry onto them: none if
+/// the limits leave the piece whole.
+std::array<std::optional<LinePiece>, 2> beyondLimits(const LinePiece& piece) {
+  const Box2& limits = clipstate_.limits;
+  if (clipstate_.deviceClips || (limits.contains(piece.from.xy()) && limits.contains(piece.to.xy()))) return {};
+  const Box2 canShow = areaThatCanShow(0);
+  const auto showing = [&canShow](const LinePiece& part) {
+    return clipsegmentxy_(part, canShow) ? std::optional(part) : std::nullopt;
+  };
+  const std::optional<LinePiece> within = clipsegmentxy_(piece, limits);
+  if (!within) return {showing(piece), std::nullopt};
+  return {within->from != piece.from ? showing({piece.from, within->from}) : std::nullopt,
+          within->to != piece.to ? showing({within->to, piece.to}) : std::nullopt};
 }
 
 }  // namespace
@@ -256,13 +263,21 @@ Drawn widelineout_(const LinePiece& piece, DriverOp op, CappedEnds caps) {
   const bool whole = caps.start && caps.end;
   if (kernelMakesWidth(whole)) return drawWide(piece, op, caps);
   // The limits cut a line's stroke, but a device that widens the line itself gets only what they leave of its centre
-  // line: a piece whose centre runs just off the paper would lose the side of its width that lies on it. The kernel
-  // widens such a piece, unless the device draws its dashes.
+  // line, and its stroke ends there: the width beyond, up to the paper's edge, would be lost. The kernel widens the
+  // parts of a solid line beyond the limits itself, butt where they meet the device's.
   const bool deviceDashes = vexo10_.linemode > kLineModeChained && !brokenlines_.alwaysSoftware;
-  if (whole && !deviceDashes && kernelMakesWidth(false) && centreLineOutsideLimits(piece)) {
-    return drawWide(piece, op, caps);
-  }
-  return clipsegment_(piece, op);
+  if (!whole || deviceDashes || !kernelMakesWidth(false)) return clipsegment_(piece, op);
+  const auto [before, after] = beyondLimits(piece);
+  // A piece wholly beyond the limits is widened whole.
+  if (before && before->to == piece.to) return drawWide(piece, op, caps);
+  const bool solid = dashstate_.kind == 0 || op == DriverOp::SolidLineTo;
+  if (!solid || (!before && !after)) return clipsegment_(piece, op);
+  // The part before goes first, so that the device's line goes on from where it enters.
+  if (before) drawWide(*before, DriverOp::SolidLineTo, {.start = true, .end = false});
+  const Drawn drawn = clipsegment_(piece, op);
+  if (!after || drawn == Drawn::Declined) return drawn;
+  drawWide(*after, DriverOp::SolidLineTo, {.start = false, .end = true});
+  return Drawn::Elsewhere;
 }
 
 }  // namespace vexo

@@ -38,11 +38,16 @@
 /// - the integer metafile devices "keep points to 0.01 mm" (cgm.md), so their live drawing has the corners of solid
 ///   lines and fills at those steps, at true size and in a fit;
 /// - a fitted line "that falls short of a whole number by less than half a step of the device gets that number"
-///   (lines.md), half a pixel on PNG and far less in a metafile, so lines that near a whole number of repeats are left
-///   out of the metafile paths;
+///   (lines.md), half a pixel on PNG and far less in a metafile, so lines that near a whole number of repeats, and
+///   fills with a hatch line that does, are left out of the metafile paths;
 /// - wide lines in broken-line styles beyond 4 are "kept as the filled outline of each piece", whose "edges may move by
 ///   a pixel" (cgm.md), so their edges have that leeway, and so do those of every wide line on the integer devices,
 ///   whose points "can move an edge by a pixel" (cgm.md) and with them the pixels where the pieces of a line meet;
+///   "the part of any wide line whose centre runs off the paper" is "kept as a filled outline too" (cgm.md), so wide
+///   lines have that leeway along the paper's edge, within half the widest pen of it;
+/// - curves "come back in the chords they were drawn in", which "a transformation or viewport that scales the
+///   picture" scales under option 3, so "the single pixels that a wide curve's pieces miss where they meet" lie
+///   elsewhere (cgm.md): wide curves have a pixel of leeway in such a scene;
 /// - on the integer devices "the points of letters move so too, each on its own, so a stroke or the edge of a filled
 ///   letter may move by a pixel against its neighbour" (cgm.md), so there a string's strokes may leave a pixel bare
 ///   among others or close a gap, and a filled letter's pixels may lie 2 pixels away where a row just crosses the thin
@@ -121,6 +126,15 @@ const std::vector<uint64_t> kFixedSeeds = {
     1088,
     // metafiles: strings that a placement or a stretched viewport takes across the edge lose whole letters
     1015,
+    // metafiles: wide lines whose centre crosses the paper's edge, placed too, and wide curves that a scale re-chords
+    1011,
+    1062,
+    1096,
+    1159,
+    // metafiles: hatch lines in a fitted style near a whole number of repeats, and wide curves that swing far
+    1052,
+    1040,
+    1047,
 };
 
 /// The paths that one open fault of a seed shows on.
@@ -148,6 +162,30 @@ const std::vector<OpenFault> kOpenFaults = [] {
        "a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M: the replay leaves a sliver "
        "of bare pixels, one high, between the k's stroke and the M's, which touch in the live drawing; each edge lies "
        "within a pixel of the live one, but the live drawing has no bare pixel near the sliver's middle"},
+      {1051,
+       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
+       "not yet diagnosed: a pixel of a wide spline that starts in the paper's corner, under a shift"},
+      {1096,
+       {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
+       "not yet diagnosed: a column of 48 pixels beside the left edge of a filled rectangle 2 mm from the paper's "
+       "edge, under a shift"},
+      {1096, {"savdra-map2"}, "as seeds 3 and 4: a wide solid curve of kind 3 in the fit, not studied further"},
+      {1067,
+       {"CGMBR-option1", "CGMCHR-option1"},
+       "the edge of a wide dash in a hatch, which the file keeps as an outline whose \"edges may move by a pixel\" "
+       "(cgm.md), moves by one between the letters of a string drawn over it: the pixel it leaves bare or covers has "
+       "the string's colour beside it, not the dash's, so the pixel of leeway cannot find it"},
+      {2038,
+       {"CGMBR-option3", "CGMCHR-option3"},
+       "as true-size-arcs, here under a shift and a stretched viewport: a pixel of a clockwise wide arc, which the "
+       "file "
+       "keeps anticlockwise, so that it comes back chorded from its other end (read from the arc's sense, not "
+       "verified)"},
+      {1159,
+       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture", "savdra-map2"},
+       "a pixel where the pieces of a wide curve of kind 3 meet: the file keeps the chords drawn on its paper, which a "
+       "half scale or a fit scales, where the live drawing spaces them by the tolerance on the device (read as on the "
+       "metafile paths, where writing the file at the scaled tolerance makes it pass; not checked on these paths)"},
   };
   std::vector<OpenFault> each;
   for (const auto& [seed, paths, fault] : faults) {
@@ -238,10 +276,12 @@ Scene withoutKernelLines(Scene scene, bool hatches, bool dashes) {
   return scene;
 }
 
-/// What the live PNG fits its dashes with: its resolution and the broken-line styles it starts with, in millimetres.
+/// What the live PNG fits its dashes with: its resolution and the broken-line styles it starts with, in millimetres,
+/// and the hatch styles that it starts with.
 struct PngDashing {
   float resolution = 0;
   std::array<VBrokenLine, 17> styles{};
+  std::array<VHatchStyle, 257> hatches{};
 };
 
 const PngDashing& pngDashing() {
@@ -256,16 +296,72 @@ const PngDashing& pngDashing() {
       vDevenq(&number, &stream, &speed, &mode, &pictureUnit, &unitsInPicture);
       found.resolution = pictureUnit / unitsInPicture;
       for (int style = 1; style <= 16; ++style) vEnqBrokenLineStyle(style, &found.styles[style]);
+      for (int style = 1; style <= 256; ++style) vEnqHatchStyle(style, &found.hatches[style]);
     });
     return found;
   }();
   return dashing;
 }
 
-/// Whether a straight line of the element, in a fitted style that the library dashes itself, is so near a whole
-/// number of repeats that the live PNG and the metafile may fit a different number: a line short of one more repeat
-/// by less than half a step of the device "gets that number" (lines.md), and the metafile's step is far finer than a
-/// pixel.
+/// The scene's definition of a hatch style, or else the one that the live PNG starts with.
+VHatchStyle hatchOf(const Scene& scene, int style) {
+  VHatchStyle hatch = pngDashing().hatches[style];
+  for (const SceneHatch& defined : scene.hatches) {
+    if (defined.style == style) hatch = defined.definition;
+  }
+  return hatch;
+}
+
+/// The lengths of the stretches of the lines that hatch a fill, each a line of its own: lines `spacing` apart across
+/// their angle, one of them at the style's shift from the origin, each cut by the outline into the stretches that lie
+/// inside it; a crossed style has a second family at the angle plus 90 degrees less its second angle. A spacing no
+/// wider than the pen fills solid.
+std::vector<float> hatchLengths(const Scene& scene, const SceneElement& e) {
+  const VHatchStyle hatch = hatchOf(scene, e.style);
+  const float pen = e.pen.width == PenWidth::Wide ? e.pen.wide : 0;
+  if (!(hatch.spacing > pen) || !(hatch.spacing > 0)) return {};
+  std::vector<VPoint2D> outline = e.points;
+  if (e.kind == ElementKind::Rectangle) {
+    const VPoint2D a = e.points[0], b = e.points[1];
+    outline = {a, {b.x, a.y}, b, {a.x, b.y}};
+  }
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+  std::vector<float> lengths;
+  // u runs along the lines and v across them.
+  const auto family = [&](double cos, double sin, double shift) {
+    const auto u = [&](VPoint2D p) { return p.x * cos + p.y * sin; };
+    const auto v = [&](VPoint2D p) { return p.y * cos - p.x * sin; };
+    const auto [lowest, highest] = std::ranges::minmax(outline, {}, v);
+    const double spacing = hatch.spacing, offset = std::fmod(shift, spacing);
+    for (double k = std::ceil((v(lowest) - offset) / spacing); k <= std::floor((v(highest) - offset) / spacing); ++k) {
+      const double across = offset + k * spacing;
+      std::vector<double> crossings;
+      for (size_t i = 0; i < outline.size(); ++i) {
+        const VPoint2D a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((v(a) <= across) == (v(b) <= across)) continue;
+        crossings.push_back(u(a) + (across - v(a)) / (v(b) - v(a)) * (u(b) - u(a)));
+      }
+      std::ranges::sort(crossings);
+      for (size_t i = 1; i < crossings.size(); i += 2)
+        lengths.push_back(static_cast<float>(crossings[i] - crossings[i - 1]));
+    }
+  };
+  const double angle = hatch.angle * kRadiansPerDegree;
+  const double cos = std::cos(angle), sin = std::sin(angle);
+  family(cos, sin, hatch.param2);
+  if (hatch.flag != 0) {
+    double shearCos = std::cos(hatch.param3 * kRadiansPerDegree), shearSin = std::sin(hatch.param3 * kRadiansPerDegree);
+    if (shearCos < 0) shearCos = -shearCos, shearSin = -shearSin;
+    family(shearSin * cos - shearCos * sin, shearSin * sin + shearCos * cos,
+           shearSin * hatch.param2 - shearCos * hatch.param1);
+  }
+  return lengths;
+}
+
+/// Whether a straight line of the element, or of its hatch, in a fitted style that the library dashes itself, is so
+/// near a whole number of repeats that the live PNG and the metafile may fit a different number: a line short of one
+/// more repeat by less than half a step of the device "gets that number" (lines.md), and the metafile's step is far
+/// finer than a pixel.
 bool nearAWholeRepeat(const Scene& scene, const SceneElement& e) {
   const bool outlined = e.kind == ElementKind::Polygon || e.kind == ElementKind::Facet;
   if (e.pen.dash <= 4 || !isFitted(scene, e.pen.dash) ||
@@ -285,6 +381,10 @@ bool nearAWholeRepeat(const Scene& scene, const SceneElement& e) {
     for (size_t i = 1; i < p.size(); ++i) lengths.push_back(std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y));
     if (outlined) lengths.push_back(std::hypot(p.front().x - p.back().x, p.front().y - p.back().y));
   }
+  // Hatches beyond 6 are lines that the library draws in the pen's style.
+  if ((e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle) && e.style > 6) {
+    for (const float length : hatchLengths(scene, e)) lengths.push_back(length);
+  }
   // The metafile's own half step, and a little for the rounding of its points.
   const float margin = (png.resolution / 2 + 0.01f) / repeat;
   return std::ranges::any_of(lengths, [&](float length) {
@@ -293,9 +393,6 @@ bool nearAWholeRepeat(const Scene& scene, const SceneElement& e) {
   });
 }
 
-bool isLine(const SceneElement& e) {
-  return e.kind == ElementKind::Line || e.kind == ElementKind::Arc || e.kind == ElementKind::Curve;
-}
 bool isText(const SceneElement& e) { return e.kind == ElementKind::Text || e.kind == ElementKind::TextBlock; }
 bool transformed(const Scene& scene) {
   return scene.placement != ScenePlacement::None || scene.viewport != SceneViewport::Plain;
@@ -350,26 +447,21 @@ struct OpenElementFault {
 const std::vector<OpenElementFault> kOpenElementFaults = {
     {"wide-dash-hatches",
      {"-option1", "-option3"},
-     "fills in hatches beyond 6, and curves, drawn with a wide pen in broken-line styles beyond 4",
-     [](const Scene&, const SceneElement& e) {
+     "fills in hatches beyond 6 no wider apart than the pen, and curves in fitted styles, drawn with a wide pen in "
+     "broken-line styles beyond 4",
+     [](const Scene& scene, const SceneElement& e) {
        const bool fills = e.kind == ElementKind::Polygon || e.kind == ElementKind::Rectangle;
-       return e.pen.width == PenWidth::Wide && e.pen.dash > 4 &&
-              ((fills && e.style > 6) || e.kind == ElementKind::Curve);
+       const bool solidHatch = fills && e.style > 6 && !(hatchOf(scene, e.style).spacing > e.pen.wide);
+       const bool fittedCurve = e.kind == ElementKind::Curve && isFitted(scene, e.pen.dash);
+       return e.pen.width == PenWidth::Wide && e.pen.dash > 4 && (solidHatch || fittedCurve);
      },
-     "in a soak 1040 1052 1167",
-     "not found: the same hatch comes back exactly when its lines are thin or solid, but in wide dashes their ends lie "
-     "a pixel or more from the live ones; along a curve the live strokes leave holes of up to 3 px where its short "
-     "pieces meet"},
-    {"wide-lines-at-edge",
-     {"-option1", "-option3"},
-     "solid wide lines, arcs and curves within 3 mm of the paper's edge",
-     [](const Scene&, const SceneElement& e) {
-       return e.pen.width == PenWidth::Wide && e.pen.dash == 0 && isLine(e) && nearEdge(e, 3);
-     },
-     "in a soak 1011 1051 1062 1096",
-     "a piece whose centre runs off the paper is now widened by the library (1014, 1036, 1108 pass); left: where a "
-     "wide line's centre crosses the paper's edge, the piece that the device widens to the edge and the piece beyond "
-     "it that the library widens meet up to a few pixels apart on option 1"},
+     "in a soak 1167 2150",
+     "such a hatch fills solid with dashed lines a pen apart, which touch: each hole where the gaps of neighbouring "
+     "lines meet is bounded by the ends of several dashes, each of which may move by a pixel (the live PNG lays its "
+     "strokes from an outline's lowest corner, and the file keeps the outline), so a hole a few pixels across opens or "
+     "closes, which the pixel of leeway lets through only where one edge moves (1167); along a curve a dash and a gap "
+     "trade places, as a fitted pattern fitted to each chord does where a chord is near a whole number of repeats, "
+     "whose lengths the judge does not know (2150, not verified)"},
     {"arcs-off-the-paper",
      {"-option1"},
      "solid arcs whose circle reaches past the paper's edge",
@@ -389,20 +481,6 @@ const std::vector<OpenElementFault> kOpenElementFaults = {
      },
      "none seen alone",
      "as arcs-off-the-paper, which option 3 draws alike in such a scene"},
-    {"placed-wide-lines-at-edge",
-     {"-option3"},
-     "wide arcs and curves, and curves through points spaced by the arc tolerance (kind 3), within 3 mm of the paper's "
-     "edge, in a scene under a transformation or viewport",
-     [](const Scene& scene, const SceneElement& e) {
-       const bool wideOrSpaced = e.pen.width == PenWidth::Wide || (e.kind == ElementKind::Curve && e.style == 3);
-       return e.kind != ElementKind::Line && isLine(e) && wideOrSpaced && transformed(scene) && nearEdge(e, 3);
-     },
-     "3 4, and in a soak 1051 1062 1096 1159",
-     "what lay beyond the file's paper, and the inner side of a wide line whose centre runs off it, are mended; left: "
-     "where a wide line's centre leaves the paper, the piece that the device strokes to the edge and the piece beyond "
-     "it that the kernel widens meet a pixel apart (1051, 1062); a wide curve's joins, and a kind-3 curve's points, "
-     "which follow the tolerance under the placement live and on the paper in the file, differ by a pixel (4, 1096, "
-     "1159), and so close a pixel's gap to a neighbour (3)"},
 };
 
 /// What the open faults left out of each path, for the list that ends a run.
@@ -443,7 +521,9 @@ std::string openFaultReport() {
 /// A live drawing and where on it the elements lie that a format may move.
 struct Live {
   Image image;
-  std::vector<PixelBox> cells, markers, wideLines, wideDashes, wideCurves;
+  std::vector<PixelBox> cells, markers, wideLines, wideDashes, papersEdge, wideCurves;
+  /// The ink of each wide curve drawn alone, where a spline may swing far beyond its points.
+  std::vector<PixelBox> curveInk;
   /// How it was drawn, to draw its elements alone.
   Draw setUp;
   Scene scene;
@@ -452,14 +532,13 @@ struct Live {
 };
 
 /// Where wide lines may lie, with half their width round them: an arc's whole circle, and a curve's points widened by
-/// half their larger side, as far as a spline may swing. `dashed` takes only those in the styles that the library
-/// dashes itself.
-std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool dashed) {
+/// half their larger side, as far as a spline may swing. `takes` chooses among them.
+std::vector<PixelBox> wideLineBoxes(const Scene& scene, bool (*takes)(const SceneElement&)) {
   Scene extents = scene;
   extents.elements.clear();
   float widest = 0;
   for (SceneElement e : scene.elements) {
-    if (e.pen.width != PenWidth::Wide || (dashed && e.pen.dash <= 4) || isText(e)) continue;
+    if (e.pen.width != PenWidth::Wide || isText(e) || !takes(e)) continue;
     VLimits2D box = {1e9f, -1e9f, 1e9f, -1e9f};
     if (e.kind == ElementKind::Arc) {
       const VPoint2D start = e.points[0], centre = e.points[1];
@@ -518,7 +597,38 @@ std::vector<PixelBox> wideCurveBoxes(const Scene& scene) {
   std::erase_if(curves.elements, [](const SceneElement& e) {
     return (e.kind != ElementKind::Curve && e.kind != ElementKind::Arc) || e.pen.dash != 0;
   });
-  return wideLineBoxes(curves, false);
+  return wideLineBoxes(curves, [](const SceneElement&) { return true; });
+}
+
+/// The band along the paper's edge, as the live drawing places the paper, that is within half the widest pen of it:
+/// where a wide line may have a part whose centre runs off the paper. The edge goes in short pieces, so that their
+/// boxes stay narrow under a turn.
+std::vector<PixelBox> besideThePapersEdge(const Scene& scene) {
+  float widest = 0;
+  for (const SceneElement& e : scene.elements) {
+    if (e.pen.width == PenWidth::Wide && !isText(e)) widest = std::max(widest, e.pen.wide);
+  }
+  if (widest == 0) return {};
+  Scene edge = scene;
+  edge.elements.clear();
+  constexpr float kPiece = 2;  // mm
+  const VPoint2D corners[] = {{0, 0}, {kScenePaper.x, 0}, kScenePaper, {0, kScenePaper.y}, {0, 0}};
+  for (size_t side = 0; side + 1 < std::size(corners); ++side) {
+    const VPoint2D a = corners[side], b = corners[side + 1];
+    const int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / kPiece));
+    const auto at = [&](int i) {
+      const float t = static_cast<float>(i) / static_cast<float>(pieces);
+      return VPoint2D{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
+    for (int i = 0; i < pieces; ++i) {
+      SceneElement piece;
+      piece.kind = ElementKind::Line;
+      piece.points = {at(i), at(i + 1)};
+      edge.elements.push_back(piece);
+    }
+  }
+  const int halfWidth = static_cast<int>(std::ceil(widest * kPixelsPerMillimetre / 2)) + 1;
+  return boxesOf(edge, ElementKind::Line, halfWidth);
 }
 
 Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
@@ -529,8 +639,9 @@ Live drawLive(const std::string& name, const Draw& setUp, const Scene& scene, co
     draw(scene, how);
     live.cells = boxesOf(scene, ElementKind::Cells, kPixelsPerMillimetre + 1);
     live.markers = boxesOf(scene, ElementKind::Marker, 2 * kPixelsPerMillimetre + 1);
-    live.wideLines = wideLineBoxes(scene, false);
-    live.wideDashes = wideLineBoxes(scene, true);
+    live.wideLines = wideLineBoxes(scene, [](const SceneElement&) { return true; });
+    live.wideDashes = wideLineBoxes(scene, [](const SceneElement& e) { return e.pen.dash > 4; });
+    live.papersEdge = besideThePapersEdge(scene);
     live.wideCurves = wideCurveBoxes(scene);
   });
   return live;
@@ -570,15 +681,6 @@ void addCellLeeway(Verdict& verdict, const Live& live, const Scene& scene) {
     verdict.leeways.push_back(
         {{box.left - grown, box.top - grown, box.right + grown, box.bottom + grown}, reach, true});
   }
-}
-
-/// A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing "their
-/// edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG strokes each
-/// piece, whose butt ends "miss single pixels across the line where they meet" (lines.md). Where the file keeps points
-/// to 0.01 mm, which "can move an edge by a pixel on an image" (cgm.md), the places where the pieces of any wide line
-/// meet move with them, and so do the pixels that the strokes miss there.
-void addWideLineLeeway(Verdict& verdict, const Live& live, bool integer) {
-  for (const PixelBox& box : integer ? live.wideLines : live.wideDashes) verdict.leeways.push_back({box, 1, true});
 }
 
 constexpr int kMetafileColours = 255;
@@ -718,6 +820,59 @@ Scene onTheFilesSteps(Scene scene) {
   return scene;
 }
 
+/// Adds to the boxes of wide curves those of the pixels that each inks alone, drawn as the live drawing draws it: a
+/// spline through points close together in x may swing much further than its points' box allows for.
+void addInkOfWideCurves(Live& live, const Draw& setUp, const Scene& scene, const SceneDrawing& how,
+                        void (*draw)(const Scene&, const SceneDrawing&)) {
+  for (const SceneElement& e : scene.elements) {
+    if (e.kind != ElementKind::Curve || e.pen.width != PenWidth::Wide) continue;
+    Scene alone = scene;
+    alone.elements = {e};
+    const Image ink = png("curve.png", [&] {
+      setUp();
+      draw(alone, how);
+    });
+    PixelBox box = {ink.width, ink.height, -1, -1};
+    for (int y = 0; y < ink.height; ++y) {
+      for (int x = 0; x < ink.width; ++x) {
+        if (ink.at(x, y) == kWhitePixel) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+      }
+    }
+    if (box.left > box.right) continue;
+    box = {box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+    live.wideLines.push_back(box);
+    live.curveInk.push_back(box);
+    if (e.pen.dash > 4) live.wideDashes.push_back(box);
+  }
+}
+
+/// Where the band along the paper's edge meets a wide line's box: the parts of wide lines whose centre may run off
+/// the paper.
+std::vector<PixelBox> wideLinesAtTheEdge(const Live& live) {
+  std::vector<PixelBox> both;
+  for (const PixelBox& band : live.papersEdge) {
+    for (const PixelBox& line : live.wideLines) {
+      const PixelBox common = {std::max(band.left, line.left), std::max(band.top, line.top),
+                               std::min(band.right, line.right), std::min(band.bottom, line.bottom)};
+      if (common.left <= common.right && common.top <= common.bottom) both.push_back(common);
+    }
+  }
+  return both;
+}
+
+/// A wide line in a style beyond 4 is "kept as the filled outline of each piece", and against the live drawing "their
+/// edges may move by a pixel, and a piece shorter than a pixel may be left out" (cgm.md): the live PNG strokes each
+/// piece, whose butt ends "miss single pixels across the line where they meet" (lines.md). So is "the part of any wide
+/// line whose centre runs off the paper while its width still reaches onto it", where "an edge may move by a pixel and
+/// a sliver narrower than a pixel may be left out" (cgm.md). Where the file keeps points to 0.01 mm, which "can move an
+/// edge by a pixel on an image" (cgm.md), the places where the pieces of any wide line meet move with them, and so do
+/// the pixels that the strokes miss there.
+void addWideLineLeeway(Verdict& verdict, const Live& live, bool integer) {
+  for (const PixelBox& box : integer ? live.wideLines : live.wideDashes) verdict.leeways.push_back({box, 1, true});
+  for (const PixelBox& box : wideLinesAtTheEdge(live)) verdict.leeways.push_back({box, 1, true});
+}
+
 /// Whether an element may reach beyond the scene's paper: an arc's circle, a curve's overshoot, a wide pen, a marker or
 /// a string may.
 bool reachesBeyondThePaper(const SceneElement& e) {
@@ -824,14 +979,21 @@ Paths metafilePaths(MessageCatcher& messages) {
           drawScene(scene, {.place = false, .viewport = false, .paper = false});
         });
         const bool integer = std::string_view(device.name).ends_with('I');
+        const Scene drawn = integer ? onTheFilesSteps(scene) : scene;
         const auto draw = placed && moved ? drawCutAtTheFilesPaper : drawScene;
-        const Live live =
-            drawLive("live.png", defineMetafileGreys, integer ? onTheFilesSteps(scene) : scene, how, draw);
+        Live live = drawLive("live.png", defineMetafileGreys, drawn, how, draw);
+        addInkOfWideCurves(live, defineMetafileGreys, drawn, how, draw);
         Verdict verdict = replayOnPng(
             live, [&] { placeScene(scene, how); }, [&] { interpretMetafile("scene.cgm", device.encoding, option); },
             messages);
         addCellLeeway(verdict, live, scene);
         addWideLineLeeway(verdict, live, integer);
+        // "A transformation or viewport that scales the picture scales the chords with it", so "the single pixels
+        // that a wide curve's pieces miss where they meet" lie elsewhere (cgm.md).
+        const bool scaled = scene.placement == ScenePlacement::Half || scene.viewport != SceneViewport::Plain;
+        if (placed && scaled) {
+          for (const PixelBox& box : live.curveInk) verdict.leeways.push_back({box, 1, true});
+        }
         if (integer) addLetterLeeway(verdict, stringBoxes(live));
         if (placed && reshapes(scene)) {
           for (const PixelBox& box : live.markers) {
@@ -898,9 +1060,11 @@ Paths fittingPaths(MessageCatcher& messages) {
                        // The integer devices keep the file's points to 0.01 mm of its paper, and a fit scales those
                        // steps with the rest, as on option 1.
                        const bool integer = keepsHundredths(name);
-                       const Live live =
-                           drawLive("live.png", fitLive, integer ? onTheFilesSteps(scene) : scene,
-                                    {.highestIndex = highestIndex, .place = false, .viewport = false, .paper = false});
+                       const Scene drawn = integer ? onTheFilesSteps(scene) : scene;
+                       const SceneDrawing how = {
+                           .highestIndex = highestIndex, .place = false, .viewport = false, .paper = false};
+                       Live live = drawLive("live.png", fitLive, drawn, how);
+                       if (metafile) addInkOfWideCurves(live, fitLive, drawn, how, drawScene);
                        Verdict verdict = replayOnPng(
                            live,
                            [&] {
@@ -915,6 +1079,8 @@ Paths fittingPaths(MessageCatcher& messages) {
                        addCellLeeway(verdict, live, scene);
                        if (metafile) {
                          addWideLineLeeway(verdict, live, integer);
+                         // A fit "scales the chords" of wide curves (cgm.md).
+                         for (const PixelBox& box : live.curveInk) verdict.leeways.push_back({box, 1, true});
                          const auto strings = stringBoxes(live);
                          if (integer) addLetterLeeway(verdict, strings);
                          addUnderlineLeeway(verdict, strings);

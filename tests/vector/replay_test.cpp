@@ -649,6 +649,46 @@ TEST_F(SavedReplay, WideLinesJustOffThePaperComeBackFromEveryMetafileDeviceAsDra
   }
 }
 
+// Where a wide line's centre crosses the paper's edge, the device's stroke ends square to the line, but the width goes
+// on to the edge: at a shallow angle a long wedge of it lies beyond the stroke's end, on the paper.
+TEST_F(SavedReplay, WideLinesAcrossThePaperEdgeKeepTheirWidthUpToIt) {
+  constexpr float kSide = 150;
+  struct Crossing {
+    const char* name;
+    std::vector<VPoint2D> points;
+  };
+  const Crossing crossings[] = {
+      {"leaving", {{120, 20}, {kSide + 2, 130}}},
+      {"coming on", {{kSide + 2, 20}, {120, 130}}},
+      {"on and off again", {{60, kSide + 1}, {kSide + 1, 140}}},
+      {"off along the edge and back", {{146, 20}, {kSide + 0.6f, 60}, {kSide + 0.6f, 80}, {146, 120}}},
+  };
+  for (const Crossing& crossing : crossings) {
+    const auto line = [&crossing] {
+      vSetWindowMode(2);  // the line leaves the paper on purpose
+      vSetLineWidth(2);
+      vMoveTo2D(crossing.points[0].x, crossing.points[0].y);
+      for (size_t i = 1; i < crossing.points.size(); ++i) vDrawLineTo2D(crossing.points[i].x, crossing.points[i].y);
+    };
+    const Image live = png("live.png", [&line] {
+      const VLimits2D area = {0, kSide, 0, kSide};
+      vSetViewportMode(2);
+      vSetViewport2D(&area, &area);
+      line();
+    });
+    EXPECT_GT(inked(live), 500) << crossing.name;
+    for (const MetafileDevice& device : kMetafileDevices) {
+      drawOn(device.nominate, "cut.cgm", [&line] {
+        VPoint2D paper = {kSide, kSide};
+        vSetDrawingLimits(&paper, 0);
+        line();
+      });
+      const Image replayed = png("replayed.png", [&device] { interpretMetafile("cut.cgm", device.encoding); });
+      EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << crossing.name << " on " << device.name;
+    }
+  }
+}
+
 // A metafile holds each channel in thousandths, and the nearest thousandth can lie across a half step of the image's
 // 256 levels from the colour itself: such colours must still show the step that the live image shows. Brown is the
 // standard one.
