@@ -148,44 +148,25 @@ struct OpenFaultOnPaths {
 /// fault.
 const std::vector<OpenFault> kOpenFaults = [] {
   const OpenFaultOnPaths faults[] = {
-      {7,
-       {"savdra-map2"},
-       "a hole of one pixel inside a letter of font 3, 1.4 mm high at -86 degrees in the stretched strip, closes: the "
-       "replayed ink lies within 0.03 px of the live ink, its strokes as wide, but a gap of a pixel has no leeway, as "
-       "fitted-text on the metafiles' fits"},
       {1033,
        {"CGMBI-option2", "CGMBR-option2", "CGMCHI-option2", "CGMCHR-option2"},
        "not yet diagnosed: a pixel where a thin spline leaves the fitted paper at its top edge, over a filled letter "
        "of font 11; it came with writing the fitted file at the PNG's tolerance, which mends seed 3 and others"},
+      {1011,
+       {"savdra-map2"},
+       "a pixel where a wide curve of kind 3 leaves the fitted paper at its top edge: the part beyond the edge is the "
+       "library's filled outline, the rest the device's stroke, as on the metafile paths, whose guide gives that edge "
+       "a pixel's leeway; the saved drawing's guide does not say so yet"},
       {20,
        {"savdra-map0", "savpic-map0"},
        "a pixel where the overprinted k of a block of font 5 in a wide pen crosses its M: the replay leaves a sliver "
        "of bare pixels, one high, between the k's stroke and the M's, which touch in the live drawing; each edge lies "
        "within a pixel of the live one, but the live drawing has no bare pixel near the sliver's middle"},
-      {1051,
-       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture"},
-       "not yet diagnosed: a pixel of a wide spline that starts in the paper's corner, under a shift"},
-      {1096,
-       {"savdra-map0", "savdra-map3", "savpic-map0", "savpic-map3"},
-       "not yet diagnosed: a column of 48 pixels beside the left edge of a filled rectangle 2 mm from the paper's "
-       "edge, under a shift"},
-      {1096, {"savdra-map2"}, "as seeds 3 and 4: a wide solid curve of kind 3 in the fit, not studied further"},
       {1067,
-       {"CGMBR-option1", "CGMCHR-option1"},
+       {"CGMBI-option1", "CGMBR-option1", "CGMCHI-option1", "CGMCHR-option1"},
        "the edge of a wide dash in a hatch, which the file keeps as an outline whose \"edges may move by a pixel\" "
        "(cgm.md), moves by one between the letters of a string drawn over it: the pixel it leaves bare or covers has "
        "the string's colour beside it, not the dash's, so the pixel of leeway cannot find it"},
-      {2038,
-       {"CGMBR-option3", "CGMCHR-option3"},
-       "as true-size-arcs, here under a shift and a stretched viewport: a pixel of a clockwise wide arc, which the "
-       "file "
-       "keeps anticlockwise, so that it comes back chorded from its other end (read from the arc's sense, not "
-       "verified)"},
-      {1159,
-       {"savdra-map0", "savdra-map3", "savdra-picture", "savpic-map0", "savpic-map3", "savpic-picture", "savdra-map2"},
-       "a pixel where the pieces of a wide curve of kind 3 meet: the file keeps the chords drawn on its paper, which a "
-       "half scale or a fit scales, where the live drawing spaces them by the tolerance on the device (read as on the "
-       "metafile paths, where writing the file at the scaled tolerance makes it pass; not checked on these paths)"},
   };
   std::vector<OpenFault> each;
   for (const auto& [seed, paths, fault] : faults) {
