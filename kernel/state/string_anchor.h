@@ -28,6 +28,7 @@ struct CharacterCell {
 struct StringAnchor {
   uint32_t serial = 0;  ///< one more for each string; the pieces of one string share it
   Point2 device;        ///< the point the string is justified about, in device units
+  Point2 point;         ///< the same in transformed coordinates
   float z = 0;
   /// The point is where the program put it without the transformation, as a text block puts its lines.
   bool untransformed = false;
@@ -45,6 +46,10 @@ struct StringAnchor {
   /// in device units: a device that keeps a string may place a line by the one before, as the block does.
   uint32_t lineSteps = 0;
   Point2 lineStep;
+  /// The anchor of the string that a text block started by a new line goes on from, or the pen where no string was,
+  /// in transformed coordinates: the block's lines move with it, as the transformation moved it. None where that was
+  /// placed without the transformation.
+  std::optional<Point2> blockAnchor;
 };
 inline StringAnchor stringanchor_;
 
