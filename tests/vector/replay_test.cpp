@@ -1276,6 +1276,33 @@ TEST_F(SavedReplay, ABlockThatANewLineStartedMovesWithItsStringInAStretchedViewp
   messages.take();
 }
 
+// Each line of a block steps from the line before square to its own characters, which may run at another angle than
+// the earlier lines' or, at angle 0, come with no direction in the file: in a stretched viewport the replays must
+// step from where they placed the line before.
+TEST_F(SavedReplay, ABlocksLinesStepFromTheLineBeforeInAStretchedViewport) {
+  const Draw text = [] {
+    vSetCharSize(4, 5);
+    vSetCharFont(11);
+    vSetStrAngle(-80);
+    vStartTextBlock(40, 160);
+    vDisplayStr("Ab*Ncd");
+    vSetCharFont(3);
+    vSetStrAngle(0);
+    vMoveTo2D(100, 60);
+    vDisplayStr("Two*Nlines");
+    vSetStrAngle(50);
+    vMoveToNextLine();
+    vDisplayStr("end");
+  };
+  for (const Placement& placement : kPlacements) {
+    const auto stretched = [&placement](Draw then) { return inStretchedViewport(120, placement, std::move(then)); };
+    const Image live = png("live.png", stretched(text));
+    EXPECT_GT(inked(live), 300) << placement.name;
+    expectStretchedReplaysMatch(live, text, "text", stretched, placement.name);
+  }
+  messages.take();
+}
+
 // A string's underline and weighted strokes are a step of weight thicker for each 8 mm of the characters' size on the
 // paper. A replay that scales the drawing, as a stretched viewport at the file's numbers or as a picture does, draws
 // the characters at another size there, and must give their lines the weight of that size, not the file's width scaled.
