@@ -92,6 +92,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     // saved drawings: true colours after the program defined entry 1023, and cells in an entry that a true colour took
     1083,
     1041,
+    // saved drawings: a string at another angle than a block's earlier lines goes on with it in a stretched viewport
+    3150,
 };
 
 /// The paths that one open fault of a seed shows on.
