@@ -27,8 +27,9 @@ class StraightLayout {
     offset_ = {};
     mark_.reset();
     stringnewline_();
-    // The program's block puts the line where it said, whatever the transformation did to the string's start.
-    if (inProgramsBlock_ && !textIsTransformed()) anchorStringAgain(stringposition_(), true);
+    // The program's block puts the line where it said, whatever the transformation did to the string's start; one
+    // that a new line started moves with the string that it goes on from.
+    if (inBlock_ && !textIsTransformed() && !anchorStringAtBlockOfPen()) anchorStringAgain(stringposition_(), true);
     lineBegun_ = false;
     justified_ = false;
   }
@@ -101,7 +102,7 @@ class StraightLayout {
   bool lineBegun_ = true;       ///< `lineStart_` belongs to the current line
   bool justified_ = false;      ///< the current line has been moved into place
   /// A new line goes where a block that was there before the string puts it, and not where one that it starts does.
-  const bool inProgramsBlock_ = fontstate_.textblock;
+  const bool inBlock_ = fontstate_.textblock;
 };
 
 /// Puts back what fitting a string changes.
@@ -120,6 +121,7 @@ class [[nodiscard]] SavedFitAttributes {
   CharGeometry geometry_ = chargeometry_;
   bool explicitSize_ = charupdate_.charstate == CharState::ExplicitSize;
   ScopedValue<bool> textblock_{fontstate_.textblock};
+  ScopedValue<bool> blockfrompen_{fontstate_.blockfrompen};
   ScopedValue<float> blockx_{fontstate_.blockx};
   ScopedValue<float> blocky_{fontstate_.blocky};
   ScopedValue<int32_t> blocklines_{fontstate_.blocklines};

@@ -32,6 +32,8 @@ Point2 stepTextBlock() {
   if (!fontstate_.textblock) {
     if (!fontstate_.blockquiet) warn(Message::NoTextBlock);
     startTextBlock(stringposition_());
+    fontstate_.blockfrompen = true;
+    anchorTextBlockAtPen();
   }
   // Square to the baseline on the device, as the characters stand, also in a stretched viewport.
   const float pitch = chargeometry_.geoheight * fontstate_.interline;
@@ -48,6 +50,7 @@ Point2 stepTextBlock() {
 
 void startTextBlock(Point2 origin) {
   fontstate_.textblock = true;
+  fontstate_.blockfrompen = false;
   fontstate_.blockx = origin.x;
   fontstate_.blocky = origin.y;
   fontstate_.blocklines = 0;
@@ -60,6 +63,7 @@ TextBlockPlace textBlockPlace() {
 void placeTextBlock(TextBlockPlace place) {
   const Point2 origin = stringposition_() + place.offset;
   fontstate_.textblock = place.started;
+  fontstate_.blockfrompen = false;
   fontstate_.blockx = origin.x;
   fontstate_.blocky = origin.y;
 }

@@ -47,6 +47,7 @@ struct FontState {
   bool underscore = false;
   int32_t justification = -1;  ///< -1 left, 0 centred, 1 right
   bool textblock = false;      ///< a text block has been started
+  bool blockfrompen = false;   ///< by a new line, at the pen, where the program had started none
   float blockx = 0;            ///< start of its current line
   float blocky = 0;
   int32_t blocklines = 0;   ///< that it has stepped down since it started

@@ -36,6 +36,7 @@ struct KeptRun {
 struct StringAnchor {
   uint32_t serial = 0;  ///< one more for each string; the pieces of one string share it
   Point2 device;        ///< the point the string is justified about, in device units
+  Point2 point;         ///< the same in transformed coordinates
   float z = 0;
   /// The point is where the program put it without the transformation, as a text block puts its lines.
   bool untransformed = false;
@@ -61,6 +62,10 @@ struct StringAnchor {
   /// size keeps it, so that the replay can weigh the pen for the size there; one more serial for each change.
   std::optional<float> penBoldness;
   uint32_t penSerial = 0;
+  /// The anchor of the string that a text block started by a new line goes on from, or the pen where no string was,
+  /// in transformed coordinates: the block's lines move with it, as the transformation moved it. None where that was
+  /// placed without the transformation.
+  std::optional<Point2> blockAnchor;
 };
 inline StringAnchor stringanchor_;
 

@@ -85,25 +85,59 @@ bool atTextBlockLine(Point2 pen) {
          nearlyequal_(pen.x, fontstate_.blockx) && nearlyequal_(pen.y, fontstate_.blocky);
 }
 
+/// The pen of a string that goes on from the last is where the last placed it, wherever that went; on another device,
+/// or through another viewport, the last one's point would not be this one's.
+bool goesOnFromLastString(Point2 pen) {
+  const StringAnchor& anchor = stringanchor_;
+  return anchor.penAfterKnown && pen == anchor.penAfter && usertodevice_(pen) == anchor.penAfterOnDevice;
+}
+
+/// A line of a block that a new line started goes where the transformation took the string that the block goes on
+/// from, and as far from it as the block put the line: placed by that string's anchor, it moves with it.
+bool anchorAtBlockOfPen(StringAnchor& anchor) {
+  if (!fontstate_.blockfrompen || !anchor.blockAnchor) return false;
+  ++anchor.serial;
+  anchor.point = *anchor.blockAnchor;
+  anchor.device = usertodevice_(anchor.point);
+  anchor.z = vexo10_.tcur.z;
+  anchor.untransformed = false;
+  anchor.laterBlockLine = false;
+  return true;
+}
+
 }  // namespace
+
+void anchorTextBlockAtPen() {
+  StringAnchor& anchor = stringanchor_;
+  const Point2 pen = vexo10_.tcur.xy();
+  if (anchor.depth > 0 || goesOnFromLastString(pen)) {
+    anchor.blockAnchor = anchor.untransformed ? std::nullopt : std::optional(anchor.point);
+  } else {
+    anchor.blockAnchor = pen;
+  }
+}
+
+bool anchorStringAtBlockOfPen() { return stringanchor_.depth > 0 && anchorAtBlockOfPen(stringanchor_); }
 
 OneString::OneString() {
   StringAnchor& anchor = stringanchor_;
   if (anchor.depth++ > 0) return;
   const Point2 pen = vexo10_.tcur.xy();
-  // The pen of a string that goes on from the last is where the last placed it, wherever that went; on another
-  // device, or through another viewport, the last one's point would not be this one's.
-  if (anchor.penAfterKnown && pen == anchor.penAfter && usertodevice_(pen) == anchor.penAfterOnDevice) return;
+  if (goesOnFromLastString(pen)) return;
+  const bool atBlockLine = atTextBlockLine(pen);
+  if (atBlockLine && anchorAtBlockOfPen(anchor)) return;
   ++anchor.serial;
+  anchor.point = pen;
   anchor.device = usertodevice_(pen);
   anchor.z = vexo10_.tcur.z;
-  anchor.untransformed = atTextBlockLine(pen);
+  anchor.untransformed = atBlockLine;
   anchor.laterBlockLine = anchor.untransformed && fontstate_.blocklines > 0;
 }
 
 OneString::OneString(Point2 anchor, float z, bool untransformed) {
   if (stringanchor_.depth++ > 0) return;
   ++stringanchor_.serial;
+  stringanchor_.point = anchor;
   stringanchor_.device = usertodevice_(anchor);
   stringanchor_.z = z;
   stringanchor_.untransformed = untransformed;
@@ -114,6 +148,7 @@ void anchorStringAgain(Point2 anchor, bool untransformed) {
   StringAnchor& string = stringanchor_;
   if (string.depth == 0) return;
   ++string.serial;
+  string.point = anchor;
   string.device = usertodevice_(anchor);
   string.z = vexo10_.tcur.z;
   string.untransformed = untransformed;

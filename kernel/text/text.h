@@ -37,6 +37,14 @@ bool cellInsideLimits(const std::array<Point2, 4>& corners);
 /// next line that a text block puts where the program said, and not at an offset from where the string began.
 void anchorStringAgain(Point2 anchor, bool untransformed);
 
+/// A new line starts a text block that the program did not: its lines are placed by the string that the pen goes on
+/// from, so that a device that keeps strings moves them as the transformation moved that string.
+void anchorTextBlockAtPen();
+
+/// Places what follows of the string in progress as the next line of a text block that a new line started before it,
+/// if one did and the string is in progress.
+bool anchorStringAtBlockOfPen();
+
 /// Makes the characters drawn while it lives one string, placed by the current point (`stringanchor_`). Nested, only
 /// the outermost counts; characters drawn outside one are a string of their own.
 class [[nodiscard]] OneString {

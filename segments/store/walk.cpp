@@ -50,7 +50,10 @@ void SegmentWalk::enter(int32_t segment, const SegmentHeader& header) {
   transforms_.segment = matrixFromPlane(header.matrix);
   transformChanged();
   applyTextAttributes(header.attributes);
-  fontstate_.textblock |= header.attributes.textBlock.origin != Point2{};
+  if (header.attributes.textBlock.origin != Point2{}) {
+    fontstate_.textblock = true;
+    fontstate_.blockfrompen = false;
+  }
   levels_.push_back({segment, RecordReader(segment)});
 }
 
@@ -101,7 +104,10 @@ bool SegmentWalk::carryOut(const Record& record) {
     case RecordType::Font: apply(record.patched(liveFont())); break;
     case RecordType::TextBlock:
       apply(record.patched(liveTextBlock()));
-      fontstate_.textblock |= record.count == codeOf(TextBlockItem::Origin);
+      if (record.count == codeOf(TextBlockItem::Origin)) {
+        fontstate_.textblock = true;
+        fontstate_.blockfrompen = false;
+      }
       break;
     case RecordType::Switch: {
       // As the first record it is part of the state at the opening, for which a reference brings its own.
@@ -170,6 +176,7 @@ void SegmentWalk::transformChanged() {
 DrawingState SegmentWalk::save() const {
   return {.attributes = liveAttributes(),
           .inTextBlock = fontstate_.textblock,
+          .blockFromPen = fontstate_.blockfrompen,
           .softwareFill = hatchstyles_.softwareFill,
           .transforms = transforms_,
           .view = viewstate_,
@@ -192,6 +199,7 @@ void SegmentWalk::restore(const DrawingState& state) {
   clipstate_.lastPoint = state.homogeneousPoint;
   applyTextAttributes(state.attributes);
   fontstate_.textblock = state.inTextBlock;
+  fontstate_.blockfrompen = state.blockFromPen;
   if (purpose_ == Purpose::Look) return;
 
   sendTransforms();

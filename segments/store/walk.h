@@ -24,6 +24,7 @@ struct ParkedTransform {
 struct DrawingState {
   AttributeSnapshot attributes;
   bool inTextBlock = false;
+  bool blockFromPen = false;
   bool softwareFill = false;
   Transforms transforms;
   ViewState view;

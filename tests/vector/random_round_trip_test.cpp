@@ -135,6 +135,8 @@ const std::vector<uint64_t> kFixedSeeds = {
     1052,
     1040,
     1047,
+    // saved drawings: a string at another angle than a block's earlier lines goes on with it in a stretched viewport
+    3150,
 };
 
 /// The paths that one open fault of a seed shows on.

@@ -1191,6 +1191,15 @@ const TextCase kTextCases[] = {
        vSetStrJustify(1);
        drawText(120, 110, "right*Nnext line");
      }},
+    {"new lines of a block that a string started",
+     [] {
+       drawText(20, 150, "first*Nline");
+       vSetStrAngle(40);
+       drawText(120, 110, "turned*Nnext");
+       vMoveToNextLine();
+       vDisplayStr("then");
+       vSetStrAngle(0);
+     }},
 };
 
 void drawTextCase(const TextCase& text) {
@@ -1308,6 +1317,56 @@ TEST_F(SavedReplay, LettersStandUprightInAStretchedViewport) {
   const Image sheared = png("live.png", following(text));
   EXPECT_GT(unmatchedPixels(sheared, png("upright.png", stretched(kPlacements[0], text))), 500);
   EXPECT_EQ(unmatchedPixels(sheared, png("replayed.png", following([] { replayDrawing("text.sav", 3); }))), 0);
+  messages.take();
+}
+
+// A new line where no block was started starts one at the pen, and later strings go on with it: its lines move with
+// the string that started it, and in a stretched viewport stand where its letters put them.
+TEST_F(SavedReplay, ABlockThatANewLineStartedMovesWithItsStringInAStretchedViewport) {
+  const Draw text = [] {
+    vSetCharSize(5, 7);
+    vSetCharFont(3);
+    vSetStrAngle(33);
+    vMoveTo2D(20, 90);
+    vDisplayStr("first*Nline");
+    vMoveTo2D(110, 60);
+    vDisplayStr("more*Nnext");
+    vMoveToNextLine();
+    vDisplayStr("then");
+  };
+  for (const Placement& placement : kPlacements) {
+    const auto stretched = [&placement](Draw then) { return inStretchedViewport(120, placement, std::move(then)); };
+    const Image live = png("live.png", stretched(text));
+    EXPECT_GT(inked(live), 500) << placement.name;
+    expectStretchedReplaysMatch(live, text, "text", stretched, placement.name);
+  }
+  messages.take();
+}
+
+// Each line of a block steps from the line before square to its own characters, which may run at another angle than
+// the earlier lines' or, at angle 0, come with no direction in the file: in a stretched viewport the replays must
+// step from where they placed the line before.
+TEST_F(SavedReplay, ABlocksLinesStepFromTheLineBeforeInAStretchedViewport) {
+  const Draw text = [] {
+    vSetCharSize(4, 5);
+    vSetCharFont(11);
+    vSetStrAngle(-80);
+    vStartTextBlock(40, 160);
+    vDisplayStr("Ab*Ncd");
+    vSetCharFont(3);
+    vSetStrAngle(0);
+    vMoveTo2D(100, 60);
+    vDisplayStr("Two*Nlines");
+    vSetStrAngle(50);
+    vMoveToNextLine();
+    vDisplayStr("end");
+  };
+  for (const Placement& placement : kPlacements) {
+    const auto stretched = [&placement](Draw then) { return inStretchedViewport(120, placement, std::move(then)); };
+    const Image live = png("live.png", stretched(text));
+    EXPECT_GT(inked(live), 300) << placement.name;
+    expectStretchedReplaysMatch(live, text, "text", stretched, placement.name);
+  }
   messages.take();
 }
 

@@ -214,6 +214,8 @@ bool Player::drawsText(Code code) {
     endText();
     return false;
   }
+  // Characters that run along the paper's x axis, upright, come with no frame.
+  if (text_->lineBefore && !text_->begun) placeBlockLine();
   const std::optional<Point3> move = std::exchange(textMove_, std::nullopt);
   text_->begun = true;
   if (line) {
@@ -276,7 +278,9 @@ void Player::startString() {
   const Point3 anchor = point();
   const auto placing = static_cast<AnchorPlacing>(fields_.integer(0));
   const bool untransformed = placing != AnchorPlacing::Transformed;
-  if (untransformed && placing != AnchorPlacing::LaterBlockLine) blockStart_ = anchor.xy();
+  if (placing == AnchorPlacing::AsGiven || (placing == AnchorPlacing::LaterBlockLine && !restretched)) {
+    blockLine_.emplace(anchor.xy(), anchor.xy());
+  }
   const float angle = charattribs_.strangle * kRadiansPerDegree;
   text_ = TextRun{.fileStart = anchor.xy(),
                   .along = {std::cos(angle), std::sin(angle)},
@@ -284,7 +288,7 @@ void Player::startString() {
                   .anchored = true,
                   .restretched = restretched,
                   .pen = *pen};
-  if (restretched && placing == AnchorPlacing::LaterBlockLine) text_->blockStart = blockStart_;
+  if (restretched && placing == AnchorPlacing::LaterBlockLine) text_->lineBefore = blockLine_;
   placeString(untransformed || !transformInForce() ? anchor : (vexo10_.composite * anchor).xyz(), untransformed);
 }
 
@@ -297,6 +301,15 @@ void Player::placeString(Point3 placed, bool untransformed) {
   pointout_(userPointOf(placedInText(text_->pen.xy())), Pen::Up);
 }
 
+/// A later line of a block in a stretched viewport, a step from the line before square to its own characters.
+void Player::placeBlockLine() {
+  TextRun& run = *text_;
+  const auto [file, placed] = *std::exchange(run.lineBefore, std::nullopt);
+  const Point2 line = placed + laidOut(run.fileStart - file, 0);
+  blockLine_.emplace(run.fileStart, line);
+  placeString(withZ(line, run.pen.z), true);
+}
+
 /// Comes before what it applies to; the first, before anything of the string is drawn, may move where it starts.
 void Player::takeStringFrame() {
   if (!text_ || !text_->anchored) return;
@@ -304,10 +317,7 @@ void Player::takeStringFrame() {
   run.direction = fields_.real(0) / kTextAngleFactor * kRadiansPerDegree;
   run.slant = std::tan(fields_.real(1) / kTextAngleFactor * kRadiansPerDegree);
   if (!run.restretched || run.begun) return;
-  if (run.blockStart) {
-    const Point2 placed = *run.blockStart + laidOut(run.fileStart - *run.blockStart, 0);
-    return placeString(withZ(placed, run.pen.z), true);
-  }
+  if (run.lineBefore) return placeBlockLine();
   vexosc_(RoutineClass::Move);
   pointout_(userPointOf(placedInText(run.pen.xy())), Pen::Up);
 }

@@ -46,9 +46,10 @@ class Player {
     float direction = 0;
     float slant = 0;
     bool restretched = false;
-    /// The file's point of a block's first line, from which this later line of the block steps, where the
-    /// viewport stretches the drawing; it can be placed once the file has said which way its characters run.
-    std::optional<Point2> blockStart;
+    /// The file's point of the block's line before, and where the replay placed it, from which this later line of
+    /// the block steps, where the viewport stretches the drawing; it can be placed once the file has said which way
+    /// its characters run, or once it is drawn without saying.
+    std::optional<std::pair<Point2, Point2>> lineBefore;
     Point3 pen;  ///< of the file, where the string's first piece starts
     bool begun = false;
   };
@@ -72,6 +73,7 @@ class Player {
   bool drawsText(Code code);
   void startString();
   void takeStringFrame();
+  void placeBlockLine();
   bool belongsToText(Point2 from, Point2 to) const;
   void placeString(Point3 placed, bool untransformed);
   Point2 laidOut(Point2 offset, float slant) const;
@@ -110,8 +112,10 @@ class Player {
   /// The file's point of the move that came last in a string, and where the pen went for it, which the next string
   /// starts from when nothing else moves it.
   std::optional<std::pair<Point3, Point3>> endingMove_;
-  std::optional<OneString> string_;   ///< the string that the run is, on the device that the replay draws on
-  std::optional<Point2> blockStart_;  ///< the file's point of the first line of the last text block
+  std::optional<OneString> string_;  ///< the string that the run is, on the device that the replay draws on
+  /// The file's point of the last line of the last text block, and where the replay placed it: each line steps from
+  /// the one before square to its own characters, which need not run as the earlier lines' do.
+  std::optional<std::pair<Point2, Point2>> blockLine_;
   PolygonSet given_;
   PolygonSet projected_;
 };
