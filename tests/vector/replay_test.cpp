@@ -1275,6 +1275,17 @@ void expectStretchedReplaysMatch(const Image& live, const Draw& text, const std:
   }
 }
 
+/// As `expectStretchedReplaysMatch`, for each placement in a viewport that squeezes the paper's height to 120 of 200,
+/// where the live drawing must ink more than `leastInk` pixels.
+void expectStretchedReplaysMatchUnderEveryPlacement(const Draw& text, int leastInk) {
+  for (const Placement& placement : kPlacements) {
+    const auto stretched = [&placement](Draw then) { return inStretchedViewport(120, placement, std::move(then)); };
+    const Image live = png("live.png", stretched(text));
+    EXPECT_GT(inked(live), leastInk) << placement.name;
+    expectStretchedReplaysMatch(live, text, "text", stretched, placement.name);
+  }
+}
+
 // A file keeps a string of a stroked or an outline font as the strokes and fills of its letters. Replayed in a
 // stretched viewport at the file's numbers, they must stand upright along the direction that the string's angle gives
 // there, as wide and as high as the program's own, slanted pieces and a block's later lines too, and not be sheared
@@ -1334,12 +1345,7 @@ TEST_F(SavedReplay, ABlockThatANewLineStartedMovesWithItsStringInAStretchedViewp
     vMoveToNextLine();
     vDisplayStr("then");
   };
-  for (const Placement& placement : kPlacements) {
-    const auto stretched = [&placement](Draw then) { return inStretchedViewport(120, placement, std::move(then)); };
-    const Image live = png("live.png", stretched(text));
-    EXPECT_GT(inked(live), 500) << placement.name;
-    expectStretchedReplaysMatch(live, text, "text", stretched, placement.name);
-  }
+  expectStretchedReplaysMatchUnderEveryPlacement(text, 500);
   messages.take();
 }
 
@@ -1361,12 +1367,7 @@ TEST_F(SavedReplay, ABlocksLinesStepFromTheLineBeforeInAStretchedViewport) {
     vMoveToNextLine();
     vDisplayStr("end");
   };
-  for (const Placement& placement : kPlacements) {
-    const auto stretched = [&placement](Draw then) { return inStretchedViewport(120, placement, std::move(then)); };
-    const Image live = png("live.png", stretched(text));
-    EXPECT_GT(inked(live), 300) << placement.name;
-    expectStretchedReplaysMatch(live, text, "text", stretched, placement.name);
-  }
+  expectStretchedReplaysMatchUnderEveryPlacement(text, 300);
   messages.take();
 }
 
