@@ -611,6 +611,20 @@ void expectEveryMetafileGives(const Image& live, const Draw& draw) {
   }
 }
 
+/// Writes `draw` into each metafile device's file, on square paper of `side`, and expects each replay at true size to
+/// match `live`.
+void expectMetafilesOnSquarePaperMatch(const Image& live, float side, const Draw& draw, const std::string& context) {
+  for (const MetafileDevice& device : kMetafileDevices) {
+    drawOn(device.nominate, "cut.cgm", [side, &draw] {
+      VPoint2D paper = {side, side};
+      vSetDrawingLimits(&paper, 0);
+      draw();
+    });
+    const Image replayed = png("replayed.png", [&device] { interpretMetafile("cut.cgm", device.encoding); });
+    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << context << device.name;
+  }
+}
+
 // A metafile device strokes its wide lines itself, but what the paper's edge cuts of a line is its stroke: a line whose
 // centre runs just off the paper still shows the inner side of its width. The file's paper is smaller than the image's,
 // so that its edges lie inside the replay, where the live drawing has a viewport of the same size.
@@ -638,15 +652,7 @@ TEST_F(SavedReplay, WideLinesJustOffThePaperComeBackFromEveryMetafileDeviceAsDra
     for (int x = column[0] - 1; x <= column[0] + 1; ++x) edgeColumn += live.at(x, y) != kWhitePixel;
   }
   EXPECT_GT(edgeColumn, 250);  // the line off the paper's edge, 110 mm long, shows
-  for (const MetafileDevice& device : kMetafileDevices) {
-    drawOn(device.nominate, "cut.cgm", [&lines] {
-      VPoint2D paper = {kSide, kSide};
-      vSetDrawingLimits(&paper, 0);
-      lines();
-    });
-    const Image replayed = png("replayed.png", [&device] { interpretMetafile("cut.cgm", device.encoding); });
-    EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << device.name;
-  }
+  expectMetafilesOnSquarePaperMatch(live, kSide, lines, "");
 }
 
 // Where a wide line's centre crosses the paper's edge, the device's stroke ends square to the line, but the width goes
@@ -677,15 +683,7 @@ TEST_F(SavedReplay, WideLinesAcrossThePaperEdgeKeepTheirWidthUpToIt) {
       line();
     });
     EXPECT_GT(inked(live), 500) << crossing.name;
-    for (const MetafileDevice& device : kMetafileDevices) {
-      drawOn(device.nominate, "cut.cgm", [&line] {
-        VPoint2D paper = {kSide, kSide};
-        vSetDrawingLimits(&paper, 0);
-        line();
-      });
-      const Image replayed = png("replayed.png", [&device] { interpretMetafile("cut.cgm", device.encoding); });
-      EXPECT_EQ(unmatchedPixels(live, replayed, 1), 0) << crossing.name << " on " << device.name;
-    }
+    expectMetafilesOnSquarePaperMatch(live, kSide, line, std::string(crossing.name) + " on ");
   }
 }
 
