@@ -15,6 +15,7 @@
 #include "kernel/state/device_block.h"
 #include "kernel/state/scoped.h"
 #include "kernel/state/string_anchor.h"
+#include "kernel/text/kept_characters.h"
 #include "kernel/text/text.h"
 #include "kernel/transform/transform.h"
 #include "vexo_fortran.h"
@@ -143,13 +144,7 @@ std::optional<Point2> offsetIn(std::string_view numbers) {
 /// The characters of a marked string that the file keeps as strokes and fills, each after a mark with the cell that
 /// it had: one whose cell the clip limits cut where the string is placed is left out whole, as a string's characters
 /// are, and the lines that follow the characters, as an underline, run under those kept.
-struct StringCells {
-  bool inCell = false;  ///< what follows belongs to a character, not to the string as a whole
-  bool leftOut = false;
-  bool anyLeftOut = false;
-  Point2 origin;  ///< the bottom of the first cell's start, in the picture as the file gives it
-  Point2 along;   ///< a unit along the baseline
-  std::optional<std::pair<float, float>> kept;  ///< the reach of those kept along the baseline, from `origin`
+struct StringCells : KeptCharacters {
   float stringSlant = 0;  ///< of the letters where the string starts, which its own lines are placed by
 };
 std::optional<StringCells> cells;
@@ -235,7 +230,8 @@ void markLine(std::string_view mark) {
 /// The cell of the character whose elements follow, which is left out if the clip cuts it where the string is placed.
 void markCell(std::string_view mark) {
   if (!inMarkedString()) return;
-  StringCells& marked = cells ? *cells : cells.emplace(StringCells{.stringSlant = textRun->slant});
+  if (!cells) cells.emplace().stringSlant = textRun->slant;
+  StringCells& marked = *cells;
   marked.leftOut = false;
   marked.inCell = false;
   textRun->slant = marked.stringSlant;
@@ -246,11 +242,7 @@ void markCell(std::string_view mark) {
   if (!corners) return;
   marked.inCell = true;
   const auto [start, end, top] = *corners;
-  if (!marked.kept && !marked.anyLeftOut) {
-    const float advance = length(end - start);
-    marked.origin = start;
-    marked.along = advance > 0 ? (end - start) / advance : textRun->baseline;
-  }
+  marked.measureFrom(start, end - start, textRun->baseline);
   const Point2 up = top - start;
   // The letters of a piece may lean otherwise than those where the string starts.
   if (const float height = cross(end - start, up); height != 0) {
@@ -262,27 +254,17 @@ void markCell(std::string_view mark) {
     const Point4 transformed = transformpoint2_(textRun->placed(p));
     return Point2{transformed.x, transformed.y};
   };
-  marked.leftOut = !cellInsideLimits(std::array{place(start), place(top), place(tested + up), place(tested)});
-  marked.anyLeftOut = marked.anyLeftOut || marked.leftOut;
-  if (marked.leftOut) return;
-  const float from = dot(start - marked.origin, marked.along);
-  const float to = from + dot(end - start, marked.along);
-  marked.kept = marked.kept ? std::pair{std::min(marked.kept->first, from), std::max(marked.kept->second, to)}
-                            : std::pair{from, to};
+  marked.take(start, end - start,
+              cellInsideLimits(std::array{place(start), place(top), place(tested + up), place(tested)}));
 }
 
 /// A line after the string's characters, as its underline, cut to the reach of those kept; none if none is kept.
 std::optional<std::pair<Point2, Point2>> underKept(Point2 from, Point2 to) {
   const StringCells& marked = *cells;
-  const Point2 direction = to - from;
-  if (magnitude(cross(marked.along, direction)) > 1e-2f * length(direction)) return std::pair{from, to};
+  if (!marked.runsAlong(from, to)) return std::pair{from, to};
   if (!marked.kept) return std::nullopt;
-  const auto cut = [&](Point2 p) {
-    const float along = dot(p - marked.origin, marked.along);
-    return p + (std::clamp(along, marked.kept->first, marked.kept->second) - along) * marked.along;
-  };
-  from = cut(from);
-  to = cut(to);
+  from = marked.intoKept(from);
+  to = marked.intoKept(to);
   if (from == to) return std::nullopt;
   return std::pair{from, to};
 }

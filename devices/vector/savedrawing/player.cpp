@@ -85,9 +85,7 @@ bool Player::perform(Code code) {
 }
 
 void Player::enterCell() {
-  // Constructed from a value: the default constructor of a nested class with member initialisers is not yet known
-  // where the optional member is declared, to every compiler.
-  Cells& cells = cells_ ? *cells_ : cells_.emplace(Cells{});
+  KeptCharacters& cells = cells_ ? *cells_ : cells_.emplace();
   const auto kind = static_cast<CellKind>(fields_.integer(0));
   cells.inCell = kind != CellKind::None;
   cells.leftOut = false;
@@ -95,23 +93,13 @@ void Player::enterCell() {
   const auto corner = [this](size_t i) { return mapping_.point(fields_.vertices[i]).xy(); };
   const Point2 start = corner(0), end = corner(1), top = corner(2);
   const Point2 up = top - start, onBaseline = start + fields_.real(1) * up;
-  if (!cells.kept && !cells.anyLeftOut) {
-    const float advance = length(end - start);
-    cells.origin = onBaseline;
-    cells.along = advance > 0 ? (end - start) / advance : Point2{1, 0};
-  }
+  cells.measureFrom(onBaseline, end - start, {1, 0});
   // Placed as its strokes are: at its offset from the string's anchor, or where no transformation moves anything.
   const bool placed = text_ && text_->anchored;
   if (!placed && transformInForce()) return;
   const auto place = [&](Point2 p) { return placed ? placedInText(p).xy() : p; };
   const Point2 tested = kind == CellKind::BuiltinCell ? end - kBuiltinGlyphGap * (end - start) : end;
-  cells.leftOut = !cellInsideLimits({place(start), place(top), place(tested + up), place(tested)});
-  cells.anyLeftOut = cells.anyLeftOut || cells.leftOut;
-  if (cells.leftOut) return;
-  const float from = dot(onBaseline - cells.origin, cells.along);
-  const float to = from + dot(end - start, cells.along);
-  cells.kept =
-      cells.kept ? std::pair{std::min(cells.kept->first, from), std::max(cells.kept->second, to)} : std::pair{from, to};
+  cells.take(onBaseline, end - start, cellInsideLimits({place(start), place(top), place(tested + up), place(tested)}));
 }
 
 /// Characters that the device draws from the file's text are clipped whole as they are drawn. The file keeps their
@@ -119,7 +107,7 @@ void Player::enterCell() {
 void Player::keepCharactersDrawn(Point2 pieceStart) {
   const std::optional<KeptRun> kept = std::exchange(stringanchor_.keptOfRun, std::nullopt);
   if (!kept || (kept->whole && !cells_)) return;
-  Cells& cells = cells_ ? *cells_ : cells_.emplace(Cells{});
+  KeptCharacters& cells = cells_ ? *cells_ : cells_.emplace();
   cells.inCell = cells.leftOut = false;
   cells.anyLeftOut = cells.anyLeftOut || !kept->whole;
   cells.origin = pieceStart;
@@ -144,16 +132,12 @@ bool Player::leavesOut(Code code) {
 /// A line of the string after its characters, as its underline, is cut to the reach of the characters kept, and
 /// drawn not at all where it reaches none of them.
 void Player::underlineKept(Code code) {
-  const Cells& cells = *cells_;
+  const KeptCharacters& cells = *cells_;
   Point3 from = vexo10_.ucur;
   if (text_) from = textMove_.value_or(withZ(text_->fileStart + (vexo10_.tcur.xy() - text_->placedStart), from.z));
   Point3 to = point();
-  const auto cut = [&](Point3 p) {
-    const float along = dot(p.xy() - cells.origin, cells.along);
-    const float within = std::clamp(along, cells.kept->first, cells.kept->second);
-    return withZ(p.xy() + (within - along) * cells.along, p.z);
-  };
-  const bool parallel = std::abs(cross(cells.along, to.xy() - from.xy())) <= 1e-2f * length(to.xy() - from.xy());
+  const auto cut = [&cells](Point3 p) { return withZ(cells.intoKept(p.xy()), p.z); };
+  const bool parallel = cells.runsAlong(from.xy(), to.xy());
   bool drawn = !parallel;
   if (parallel && cells.kept) {
     from = cut(from);

@@ -8,6 +8,7 @@
 #include "devices/vector/savedrawing/mapping.h"
 #include "kernel/device/driver_op.h"
 #include "kernel/geometry/polygon_set.h"
+#include "kernel/text/kept_characters.h"
 #include "kernel/text/text.h"
 
 namespace vexo::savedrawing {
@@ -54,17 +55,6 @@ class Player {
     bool begun = false;
   };
 
-  /// The characters of a string that the file keeps as strokes and fills, each after the cell that it had: one that
-  /// the clip limits cut is left out whole, as a string's characters are, and its underline runs under those kept.
-  struct Cells {
-    bool inCell = false;  ///< what follows belongs to a character, not to the string as a whole
-    bool leftOut = false;
-    bool anyLeftOut = false;
-    Point2 origin;  ///< on the baseline of the first, in user coordinates as the file gives them
-    Point2 along;   ///< a unit along the baseline
-    std::optional<std::pair<float, float>> kept;  ///< the reach of those kept along the baseline, from `origin`
-  };
-
   void enterCell();
   void keepCharactersDrawn(Point2 pieceStart);
   bool leavesOut(Code code);
@@ -107,7 +97,8 @@ class Player {
   std::optional<int32_t> displacedStyle_;
   std::optional<Point2> arcCentre_;
   std::optional<TextRun> text_;
-  std::optional<Cells> cells_;
+  /// The characters of a string that the file keeps as strokes and fills, each after the cell that it had.
+  std::optional<KeptCharacters> cells_;
   std::optional<Point3> textMove_;  ///< of the file, while a string runs: only what follows tells where it belongs
   /// The file's point of the move that came last in a string, and where the pen went for it, which the next string
   /// starts from when nothing else moves it.
